@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pellidor needs to build, run and test. Idempotent: apt is only
+# called when something is missing. Works as root and, through sudo, as a normal user.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake ninja-build g++ pkg-config clang-format
+    qt6-base-dev qt6-base-dev-tools libgl-dev qcoro-qt6-dev libsecret-1-dev libxcb1-dev
+    # what Pellidor runs and talks to
+    curl openssh-client expect tcl-expect gnome-keyring libsecret-tools dbus dbus-x11
+    # the tests: X server, clipboard and keyboard tools, screenshots, notification server,
+    # and the FTP and SSH servers they upload to
+    xvfb xclip xdotool x11-utils imagemagick notification-daemon
+    vsftpd openssh-server openssh-sftp-server openssl util-linux
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=300 update -qq
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "${missing[@]}"

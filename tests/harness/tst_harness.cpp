@@ -1,0 +1,58 @@
+#include "TestSupport.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <pwd.h>
+#include <unistd.h>
+
+class HarnessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void homeAndXdgFoldersAreTheTestsOwn()
+    {
+        const QString root = TestSupport::testRoot();
+        QVERIFY(!root.isEmpty());
+        QVERIFY(QDir::homePath().startsWith(root));
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
+            QVERIFY2(qEnvironmentVariable(name).startsWith(root), name);
+    }
+
+    void sessionBusHasSecretService()
+    {
+        const auto bus = QDBusConnection::sessionBus();
+        QVERIFY(bus.isConnected());
+        QVERIFY(bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")));
+    }
+
+    void privateNamespaceRedirectsSshHomeAndNameLookups()
+    {
+        if (!TestSupport::hasPrivateNamespace())
+            QSKIP("needs root for the private mount namespace");
+        const passwd* entry = getpwuid(getuid());
+        QVERIFY(entry);
+        QCOMPARE(QString::fromLocal8Bit(entry->pw_dir), QDir::homePath());
+        QFile resolv(QStringLiteral("/etc/resolv.conf"));
+        QVERIFY(resolv.open(QIODevice::ReadOnly));
+        QCOMPARE(resolv.readAll().trimmed(), QByteArray("nameserver 127.0.0.1"));
+        const passwd* account = getpwnam(qgetenv("PELLIDOR_TEST_ACCOUNT").constData());
+        QVERIFY(account);
+        QCOMPARE(QString::fromLocal8Bit(account->pw_dir),
+                 qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_HOME"));
+    }
+
+    void desktopServicesWhenAsked()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("this variant runs without an X server");
+        QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            QStringLiteral("org.freedesktop.Notifications")));
+    }
+};
+
+QTEST_GUILESS_MAIN(HarnessTest)
+#include "tst_harness.moc"
