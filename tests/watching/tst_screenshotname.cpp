@@ -114,6 +114,39 @@ private slots:
         QCOMPARE(logged, warns ? QStringList{warningFor(name)} : QStringList{});
     }
 
+    // Every letter maps as Qt's full lower-case mapping does, apart from the capital sigma.
+    void lowerCaseMatchesUnicode() {
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if ((c >= 0xD800 && c <= 0xDFFF) || c == U'\u03A3')
+                continue;
+            const QString text = QString::fromUcs4(&c, 1);
+            if (ScreenshotName::lowerCase(text) != text.toLower())
+                QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0'))));
+        }
+        QCOMPARE(ScreenshotName::lowerCase(QStringLiteral("İSTANBUL")),
+                 QStringLiteral("i\u0307stanbul"));
+    }
+
+    void finalSigma_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lowered");
+        QTest::newRow("word end") << QStringLiteral("ΟΘΌΝΗΣ 1") << QStringLiteral("οθόνης 1");
+        QTest::newRow("text end") << QStringLiteral("ΟΔΟΣ") << QStringLiteral("οδος");
+        QTest::newRow("alone") << QStringLiteral("Σ") << QStringLiteral("σ");
+        QTest::newRow("word start") << QStringLiteral("ΣΑ") << QStringLiteral("σα");
+        QTest::newRow("after a digit") << QStringLiteral("1Σ") << QStringLiteral("1σ");
+        QTest::newRow("ignorable then letter")
+            << QStringLiteral("ΑΣ.PNG") << QStringLiteral("ασ.png");
+        QTest::newRow("ignorable then end") << QStringLiteral("ΑΣ'") << QStringLiteral("ας'");
+        QTest::newRow("ignorable before") << QStringLiteral("Α'Σ") << QStringLiteral("α'ς");
+        QTest::newRow("two") << QStringLiteral("ΣΑΣ ΣΑΣ") << QStringLiteral("σας σας");
+    }
+    void finalSigma() {
+        QFETCH(QString, text);
+        QFETCH(QString, lowered);
+        QCOMPARE(ScreenshotName::lowerCase(text), lowered);
+    }
+
     // The warning names the file exactly as listed: not lower-cased, not normalised.
     void warningKeepsName() {
         const QString name = QStringLiteral("Holiday Cafe\u0301 ΣΑΣ.JPG");
