@@ -10,6 +10,10 @@ namespace ScreenshotName {
 
 namespace {
 
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 struct ComparablePrefix {
     QString text; // lower-case, NFC
     bool ascii;
@@ -24,17 +28,12 @@ const std::array<ComparablePrefix, prefixes.size()>& comparablePrefixes() {
             QString text = QString::fromUtf8(prefixes[i].data(), qsizetype(prefixes[i].size()))
                                .toLower()
                                .normalized(QString::NormalizationForm_C);
-            const bool ascii =
-                std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+            const bool ascii = isAscii(text);
             result[i] = {std::move(text), ascii};
         }
         return result;
     }();
     return table;
-}
-
-bool isAscii(QStringView text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 char16_t asciiLower(char16_t c) {

@@ -83,6 +83,7 @@ private slots:
         row("greek capitals, final sigma", QStringLiteral("ΣΤΙΓΜΙΌΤΥΠΟ ΟΘΌΝΗΣ 2025.png"), true,
             false);
         row("greek", QStringLiteral("Στιγμιότυπο οθόνης 2025-12-01.jpeg"), true, false);
+        row("accents after the prefix", QStringLiteral("Screenshot café.png"), true, false);
         row("no word boundary", QStringLiteral("screenshotter.png"), true, false);
         row("tiff", QStringLiteral("Screenshot.TIFF"), true, false);
         row("heic", QStringLiteral("Screenshot.heic"), true, false);
@@ -92,6 +93,7 @@ private slots:
         row("leading space", QStringLiteral(" Screenshot.png"), false, true);
         row("two spaces", QStringLiteral("Screen  Shot.png"), false, true);
         row("other image", QStringLiteral("holiday.jpg"), false, true);
+        row("other image, accented", QStringLiteral("Café.PNG"), false, true);
         row("image, no stem", QStringLiteral(".png"), false, true);
         row("recording", QStringLiteral("Screenshot 2025-12-01 at 21.31.56.mov"), false, false);
         row("heif", QStringLiteral("Screenshot.heif"), false, false);
