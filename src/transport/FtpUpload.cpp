@@ -6,6 +6,7 @@
 #include "PrivateTempDir.h"
 #include "UrlPathEncoding.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -49,14 +50,21 @@ bool repeatsOurOwnText(const QString& segment) {
            segment.startsWith(u"* Remembering we are in dir ");
 }
 
-// The output cut into the pieces that curl writes as lines. Its progress meter rewrites
-// its line with carriage returns and the verbose lines are appended to it, so both line
-// feeds and carriage returns end a piece. Empty pieces and those that repeat our own text
-// are left out.
+// The output cut into the pieces that curl writes as lines. Its progress meter rewrites its
+// line after carriage returns, and a verbose line may follow the meter on the same line, so
+// line feeds and carriage returns both end a piece and a meter in front of a verbose line is
+// cut off. Empty pieces and those that repeat our own text are left out.
 QStringList judgedSegments(const QString& text) {
+    // The meter's twelve columns; the last (the current speed) runs straight into the
+    // verbose line that follows it.
+    static const QRegularExpression meterThenLine(
+        QStringLiteral("^\\s*(?:\\S+\\s+){11}[0-9.]+[kMGTP]?(?=[*<>{}] )"));
     QStringList segments;
     for (const QString& line : text.split(u'\n')) {
-        for (const QString& segment : line.split(u'\r')) {
+        for (QString segment : line.split(u'\r')) {
+            const QRegularExpressionMatch meter = meterThenLine.match(segment);
+            if (meter.hasMatch())
+                segment.remove(0, meter.capturedLength());
             if (!segment.isEmpty() && !repeatsOurOwnText(segment))
                 segments.append(segment);
         }
