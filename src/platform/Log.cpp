@@ -7,8 +7,7 @@
 
 namespace Log {
 
-void write(const QString& line)
-{
+void write(const QString& line) {
     static QMutex mutex;
     QByteArray bytes = line.toUtf8();
     bytes.append('\n');
