@@ -1,0 +1,80 @@
+#include "ChildProcess.h"
+
+#include "UploadError.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroProcess>
+#include <QCoro/QCoroSignal>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// A program still running after SIGTERM gets this long before it is killed.
+constexpr auto terminateGrace = std::chrono::seconds(5);
+
+// Lets a terminated process end on its own time: it is deleted once it has exited, or killed
+// and deleted when it ignores the termination request.
+void abandon(std::unique_ptr<QProcess> process) {
+    QProcess* orphan = process.release();
+    orphan->setParent(QCoreApplication::instance());
+    QObject::connect(orphan, &QProcess::finished, orphan, &QObject::deleteLater);
+    QTimer::singleShot(terminateGrace, orphan, [orphan] {
+        orphan->kill();
+        orphan->deleteLater();
+    });
+    orphan->terminate();
+}
+
+} // namespace
+
+QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arguments,
+                                                std::chrono::milliseconds limit) {
+    if (!QFileInfo(program).isExecutable())
+        throw SystemError(QStringLiteral("The program %1 cannot be run").arg(program));
+
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+
+    // Noted before the start, so that a program which exits at once is never taken for one
+    // that is still running.
+    bool finished = false;
+    const auto noteFinished = QObject::connect(process.get(), &QProcess::finished, process.get(),
+                                               [&finished] { finished = true; });
+
+    const auto started = std::chrono::steady_clock::now();
+    if (!co_await qCoro(*process).start()) {
+        throw SystemError(QStringLiteral("The program %1 could not be started: %2")
+                              .arg(program, process->errorString()));
+    }
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - started);
+    const auto left = std::max(limit - spent, std::chrono::milliseconds(0));
+
+    if (!finished)
+        co_await qCoro(process.get(), &QProcess::finished, left);
+    if (!finished) {
+        QObject::disconnect(noteFinished);
+        abandon(std::move(process));
+        throw UploadError::timeout();
+    }
+
+    ChildProcessResult result;
+    result.exitStatus = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    result.standardOutput = process->readAllStandardOutput();
+    result.standardError = process->readAllStandardError();
+    co_return result;
+}
+
+QString decodeOutput(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    return decoder.hasError() ? QString() : text;
+}
