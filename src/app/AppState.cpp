@@ -10,7 +10,7 @@
 #include "SystemError.h"
 #include "UploadError.h"
 #include "UploadService.h"
-#include "UrlPath.h"
+#include "UrlPathEncoding.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -124,6 +124,25 @@ std::optional<QByteArray> toPng(const QImage& image)
     if (!writer.write(image) || png.isEmpty())
         return std::nullopt;
     return png;
+}
+
+QCoro::Task<> askNotificationPermission()
+{
+    const NotificationCenter::Permission permission = co_await NotificationCenter::requestPermission();
+    if (permission.granted)
+        Log::write(QStringLiteral("✅ Notification permission granted"));
+    else if (!permission.error.isEmpty())
+        Log::write(QStringLiteral("❌ Notification permission error: %1").arg(permission.error));
+    else
+        Log::write(QStringLiteral("❌ Notification permission denied"));
+}
+
+QCoro::Task<> postNotification(QString title, QString body, bool isError)
+{
+    const NotificationCenter::Posted posted =
+        co_await NotificationCenter::post(std::move(title), std::move(body), isError);
+    if (!posted.id)
+        Log::write(QStringLiteral("❌ Failed to send notification: %1").arg(posted.error));
 }
 
 } // namespace
@@ -287,26 +306,12 @@ bool AppState::handleKeyPress(const GlobalKeyPress& press)
 
 void AppState::setupNotifications()
 {
-    track([]() -> QCoro::Task<> {
-        const NotificationCenter::Permission permission =
-            co_await NotificationCenter::requestPermission();
-        if (permission.granted)
-            Log::write(QStringLiteral("✅ Notification permission granted"));
-        else if (!permission.error.isEmpty())
-            Log::write(QStringLiteral("❌ Notification permission error: %1").arg(permission.error));
-        else
-            Log::write(QStringLiteral("❌ Notification permission denied"));
-    }());
+    track(askNotificationPermission());
 }
 
 void AppState::sendNotification(const QString& title, const QString& body, bool isError)
 {
-    track([](QString title, QString body, bool isError) -> QCoro::Task<> {
-        const NotificationCenter::Posted posted =
-            co_await NotificationCenter::post(std::move(title), std::move(body), isError);
-        if (!posted.id)
-            Log::write(QStringLiteral("❌ Failed to send notification: %1").arg(posted.error));
-    }(title, body, isError));
+    track(postNotification(title, body, isError));
 }
 
 // Tasks.
@@ -388,7 +393,7 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
     QString base = trimmedOfBlanks(m_settings.publicURLBase);
     if (!base.endsWith(u'/'))
         base += u'/';
-    const QString url = base + UrlPath::encode(remoteFileName);
+    const QString url = base + encodeUrlPath(remoteFileName);
     Clipboard::setText(url);
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
     sendNotification(QStringLiteral("✅ Screenshot Uploaded"),
