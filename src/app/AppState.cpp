@@ -13,14 +13,13 @@
 #include "UrlPathEncoding.h"
 
 #include <QBuffer>
+#include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPointer>
 #include <QTimer>
-
-#include <QCoro/QCoroSignal>
 
 #include <array>
 #include <utility>
@@ -29,13 +28,13 @@ namespace {
 
 // The US-layout character of each virtual key code that has one.
 constexpr std::array<std::pair<std::int64_t, char16_t>, 46> keyCharacters{{
-    {0, u'a'},  {1, u's'},  {2, u'd'},  {3, u'f'},  {4, u'h'},  {5, u'g'},  {6, u'z'},
-    {7, u'x'},  {8, u'c'},  {9, u'v'},  {11, u'b'}, {12, u'q'}, {13, u'w'}, {14, u'e'},
-    {15, u'r'}, {16, u'y'}, {17, u't'}, {18, u'1'}, {19, u'2'}, {20, u'3'}, {21, u'4'},
-    {22, u'6'}, {23, u'5'}, {24, u'='}, {25, u'9'}, {26, u'7'}, {27, u'-'}, {28, u'8'},
-    {29, u'0'}, {30, u']'}, {31, u'o'}, {32, u'u'}, {33, u'['}, {34, u'i'}, {35, u'p'},
+    {0, u'a'},  {1, u's'},  {2, u'd'},   {3, u'f'},  {4, u'h'},  {5, u'g'},   {6, u'z'},
+    {7, u'x'},  {8, u'c'},  {9, u'v'},   {11, u'b'}, {12, u'q'}, {13, u'w'},  {14, u'e'},
+    {15, u'r'}, {16, u'y'}, {17, u't'},  {18, u'1'}, {19, u'2'}, {20, u'3'},  {21, u'4'},
+    {22, u'6'}, {23, u'5'}, {24, u'='},  {25, u'9'}, {26, u'7'}, {27, u'-'},  {28, u'8'},
+    {29, u'0'}, {30, u']'}, {31, u'o'},  {32, u'u'}, {33, u'['}, {34, u'i'},  {35, u'p'},
     {37, u'l'}, {38, u'j'}, {39, u'\''}, {40, u'k'}, {41, u';'}, {42, u'\\'}, {43, u','},
-    {44, u'/'}, {45, u'n'}, {46, u'm'}, {47, u'.'},
+    {44, u'/'}, {45, u'n'}, {46, u'm'},  {47, u'.'},
 }};
 
 // The modifier flags a shortcut can ask for, and the modifier that asks for each.
@@ -46,8 +45,7 @@ constexpr std::array<std::pair<UploadSettings::KeyModifier, std::uint64_t>, 4> s
     {UploadSettings::KeyModifier::control, KeyFlag::control},
 }};
 
-std::uint64_t requiredFlags(const UploadSettings::KeyboardShortcut& shortcut)
-{
+std::uint64_t requiredFlags(const UploadSettings::KeyboardShortcut& shortcut) {
     std::uint64_t flags = 0;
     for (const auto& [modifier, flag] : shortcutFlags)
         if (shortcut.modifiers.contains(modifier))
@@ -56,8 +54,7 @@ std::uint64_t requiredFlags(const UploadSettings::KeyboardShortcut& shortcut)
 }
 
 // The virtual key code whose character is the shortcut's key; nothing when no key has it.
-std::optional<std::int64_t> shortcutKeyCode(const UploadSettings::KeyboardShortcut& shortcut)
-{
+std::optional<std::int64_t> shortcutKeyCode(const UploadSettings::KeyboardShortcut& shortcut) {
     const QString key = shortcut.key.toLower();
     for (const auto& [code, character] : keyCharacters)
         if (key == QString(QChar(character)))
@@ -66,8 +63,7 @@ std::optional<std::int64_t> shortcutKeyCode(const UploadSettings::KeyboardShortc
 }
 
 // Spaces and tabs off both ends; line breaks stay.
-QString trimmedOfBlanks(const QString& text)
-{
+QString trimmedOfBlanks(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
@@ -78,8 +74,7 @@ QString trimmedOfBlanks(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-QString describe(const std::exception& error)
-{
+QString describe(const std::exception& error) {
     if (const auto* upload = dynamic_cast<const UploadError*>(&error))
         return upload->errorDescription();
     if (const auto* system = dynamic_cast<const SystemError*>(&error))
@@ -90,8 +85,7 @@ QString describe(const std::exception& error)
 // A temporary file for clipboard content, "clipboard_{seconds}{extension}" in the private
 // temporary directory. When that name is taken (a second clipboard upload within the same
 // second) a counter goes before the extension, so no upload shares another's file.
-TemporaryFile createClipboardFile(const QString& extension, const QByteArray& contents)
-{
+TemporaryFile createClipboardFile(const QString& extension, const QByteArray& contents) {
     QString error;
     const std::optional<QString> directory = PrivateTempDir::path(&error);
     if (!directory)
@@ -99,8 +93,9 @@ TemporaryFile createClipboardFile(const QString& extension, const QByteArray& co
     const double seconds = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
     const QString stem = QStringLiteral("clipboard_") + QString::asprintf("%.0f", seconds);
     for (int attempt = 1;; ++attempt) {
-        const QString name = attempt == 1 ? stem + extension
-                                          : QStringLiteral("%1-%2%3").arg(stem).arg(attempt).arg(extension);
+        const QString name = attempt == 1
+                                 ? stem + extension
+                                 : QStringLiteral("%1-%2%3").arg(stem).arg(attempt).arg(extension);
         if (QFileInfo::exists(QDir(*directory).filePath(name)))
             continue;
         try {
@@ -113,8 +108,7 @@ TemporaryFile createClipboardFile(const QString& extension, const QByteArray& co
     }
 }
 
-std::optional<QByteArray> toPng(const QImage& image)
-{
+std::optional<QByteArray> toPng(const QImage& image) {
     if (image.isNull())
         return std::nullopt;
     QByteArray png;
@@ -126,9 +120,9 @@ std::optional<QByteArray> toPng(const QImage& image)
     return png;
 }
 
-QCoro::Task<> askNotificationPermission()
-{
-    const NotificationCenter::Permission permission = co_await NotificationCenter::requestPermission();
+QCoro::Task<> askNotificationPermission() {
+    const NotificationCenter::Permission permission =
+        co_await NotificationCenter::requestPermission();
     if (permission.granted)
         Log::write(QStringLiteral("✅ Notification permission granted"));
     else if (!permission.error.isEmpty())
@@ -137,8 +131,7 @@ QCoro::Task<> askNotificationPermission()
         Log::write(QStringLiteral("❌ Notification permission denied"));
 }
 
-QCoro::Task<> postNotification(QString title, QString body, bool isError)
-{
+QCoro::Task<> postNotification(QString title, QString body, bool isError) {
     const NotificationCenter::Posted posted =
         co_await NotificationCenter::post(std::move(title), std::move(body), isError);
     if (!posted.id)
@@ -151,35 +144,30 @@ AppState::AppState(QObject* parent)
     : QObject(parent)
     , m_lastUploadStatus(QStringLiteral("Ready"))
     , m_settings(UploadSettings::load())
-    , m_uploadService(std::make_shared<const UploadService>())
-{
+    , m_uploadService(std::make_shared<const UploadService>()) {
     setupNotifications();
     setupGlobalHotkey();
 }
 
-AppState::~AppState()
-{
+AppState::~AppState() {
     cleanupEventTap();
     // The monitor stops itself when it goes; uploads still under way find the controller gone
     // when they resume and end without reporting.
 }
 
-void AppState::setSettings(const UploadSettings& settings)
-{
+void AppState::setSettings(const UploadSettings& settings) {
     m_settings = settings;
     emit settingsChanged();
 }
 
-void AppState::setLastUploadStatus(const QString& status)
-{
+void AppState::setLastUploadStatus(const QString& status) {
     if (m_lastUploadStatus == status)
         return;
     m_lastUploadStatus = status;
     emit lastUploadStatusChanged(m_lastUploadStatus);
 }
 
-void AppState::setMonitoring(bool monitoring)
-{
+void AppState::setMonitoring(bool monitoring) {
     if (m_isMonitoring == monitoring)
         return;
     m_isMonitoring = monitoring;
@@ -188,8 +176,7 @@ void AppState::setMonitoring(bool monitoring)
 
 // Watching.
 
-void AppState::startMonitoring()
-{
+void AppState::startMonitoring() {
     if (m_isMonitoring) {
         Log::write(QStringLiteral("⚠️ Already monitoring, skipping start"));
         return;
@@ -204,7 +191,8 @@ void AppState::startMonitoring()
 
     const QPointer<AppState> self(this);
     m_screenshotMonitor = std::make_unique<ScreenshotMonitor>([self](const QUrl& fileUrl) {
-        Log::write(QStringLiteral("📸 Screenshot callback received for: %1").arg(fileUrl.fileName()));
+        Log::write(
+            QStringLiteral("📸 Screenshot callback received for: %1").arg(fileUrl.fileName()));
         if (self && !self->m_shuttingDown)
             self->track(self->handleNewScreenshot(fileUrl));
     });
@@ -215,8 +203,7 @@ void AppState::startMonitoring()
     Log::write(QStringLiteral("✅ Monitoring started successfully"));
 }
 
-void AppState::stopMonitoring()
-{
+void AppState::stopMonitoring() {
     if (m_screenshotMonitor)
         m_screenshotMonitor->stop();
     m_screenshotMonitor.reset();
@@ -224,45 +211,46 @@ void AppState::stopMonitoring()
     setLastUploadStatus(QStringLiteral("Monitoring stopped"));
 }
 
-void AppState::requestDesktopAccess()
-{
+void AppState::requestDesktopAccess() {
     const QString candidate = QDir(QDir::homePath()).filePath(QStringLiteral("Desktop"));
     const QFileInfo info(candidate);
     if (info.exists() && info.isReadable())
         return;
     Log::write(QStringLiteral("⚠️ No access to Desktop, requesting permission..."));
-    FolderPanel::ask({QStringLiteral("Please select your Desktop folder to allow screenshot monitoring"),
-                      QStringLiteral("Grant Access"), candidate},
-                     this, [](bool chosen) {
-                         Log::write(chosen ? QStringLiteral("✅ Desktop access granted")
-                                           : QStringLiteral("❌ Desktop access denied"));
-                     });
+    FolderPanel::ask(
+        {QStringLiteral("Please select your Desktop folder to allow screenshot monitoring"),
+         QStringLiteral("Grant Access"), candidate},
+        this, [](bool chosen) {
+            Log::write(chosen ? QStringLiteral("✅ Desktop access granted")
+                              : QStringLiteral("❌ Desktop access denied"));
+        });
 }
 
 // Settings.
 
-void AppState::saveSettings()
-{
+void AppState::saveSettings() {
     m_settings.save();
     updateHotkey();
 }
 
-void AppState::updateHotkey() { setupGlobalHotkey(); }
+void AppState::updateHotkey() {
+    setupGlobalHotkey();
+}
 
 // The global shortcut.
 
-std::optional<QString> AppState::keyCodeToChar(std::int64_t keyCode)
-{
+std::optional<QString> AppState::keyCodeToChar(std::int64_t keyCode) {
     for (const auto& [code, character] : keyCharacters)
         if (code == keyCode)
             return QString(QChar(character));
     return std::nullopt;
 }
 
-void AppState::cleanupEventTap() { m_keyGrab.reset(); }
+void AppState::cleanupEventTap() {
+    m_keyGrab.reset();
+}
 
-void AppState::setupGlobalHotkey()
-{
+void AppState::setupGlobalHotkey() {
     cleanupEventTap();
     if (m_shuttingDown)
         return;
@@ -276,8 +264,8 @@ void AppState::setupGlobalHotkey()
             [self](const GlobalKeyPress& press) { return self && self->handleKeyPress(press); },
             &reason);
         if (!m_keyGrab) {
-            Log::write(QStringLiteral(
-                "❌ Failed to create event tap. Grant Accessibility permission in System Settings."));
+            Log::write(QStringLiteral("❌ Failed to create event tap. Grant Accessibility "
+                                      "permission in System Settings."));
             Log::write(QStringLiteral("   - ") + reason);
             return;
         }
@@ -287,8 +275,7 @@ void AppState::setupGlobalHotkey()
 
 // Judges a key press of the held combination against the shortcut as it is now; true takes
 // the press (and starts a clipboard upload), false hands it on.
-bool AppState::handleKeyPress(const GlobalKeyPress& press)
-{
+bool AppState::handleKeyPress(const GlobalKeyPress& press) {
     const UploadSettings::KeyboardShortcut& shortcut = m_settings.uploadClipboardShortcut;
     for (const auto& [modifier, flag] : shortcutFlags) {
         const bool pressed = (press.flags & flag) != 0;
@@ -304,26 +291,22 @@ bool AppState::handleKeyPress(const GlobalKeyPress& press)
 
 // Notifications.
 
-void AppState::setupNotifications()
-{
+void AppState::setupNotifications() {
     track(askNotificationPermission());
 }
 
-void AppState::sendNotification(const QString& title, const QString& body, bool isError)
-{
+void AppState::sendNotification(const QString& title, const QString& body, bool isError) {
     track(postNotification(title, body, isError));
 }
 
 // Tasks.
 
-void AppState::track(QCoro::Task<> task)
-{
+void AppState::track(QCoro::Task<> task) {
     // The wrapper is discarded: it runs to its end on its own and frees itself.
     [[maybe_unused]] auto tracked = runTracked(std::move(task));
 }
 
-QCoro::Task<> AppState::runTracked(QCoro::Task<> task)
-{
+QCoro::Task<> AppState::runTracked(QCoro::Task<> task) {
     const QPointer<AppState> self(this);
     ++m_runningTasks;
     co_await std::move(task);
@@ -331,8 +314,7 @@ QCoro::Task<> AppState::runTracked(QCoro::Task<> task)
         emit self->tasksFinished();
 }
 
-QCoro::Task<> AppState::shutDown()
-{
+QCoro::Task<> AppState::shutDown() {
     m_shuttingDown = true;
     cleanupEventTap();
     if (m_screenshotMonitor)
@@ -345,8 +327,7 @@ QCoro::Task<> AppState::shutDown()
 
 // The screenshot pipeline.
 
-QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl)
-{
+QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     const QString name = fileUrl.fileName();
     Log::write(QStringLiteral("🎯 handleNewScreenshot called for: %1").arg(name));
     if (!m_settings.isValid()) {
@@ -362,8 +343,7 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl)
     co_await uploadFile(fileUrl.toLocalFile(), remoteFileName, name);
 }
 
-QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName)
-{
+QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName) {
     const QPointer<AppState> self(this);
     // The service stays with this upload even if the controller goes meanwhile.
     const std::shared_ptr<const UploadService> service = m_uploadService;
@@ -402,15 +382,13 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
 
 // The clipboard upload.
 
-void AppState::uploadClipboard()
-{
+void AppState::uploadClipboard() {
     if (m_shuttingDown)
         return;
     track(handleUploadClipboard());
 }
 
-QCoro::Task<> AppState::handleUploadClipboard()
-{
+QCoro::Task<> AppState::handleUploadClipboard() {
     const QPointer<AppState> self(this);
     Log::write(QStringLiteral("📋 Upload clipboard triggered"));
     if (!m_settings.isValid()) {
@@ -438,13 +416,15 @@ QCoro::Task<> AppState::handleUploadClipboard()
             file.emplace(createClipboardFile(QStringLiteral(".txt"), text.toUtf8()));
         } catch (const std::exception& error) {
             sendNotification(QStringLiteral("❌ Upload Failed"),
-                             QStringLiteral("Could not create temp file: %1").arg(describe(error)), true);
+                             QStringLiteral("Could not create temp file: %1").arg(describe(error)),
+                             true);
             co_return;
         }
-        const QString remoteFileName = generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
+        const QString remoteFileName =
+            generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading text from clipboard..."));
-        sendNotification(QStringLiteral("Uploading Text"), QStringLiteral("Text content from clipboard"),
-                         false);
+        sendNotification(QStringLiteral("Uploading Text"),
+                         QStringLiteral("Text content from clipboard"), false);
         co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard text"));
         co_return; // the temporary file goes with `file`
     }
@@ -461,14 +441,16 @@ QCoro::Task<> AppState::handleUploadClipboard()
         try {
             file.emplace(createClipboardFile(QStringLiteral(".png"), *png));
         } catch (const std::exception& error) {
-            sendNotification(QStringLiteral("❌ Upload Failed"),
-                             QStringLiteral("Could not save clipboard image: %1").arg(describe(error)),
-                             true);
+            sendNotification(
+                QStringLiteral("❌ Upload Failed"),
+                QStringLiteral("Could not save clipboard image: %1").arg(describe(error)), true);
             co_return;
         }
-        const QString remoteFileName = generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
+        const QString remoteFileName =
+            generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading image from clipboard..."));
-        sendNotification(QStringLiteral("Uploading Image"), QStringLiteral("Image from clipboard"), false);
+        sendNotification(QStringLiteral("Uploading Image"), QStringLiteral("Image from clipboard"),
+                         false);
         co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard image"));
         co_return;
     }

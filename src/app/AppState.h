@@ -2,11 +2,10 @@
 
 #include "UploadSettings.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QUrl>
-
-#include <QCoro/QCoroTask>
 
 #include <cstdint>
 #include <memory>

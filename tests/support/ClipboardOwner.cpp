@@ -1,9 +1,28 @@
 #include "ClipboardOwner.h"
 
-#include "TestSupport.h"
-
 #include <QDeadlineTimer>
 #include <QTest>
+
+namespace {
+// Reads the clipboard as another program does. The owner may be this very process, so its
+// event loop keeps running meanwhile.
+QByteArray readClipboard(const QStringList& extraArguments) {
+    QProcess xclip;
+    xclip.start(QStringLiteral("/usr/bin/xclip"),
+                QStringList{QStringLiteral("-o"), QStringLiteral("-selection"),
+                            QStringLiteral("clipboard")} +
+                    extraArguments);
+    QDeadlineTimer deadline(10000);
+    while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QTest::qWait(10);
+    if (xclip.state() != QProcess::NotRunning) {
+        xclip.kill();
+        xclip.waitForFinished();
+        return {};
+    }
+    return xclip.readAllStandardOutput();
+}
+} // namespace
 
 ClipboardOwner::ClipboardOwner(const QByteArray& data, const QString& mimeType) {
     m_xclip.setProgram(QStringLiteral("/usr/bin/xclip"));
@@ -18,13 +37,8 @@ ClipboardOwner::ClipboardOwner(const QByteArray& data, const QString& mimeType) 
     // sees the offered target.
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
-        QByteArray targets;
-        TestSupport::runProgram(QStringLiteral("/usr/bin/xclip"),
-                                {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                 QStringLiteral("clipboard"), QStringLiteral("-t"),
-                                 QStringLiteral("TARGETS")},
-                                &targets);
-        if (targets.contains(mimeType.toLatin1()))
+        if (readClipboard({QStringLiteral("-t"), QStringLiteral("TARGETS")})
+                .contains(mimeType.toLatin1()))
             return;
         QTest::qWait(20);
     }
