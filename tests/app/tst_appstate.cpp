@@ -284,6 +284,91 @@ private slots:
         }
         finish(state);
     }
+
+    // The shortcut pressed in another program's window starts exactly one upload and never
+    // reaches that window; near-misses reach it and start nothing.
+    void shortcutStartsExactlyOneClipboardUpload() {
+        if (!haveServer())
+            QSKIP("needs root for the FTP server and its account");
+        useServerSettings();
+        auto state = makeState();
+        QVERIFY(state->hasHotkey());
+        KeyTarget target;
+        QVERIFY(target.isReady());
+        const ClipboardOwner owner("sent with the shortcut", u"UTF8_STRING"_qs);
+        const int uploaded = notificationsTitled(u"✅ Screenshot Uploaded"_qs);
+        const qsizetype triggered = logText().count(u"📋 Upload clipboard triggered"_qs);
+        const qsizetype texts = m_recorder->summaries().count(u"Uploading Text"_qs);
+
+        QCOMPARE(target.pressAndCollect(u"super+shift+u"_qs), QList<int>());
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 1,
+                                  30000);
+        for (const QString& nearMiss :
+             {u"super+u"_qs, u"shift+u"_qs, u"super+shift+alt+u"_qs, u"ctrl+super+shift+u"_qs})
+            QCOMPARE(target.pressAndCollect(nearMiss), QList<int>{30});
+        QCOMPARE(logText().count(u"📋 Upload clipboard triggered"_qs), triggered + 1);
+        QCOMPARE(m_recorder->summaries().count(u"Uploading Text"_qs), texts + 1);
+        QVERIFY(ClipboardOwner::readText().startsWith(publicPrefix.toUtf8() + "clipboard_"));
+        finish(state);
+    }
+
+    // Twenty screenshots saved within one second are all uploaded, each once, and leave no
+    // temporary file behind.
+    void manyScreenshotsAtOnce() {
+        if (!haveServer())
+            QSKIP("needs root for the FTP server and its account");
+        useServerSettings();
+        auto state = makeState();
+        state->startMonitoring();
+        const int uploaded = notificationsTitled(u"✅ Screenshot Uploaded"_qs);
+        QStringList names;
+        for (int i = 0; i < 20; ++i) {
+            names << u"Screenshot 2025-06-07 at 08.09.%1.png"_qs.arg(i, 2, 10, QChar(u'0'));
+            writeFile(desktop() + u"/"_qs + names.last(), "shot " + QByteArray::number(i));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 20,
+                                  90000);
+        for (int i = 0; i < 20; ++i) {
+            QCOMPARE(readFile(FtpServer::remoteFolder() + u"/"_qs + names[i]),
+                     "shot " + QByteArray::number(i));
+            QCOMPARE(
+                logText().count(u"🎯 handleNewScreenshot called for: "_qs + names[i] + u"\n"_qs), 1);
+        }
+        QCOMPARE(notificationsTitled(u"❌ Upload Failed"_qs), 0);
+        finish(state);
+        QCOMPARE(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 20);
+    }
+
+    // A server that is down gives the failure texts and leaves the clipboard alone; once it is
+    // back, the next upload succeeds.
+    void serverDownThenBack() {
+        if (!haveServer())
+            QSKIP("needs root for the FTP server and its account");
+        useServerSettings();
+        auto state = makeState();
+        state->startMonitoring();
+        const ClipboardOwner owner("before the failure", u"UTF8_STRING"_qs);
+        m_server->stop();
+        const int failed = notificationsTitled(u"❌ Upload Failed"_qs);
+        writeFile(desktop() + u"/Screenshot 2025-07-08 at 09.10.11.png"_qs, "down");
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"❌ Upload Failed"_qs), failed + 1, 60000);
+        const NotifyRecorder::Call failure = m_recorder->calls().last();
+        QVERIFY2(failure.body.startsWith(u"Connection failed: "_qs), qPrintable(failure.body));
+        QCOMPARE(failure.hints.value(u"urgency"_qs).value<uchar>(), uchar(2));
+        QCOMPARE(state->lastUploadStatus(), u"❌ Upload failed: "_qs + failure.body);
+        QCOMPARE(ClipboardOwner::readText(), QByteArray("before the failure"));
+
+        QVERIFY2(m_server->start(), qPrintable(m_server->log()));
+        const int uploaded = notificationsTitled(u"✅ Screenshot Uploaded"_qs);
+        writeFile(desktop() + u"/Screenshot 2025-07-08 at 09.10.12.png"_qs, "back");
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 1,
+                                  60000);
+        QCOMPARE(readFile(FtpServer::remoteFolder() + u"/Screenshot 2025-07-08 at 09.10.12.png"_qs),
+                 QByteArray("back"));
+        QCOMPARE(state->lastUploadStatus(),
+                 u"✅ Uploaded: Screenshot 2025-07-08 at 09.10.12.png"_qs);
+        finish(state);
+    }
 };
 
 int main(int argc, char* argv[]) {
