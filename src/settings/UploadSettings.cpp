@@ -2,6 +2,7 @@
 
 #include "KeychainHelper.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -269,12 +270,104 @@ QByteArray UploadSettings::toJson() const {
 
 namespace {
 
+// The JSON reader turns a number that has a fraction or an exponent, or does not fit in 64
+// bits, into a double and then keeps integral doubles as integers, so its value can differ
+// from the text (-9223372036854775809 reads as -9223372036854775808). The integer members
+// are therefore taken from their text, found by this scan of an already valid document.
+using NumberTexts = QHash<QString, QByteArray>;
+
+NumberTexts numberTexts(const QByteArray& json) {
+    struct Frame {
+        bool isObject;
+        QString key;
+    };
+    QList<Frame> stack;
+    NumberTexts texts;
+    bool expectKey = false;
+    const qsizetype size = json.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = json.at(i);
+        if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < size && json.at(i) != '"'; ++i) {
+                if (json.at(i) == '\\')
+                    ++i;
+            }
+            if (expectKey && !stack.isEmpty() && stack.last().isObject) {
+                // Decoded by the JSON reader itself, escapes included.
+                const QByteArray token = json.mid(start, i - start + 1);
+                stack.last().key =
+                    QJsonDocument::fromJson("[" + token + "]").array().at(0).toString();
+                expectKey = false;
+            }
+        } else if (c == '{' || c == '[') {
+            stack.append({c == '{', QString()});
+            expectKey = c == '{';
+        } else if (c == '}' || c == ']') {
+            if (!stack.isEmpty())
+                stack.removeLast();
+            expectKey = false;
+        } else if (c == ',') {
+            expectKey = !stack.isEmpty() && stack.last().isObject;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const qsizetype start = i;
+            while (i + 1 < size && QByteArrayView("+-.eE0123456789").contains(json.at(i + 1)))
+                ++i;
+            QStringList path;
+            bool inObjects = true;
+            for (const Frame& frame : stack) {
+                inObjects = inObjects && frame.isObject;
+                path.append(frame.key);
+            }
+            if (inObjects)
+                texts.insert(path.join(u'.'), json.mid(start, i - start + 1));
+        }
+    }
+    return texts;
+}
+
+// The exact integer a JSON number text stands for, when it is one and fits in 64 bits
+// ("22", "22.0" and "2.2e1" are 22; "22.5" is none).
+std::optional<std::int64_t> exactInteger(const QByteArray& text) {
+    const bool negative = text.startsWith('-');
+    const QByteArray body = negative ? text.mid(1) : text;
+    const qsizetype exponentAt = std::max(body.indexOf('e'), body.indexOf('E'));
+    const QByteArray mantissa = exponentAt < 0 ? body : body.left(exponentAt);
+    bool ok = true;
+    const qlonglong exponent = exponentAt < 0 ? 0 : body.mid(exponentAt + 1).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    const qsizetype dot = mantissa.indexOf('.');
+    QByteArray digits = dot < 0 ? mantissa : mantissa.left(dot) + mantissa.mid(dot + 1);
+    qlonglong scale = exponent - (dot < 0 ? 0 : mantissa.size() - dot - 1);
+    while (digits.size() > 1 && digits.startsWith('0'))
+        digits.remove(0, 1);
+    // Trailing zeros of a fraction carry no value; any other fraction digit makes it no integer.
+    while (scale < 0 && digits.endsWith('0') && digits.size() > 1) {
+        digits.chop(1);
+        ++scale;
+    }
+    if (digits == "0")
+        return 0;
+    if (scale < 0 || scale > 19)
+        return std::nullopt;
+    digits.append(QByteArray(scale, '0'));
+    if (negative)
+        digits.prepend('-');
+    const qlonglong value = digits.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
 // Reads the members of one object; the first violation is kept and later reads are no-ops.
 class ObjectReader {
 public:
-    ObjectReader(const QJsonObject& object, QString path, QString* error)
+    ObjectReader(const QJsonObject& object, QString path, const NumberTexts& numbers,
+                 QString* error)
         : m_object(object)
         , m_path(std::move(path))
+        , m_numbers(numbers)
         , m_error(error) {}
 
     bool ok() const { return m_ok; }
@@ -297,17 +390,16 @@ public:
         return value.toBool();
     }
 
-    // An integer that fits in 64 bits exactly. The JSON reader keeps integral numbers that
-    // fit as 64-bit integers and anything else (fractions, numbers beyond 64 bits) as
-    // doubles, which are refused.
+    // An integer that fits in 64 bits exactly, read from the member's text.
     std::int64_t integer(const char* name) {
         const QJsonValue value = get(name);
         if (!m_ok)
             return 0;
-        const QVariant number = value.toVariant();
-        if (!value.isDouble() || number.metaType().id() != QMetaType::LongLong)
+        const std::optional<std::int64_t> number =
+            value.isDouble() ? exactInteger(m_numbers.value(memberPath(name))) : std::nullopt;
+        if (!number)
             return fail(name, "is not an integer that fits in 64 bits"), 0;
-        return number.toLongLong();
+        return *number;
     }
 
     QJsonObject object(const char* name) {
@@ -370,6 +462,7 @@ private:
 
     const QJsonObject m_object;
     const QString m_path;
+    const NumberTexts& m_numbers;
     QString* const m_error;
     bool m_ok = true;
 };
@@ -402,7 +495,8 @@ std::optional<UploadSettings> UploadSettings::fromJson(const QByteArray& json, Q
         return failWith(QStringLiteral("the data is not a JSON object"));
 
     UploadSettings s;
-    ObjectReader record(document.object(), QString(), error);
+    const NumberTexts numbers = numberTexts(json);
+    ObjectReader record(document.object(), QString(), numbers, error);
     s.serverType = record.enumeration<ServerType>("serverType");
     s.hostname = record.string("hostname");
     s.port = record.integer("port");
@@ -416,7 +510,7 @@ std::optional<UploadSettings> UploadSettings::fromJson(const QByteArray& json, Q
     s.addDateToFilename = record.boolean("addDateToFilename");
 
     ObjectReader random(record.object("randomFilenameConfig"),
-                        record.memberPath("randomFilenameConfig"), error);
+                        record.memberPath("randomFilenameConfig"), numbers, error);
     if (record.ok()) {
         s.randomFilenameConfig.length = random.integer("length");
         s.randomFilenameConfig.useLowercase = random.boolean("useLowercase");
@@ -429,7 +523,7 @@ std::optional<UploadSettings> UploadSettings::fromJson(const QByteArray& json, Q
     }
 
     ObjectReader shortcut(record.object("uploadClipboardShortcut"),
-                          record.memberPath("uploadClipboardShortcut"), error);
+                          record.memberPath("uploadClipboardShortcut"), numbers, error);
     if (!record.ok())
         return std::nullopt;
     s.uploadClipboardShortcut.key = shortcut.string("key");

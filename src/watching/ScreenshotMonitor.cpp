@@ -11,32 +11,38 @@
 #include <QFileSystemWatcher>
 #include <QPointer>
 
-#include <filesystem>
+#include <dirent.h>
+
+#include <cerrno>
+#include <cstring>
 #include <optional>
-#include <system_error>
 
 namespace {
 
+struct DirectoryCloser {
+    void operator()(DIR* directory) const { ::closedir(directory); }
+};
+
 // The names of a folder's entries (hidden ones included, not recursive, unsorted), or nothing
-// when the folder cannot be listed.
+// when the folder cannot be listed. Read with readdir(): it reports errors, which QDir does not,
+// and costs half of what std::filesystem does on large folders.
 std::optional<QStringList> listFolder(const QString& folder) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::directory_iterator it(fs::path(QFile::encodeName(folder).toStdString()), error);
-    if (error)
+    const std::unique_ptr<DIR, DirectoryCloser> directory(
+        ::opendir(QFile::encodeName(folder).constData()));
+    if (!directory)
         return std::nullopt;
     QStringList names;
-    for (const fs::directory_iterator end; it != end; it.increment(error)) {
-        if (error)
-            return std::nullopt;
-        const std::string& path = it->path().native();
-        const std::size_t slash = path.rfind('/');
-        names.append(
-            QFile::decodeName(path.c_str() + (slash == std::string::npos ? 0 : slash + 1)));
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(directory.get());
+        if (!entry) {
+            if (errno != 0)
+                return std::nullopt;
+            return names;
+        }
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.append(QFile::decodeName(entry->d_name));
     }
-    if (error)
-        return std::nullopt;
-    return names;
 }
 
 } // namespace

@@ -59,6 +59,8 @@ public:
 
     QString folder() const { return m_folder; }
     bool isWatching() const { return m_watcher != nullptr; }
+    // True while file events have arrived and their rescan is still to come.
+    bool isGathering() const { return m_coalescing.isActive(); }
     // How many rescans have run, for those who need to know that events were coalesced.
     int rescanCount() const { return m_rescanCount; }
 

@@ -4,22 +4,51 @@
 
 #include <QLatin1String>
 
+#include <algorithm>
+
 namespace ScreenshotName {
 
 namespace {
 
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+struct ComparablePrefix {
+    QString text; // lower-case, NFC
+    bool ascii;
+};
+
 // The prefixes as the comparison needs them, made once: lower-case and NFC, whatever the
 // table's own spelling.
-const std::array<QString, prefixes.size()>& comparablePrefixes() {
-    static const std::array<QString, prefixes.size()> table = [] {
-        std::array<QString, prefixes.size()> result;
-        for (std::size_t i = 0; i < prefixes.size(); ++i)
-            result[i] = QString::fromUtf8(prefixes[i].data(), qsizetype(prefixes[i].size()))
-                            .toLower()
-                            .normalized(QString::NormalizationForm_C);
+const std::array<ComparablePrefix, prefixes.size()>& comparablePrefixes() {
+    static const std::array<ComparablePrefix, prefixes.size()> table = [] {
+        std::array<ComparablePrefix, prefixes.size()> result;
+        for (std::size_t i = 0; i < prefixes.size(); ++i) {
+            QString text = QString::fromUtf8(prefixes[i].data(), qsizetype(prefixes[i].size()))
+                               .toLower()
+                               .normalized(QString::NormalizationForm_C);
+            const bool ascii = isAscii(text);
+            result[i] = {std::move(text), ascii};
+        }
         return result;
     }();
     return table;
+}
+
+char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// `name` is ASCII, `lowered` lower-case ASCII: whether the lower-cased name begins with it.
+bool asciiStartsWith(QStringView name, QStringView lowered) {
+    if (name.size() < lowered.size())
+        return false;
+    for (qsizetype i = 0; i < lowered.size(); ++i) {
+        if (asciiLower(name[i].unicode()) != lowered[i].unicode())
+            return false;
+    }
+    return true;
 }
 
 // Code points of a UTF-16 text, read at a position forwards or backwards.
@@ -100,30 +129,23 @@ bool isFinalSigma(QStringView text, qsizetype at) {
     return true;
 }
 
-// The full Unicode lower-case mapping. Qt maps every capital sigma to the medial form; the
-// final form is put in here, so that ΟΘΌΝΗΣ becomes οθόνης as the Greek prefix spells it.
-QString lowerCase(QStringView text) {
-    constexpr char16_t capitalSigma = u'\u03A3';
-    if (!text.contains(QChar(capitalSigma)))
-        return text.toString().toLower();
-    QString result;
-    result.reserve(text.size());
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QChar(capitalSigma))
-            continue;
-        result += text.sliced(start, i - start).toString().toLower();
-        result += isFinalSigma(text, i) ? QChar(u'\u03C2') : QChar(u'\u03C3');
-        start = i + 1;
+bool hasScreenshotPrefix(const QString& loweredName) {
+    const QString normalized = loweredName.normalized(QString::NormalizationForm_C);
+    const QStringView name(normalized);
+    for (const ComparablePrefix& prefix : comparablePrefixes()) {
+        // The first letter rules out nearly every entry before a whole comparison.
+        if (name.size() >= prefix.text.size() && name.front() == prefix.text.front() &&
+            name.first(prefix.text.size()) == prefix.text)
+            return true;
     }
-    result += text.sliced(start).toString().toLower();
-    return result;
+    return false;
 }
 
-bool hasScreenshotPrefix(const QString& loweredName) {
-    const QString name = loweredName.normalized(QString::NormalizationForm_C);
-    for (const QString& prefix : comparablePrefixes()) {
-        if (name.startsWith(prefix))
+// An ASCII name lower-cases to ASCII and is already NFC, so only the ASCII prefixes can begin
+// it, and comparing letter by letter is exact. Most names are ASCII; they need no copy.
+bool asciiHasScreenshotPrefix(QStringView name) {
+    for (const ComparablePrefix& prefix : comparablePrefixes()) {
+        if (prefix.ascii && asciiStartsWith(name, prefix.text))
             return true;
     }
     return false;
@@ -139,7 +161,54 @@ bool isImageExtension(QStringView loweredExtension) {
 
 } // namespace
 
+QString lowerCase(QStringView text) {
+    // Written straight into one buffer of the largest size the mapping can need (only the
+    // dotted capital I grows, by one unit), then cut to length.
+    QString result(text.size() * 2, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    const char16_t* const begin = out;
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80) { // most letters of most names: no table needed
+            *out++ = asciiLower(unit);
+            ++i;
+            continue;
+        }
+        const char32_t c = codePointAt(text, i);
+        if (c == U'\u0130') { // capital I with dot above: the one unconditional expansion
+            *out++ = u'i';
+            *out++ = u'\u0307';
+        } else if (c == U'\u03A3') {
+            *out++ = isFinalSigma(text, i) ? u'\u03C2' : u'\u03C3';
+        } else {
+            const char32_t lower = QChar::toLower(c);
+            if (QChar::requiresSurrogates(lower)) {
+                *out++ = QChar::highSurrogate(lower);
+                *out++ = QChar::lowSurrogate(lower);
+            } else {
+                *out++ = char16_t(lower);
+            }
+        }
+        i += QChar::requiresSurrogates(c) ? 2 : 1;
+    }
+    result.truncate(out - begin);
+    return result;
+}
+
 Kind classify(QStringView fileName) {
+    if (isAscii(fileName)) {
+        const qsizetype dot = fileName.lastIndexOf(u'.');
+        const QStringView extension = dot < 0 ? QStringView() : fileName.sliced(dot + 1);
+        const bool image = std::any_of(
+            imageExtensions.begin(), imageExtensions.end(), [&](std::string_view candidate) {
+                return extension.compare(
+                           QLatin1String(candidate.data(), qsizetype(candidate.size())),
+                           Qt::CaseInsensitive) == 0;
+            });
+        if (!image)
+            return Kind::notImage;
+        return asciiHasScreenshotPrefix(fileName) ? Kind::screenshot : Kind::otherImage;
+    }
     const QString lowered = lowerCase(fileName);
     const qsizetype dot = lowered.lastIndexOf(u'.');
     const QStringView extension = dot < 0 ? QStringView() : QStringView(lowered).sliced(dot + 1);

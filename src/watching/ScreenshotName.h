@@ -69,6 +69,10 @@ enum class Kind {
     notImage,   // no image extension (whatever the prefix)
 };
 
+// The full Unicode lower-case mapping of a text: each letter's own lower case, capital I with
+// dot above as i and a combining dot, and capital sigma as final sigma where it ends a word.
+QString lowerCase(QStringView text);
+
 // Judges a file name (the last path component, extension included). The name is lower-cased
 // with the full Unicode mapping and compared by canonical equivalence, so a name whose
 // accented letters are stored decomposed matches. A prefix counts only at the very start of

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QSignalSpy>
@@ -177,13 +178,16 @@ private slots:
         QCOMPARE(handedOver(), handOverLines(order));
     }
 
-    // A burst of files, several of them written in many pieces, costs one rescan.
+    // Events spread over part of an interval, from a burst of files and files written in many
+    // pieces, cost one rescan.
     void burstOfEventsIsOneRescan() {
         Received received;
         ScreenshotMonitor monitor(m_folder, received.callback());
         QSignalSpy rescans(&monitor, &ScreenshotMonitor::rescanned);
         monitor.start();
-        const int screenshots = 20;
+        const int screenshots = 10;
+        QElapsedTimer burst;
+        burst.start();
         for (int i = 0; i < screenshots; ++i) {
             QFile file(m_folder + QStringLiteral("/Screenshot %1.png").arg(i));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -192,7 +196,13 @@ private slots:
                 QVERIFY(file.flush());
             }
             writeFile(m_folder + QStringLiteral("/notes %1.txt").arg(i));
+            // Let the watcher deliver these events on their own before the next ones come.
+            QTest::qWait(20);
         }
+        if (std::chrono::milliseconds(burst.elapsed()) >=
+            ScreenshotMonitor::coalescingInterval * 8 / 10)
+            QSKIP("the machine was too slow to make the burst inside one interval");
+        QVERIFY(monitor.isGathering() || rescans.size() == 1);
         QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), screenshots, timeoutMs);
         QCOMPARE(rescans.size(), 1);
         QCOMPARE(monitor.rescanCount(), 1);
@@ -294,7 +304,9 @@ private slots:
         StdoutCapture::instance().clear();
 
         writeFile(m_folder + QStringLiteral("/Screenshot 2.png"));
+        QTRY_VERIFY_WITH_TIMEOUT(gathering.isGathering(), timeoutMs);
         gathering.stop(); // its batch has begun; its rescan must not come
+        QVERIFY(!gathering.isGathering());
         QTRY_COMPARE_WITH_TIMEOUT(witnessReceived.urls.size(), 1, timeoutMs);
         QCOMPARE(received.urls.size(), 1);
         QCOMPARE(monitor.rescanCount(), 1);

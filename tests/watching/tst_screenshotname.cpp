@@ -83,6 +83,7 @@ private slots:
         row("greek capitals, final sigma", QStringLiteral("ΣΤΙΓΜΙΌΤΥΠΟ ΟΘΌΝΗΣ 2025.png"), true,
             false);
         row("greek", QStringLiteral("Στιγμιότυπο οθόνης 2025-12-01.jpeg"), true, false);
+        row("accents after the prefix", QStringLiteral("Screenshot café.png"), true, false);
         row("no word boundary", QStringLiteral("screenshotter.png"), true, false);
         row("tiff", QStringLiteral("Screenshot.TIFF"), true, false);
         row("heic", QStringLiteral("Screenshot.heic"), true, false);
@@ -92,6 +93,7 @@ private slots:
         row("leading space", QStringLiteral(" Screenshot.png"), false, true);
         row("two spaces", QStringLiteral("Screen  Shot.png"), false, true);
         row("other image", QStringLiteral("holiday.jpg"), false, true);
+        row("other image, accented", QStringLiteral("Café.PNG"), false, true);
         row("image, no stem", QStringLiteral(".png"), false, true);
         row("recording", QStringLiteral("Screenshot 2025-12-01 at 21.31.56.mov"), false, false);
         row("heif", QStringLiteral("Screenshot.heif"), false, false);
@@ -112,6 +114,39 @@ private slots:
         const QStringList logged =
             StdoutCapture::instance().linesStartingWith(QStringLiteral("⚠️"));
         QCOMPARE(logged, warns ? QStringList{warningFor(name)} : QStringList{});
+    }
+
+    // Every letter maps as Qt's full lower-case mapping does, apart from the capital sigma.
+    void lowerCaseMatchesUnicode() {
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if ((c >= 0xD800 && c <= 0xDFFF) || c == U'\u03A3')
+                continue;
+            const QString text = QString::fromUcs4(&c, 1);
+            if (ScreenshotName::lowerCase(text) != text.toLower())
+                QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0'))));
+        }
+        QCOMPARE(ScreenshotName::lowerCase(QStringLiteral("İSTANBUL")),
+                 QStringLiteral("i\u0307stanbul"));
+    }
+
+    void finalSigma_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lowered");
+        QTest::newRow("word end") << QStringLiteral("ΟΘΌΝΗΣ 1") << QStringLiteral("οθόνης 1");
+        QTest::newRow("text end") << QStringLiteral("ΟΔΟΣ") << QStringLiteral("οδος");
+        QTest::newRow("alone") << QStringLiteral("Σ") << QStringLiteral("σ");
+        QTest::newRow("word start") << QStringLiteral("ΣΑ") << QStringLiteral("σα");
+        QTest::newRow("after a digit") << QStringLiteral("1Σ") << QStringLiteral("1σ");
+        QTest::newRow("ignorable then letter")
+            << QStringLiteral("ΑΣ.PNG") << QStringLiteral("ασ.png");
+        QTest::newRow("ignorable then end") << QStringLiteral("ΑΣ'") << QStringLiteral("ας'");
+        QTest::newRow("ignorable before") << QStringLiteral("Α'Σ") << QStringLiteral("α'ς");
+        QTest::newRow("two") << QStringLiteral("ΣΑΣ ΣΑΣ") << QStringLiteral("σας σας");
+    }
+    void finalSigma() {
+        QFETCH(QString, text);
+        QFETCH(QString, lowered);
+        QCOMPARE(ScreenshotName::lowerCase(text), lowered);
     }
 
     // The warning names the file exactly as listed: not lower-cased, not normalised.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTest>
 
 #include <condition_variable>
 #include <mutex>
