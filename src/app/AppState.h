@@ -1,0 +1,107 @@
+#pragma once
+
+#include "UploadSettings.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class GlobalKeyGrab;
+class ScreenshotMonitor;
+class UploadService;
+struct GlobalKeyPress;
+
+Q_DECLARE_METATYPE(UploadSettings)
+
+// The application controller: holds the live settings, the watching state and the one-line
+// status, owns the screenshot monitor, the upload service and the global shortcut, and runs
+// every upload. Everything happens on the main thread; uploads are tasks that suspend while a
+// transfer program runs, so several can be in flight at once and report in the order in which
+// they finish.
+class AppState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isMonitoring READ isMonitoring NOTIFY isMonitoringChanged)
+    Q_PROPERTY(QString lastUploadStatus READ lastUploadStatus NOTIFY lastUploadStatusChanged)
+    Q_PROPERTY(UploadSettings settings READ settings WRITE setSettings NOTIFY settingsChanged)
+
+public:
+    // The time-out the upload service is made with.
+    static constexpr double uploadTimeout = 60.0;
+
+    // Loads the settings, asks for notifications and sets the global shortcut. Never waits for
+    // the user and never starts watching.
+    explicit AppState(QObject* parent = nullptr);
+    ~AppState() override;
+
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    bool isMonitoring() const { return m_isMonitoring; }
+    const QString& lastUploadStatus() const { return m_lastUploadStatus; }
+    const UploadSettings& settings() const { return m_settings; }
+    void setSettings(const UploadSettings& settings);
+
+    void startMonitoring();
+    void stopMonitoring();
+    // Persists the current settings and sets the global shortcut anew.
+    void saveSettings();
+    void updateHotkey();
+    // Uploads what the clipboard holds; returns at once.
+    void uploadClipboard();
+
+    // Ends the controller's work for quitting: no more shortcut or watching, then waits until
+    // every upload and notification already under way has finished, so that no transfer
+    // program or temporary file outlives the process.
+    QCoro::Task<> shutDown();
+
+    // For those who look inside: the upload service, the monitor while watching, whether the
+    // global shortcut is set, and how many tasks are under way.
+    const UploadService& uploadService() const { return *m_uploadService; }
+    const ScreenshotMonitor* screenshotMonitor() const { return m_screenshotMonitor.get(); }
+    bool hasHotkey() const { return m_keyGrab != nullptr; }
+    int runningTasks() const { return m_runningTasks; }
+
+    // The character of the key at a virtual key code on a US keyboard (lower case), or
+    // nothing for keys that have none.
+    static std::optional<QString> keyCodeToChar(std::int64_t keyCode);
+
+signals:
+    void isMonitoringChanged(bool isMonitoring);
+    void lastUploadStatusChanged(const QString& lastUploadStatus);
+    void settingsChanged();
+    // The last task under way has finished.
+    void tasksFinished();
+
+private:
+    void setupNotifications();
+    void cleanupEventTap();
+    void setupGlobalHotkey();
+    bool handleKeyPress(const GlobalKeyPress& press);
+    void requestDesktopAccess();
+    void setLastUploadStatus(const QString& status);
+    void setMonitoring(bool monitoring);
+
+    QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
+    QCoro::Task<> handleUploadClipboard();
+    QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
+    void sendNotification(const QString& title, const QString& body, bool isError);
+
+    // Runs `task` (already started) to its end, counted in runningTasks().
+    void track(QCoro::Task<> task);
+    QCoro::Task<> runTracked(QCoro::Task<> task);
+
+    bool m_isMonitoring = false;
+    QString m_lastUploadStatus;
+    UploadSettings m_settings;
+    std::unique_ptr<ScreenshotMonitor> m_screenshotMonitor;
+    // Shared with the uploads under way, which keep it while they run.
+    std::shared_ptr<const UploadService> m_uploadService;
+    std::unique_ptr<GlobalKeyGrab> m_keyGrab;
+    int m_runningTasks = 0;
+    bool m_shuttingDown = false;
+};

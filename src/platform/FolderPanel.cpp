@@ -1,0 +1,27 @@
+#include "FolderPanel.h"
+
+#include <QFileDialog>
+
+namespace FolderPanel {
+
+void ask(const Options& options, QObject* context, std::function<void(bool chosen)> answered) {
+    auto* dialog = new QFileDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    // Qt's own dialog, so that creating folders can be turned off.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::ReadOnly); // no new folders, no renaming
+    dialog->setWindowTitle(options.message);
+    dialog->setLabelText(QFileDialog::Accept, options.prompt);
+    dialog->setDirectory(options.startFolder);
+
+    QObject::connect(context, &QObject::destroyed, dialog, &QObject::deleteLater);
+    QObject::connect(
+        dialog, &QFileDialog::finished, context,
+        [answered = std::move(answered)](int result) { answered(result == QDialog::Accepted); });
+    dialog->show();
+}
+
+} // namespace FolderPanel

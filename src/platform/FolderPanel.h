@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// A folder chooser that does not block: it opens and returns at once, and `answered` is called
+// once, on the main thread, when the user closes it (true when a folder was chosen). The
+// panel goes when it is answered or when `context` is destroyed, whichever comes first.
+namespace FolderPanel {
+struct Options {
+    QString message;
+    QString prompt; // the confirming button
+    QString startFolder;
+};
+
+void ask(const Options& options, QObject* context, std::function<void(bool chosen)> answered);
+} // namespace FolderPanel

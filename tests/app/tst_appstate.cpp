@@ -1,0 +1,382 @@
+#include "AppState.h"
+#include "AwaitTask.h"
+#include "ClipboardOwner.h"
+#include "FtpServer.h"
+#include "KeyTarget.h"
+#include "KeychainHelper.h"
+#include "NotifyRecorder.h"
+#include "PrivateTempDir.h"
+#include "ScreenshotMonitor.h"
+#include "TestSupport.h"
+#include "UploadService.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString publicBase = QStringLiteral("  https://files.example.org/shots\t");
+const QString publicPrefix = QStringLiteral("https://files.example.org/shots/");
+
+QString desktop() {
+    return QDir::homePath() + QStringLiteral("/Desktop");
+}
+
+void writeFile(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The program's log goes to standard output; the test's own report goes to standard error.
+QString logPath() {
+    return TestSupport::testRoot() + QStringLiteral("/pellidor.log");
+}
+QString logText() {
+    return QString::fromUtf8(readFile(logPath()));
+}
+
+} // namespace
+
+class AppStateTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<NotifyRecorder> m_recorder;
+    std::unique_ptr<FtpServer> m_server;
+    QStringList m_statuses;
+
+    bool haveServer() const { return m_server && m_server->isRunning(); }
+
+    void useServerSettings() {
+        UploadSettings settings;
+        settings.serverType = UploadSettings::ServerType::ftp;
+        settings.hostname = QStringLiteral("127.0.0.1");
+        settings.port = m_server->port();
+        settings.username = FtpServer::account();
+        settings.remotePath = QStringLiteral("/"); // the account's home, where logins start
+        settings.publicURLBase = publicBase;
+        settings.save();
+        QVERIFY(KeychainHelper::savePassword(FtpServer::password()));
+    }
+
+    std::unique_ptr<AppState> makeState() {
+        auto state = std::make_unique<AppState>();
+        m_statuses.clear();
+        connect(state.get(), &AppState::lastUploadStatusChanged, this,
+                [this](const QString& status) { m_statuses << status; });
+        return state;
+    }
+
+    // Lets every task of the controller end, and checks that it leaves nothing behind.
+    void finish(std::unique_ptr<AppState>& state) {
+        TestSupport::await(state->shutDown());
+        state.reset();
+        const QString temporary = PrivateTempDir::path().value_or(QString());
+        QVERIFY(!temporary.isEmpty());
+        QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
+    int notificationsTitled(const QString& title) const {
+        return int(m_recorder->summaries().count(title));
+    }
+
+private slots:
+    void initTestCase() {
+        // Log lines to a file of their own.
+        QVERIFY(std::freopen(logPath().toLocal8Bit().constData(), "w", stdout));
+        QVERIFY(QDir().mkpath(desktop()));
+        m_recorder = std::make_unique<NotifyRecorder>();
+        QVERIFY(m_recorder->isRegistered());
+        if (TestSupport::hasPrivateNamespace()) {
+            m_server = std::make_unique<FtpServer>();
+            QVERIFY2(m_server->start(), qPrintable(m_server->log()));
+        }
+    }
+
+    void cleanupTestCase() {
+        // Nothing the program wrote ever shows the password.
+        if (!FtpServer::password().isEmpty())
+            QVERIFY(!logText().contains(FtpServer::password()));
+    }
+
+    // Fresh start, watching twice, stopping while idle, with the default settings (not valid):
+    // every screenshot and every clipboard request is refused with its texts and the clipboard
+    // keeps what it held.
+    void invalidSettingsRefuseEverything() {
+        UploadSettings().save();
+        auto state = makeState();
+        QCOMPARE(state->isMonitoring(), false);
+        QCOMPARE(state->lastUploadStatus(), u"Ready"_qs);
+        QCOMPARE(state->uploadService().uploadTimeout(), 60.0);
+        QVERIFY(!state->screenshotMonitor());
+        QVERIFY(state->hasHotkey());
+        QTRY_VERIFY(logText().contains(u"✅ Notification permission granted\n"_qs));
+        QVERIFY(logText().contains(u"✅ Global hotkey registered: ⌘⇧U\n"_qs));
+
+        state->stopMonitoring();
+        QCOMPARE(state->lastUploadStatus(), u"Monitoring stopped"_qs);
+        QCOMPARE(state->isMonitoring(), false);
+
+        QSignalSpy monitoring(state.get(), &AppState::isMonitoringChanged);
+        state->startMonitoring();
+        QCOMPARE(monitoring.count(), 1);
+        QVERIFY(state->isMonitoring() && state->screenshotMonitor());
+        QCOMPARE(state->lastUploadStatus(), u"Monitoring for screenshots..."_qs);
+        QVERIFY(logText().contains(
+            u"🚀 Starting monitoring...\n🚀 Settings valid: false\n🚀 Server: \n"_qs));
+        const ScreenshotMonitor* monitor = state->screenshotMonitor();
+        state->startMonitoring();
+        QVERIFY(logText().contains(u"⚠️ Already monitoring, skipping start\n"_qs));
+        QCOMPARE(state->screenshotMonitor(), monitor);
+        QCOMPARE(monitoring.count(), 1);
+
+        writeFile(desktop() + u"/Screenshot 2025-03-01 at 10.00.00.png"_qs, "png");
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"Upload Error"_qs), 1, 20000);
+        QCOMPARE(state->lastUploadStatus(), u"Error: Settings not configured"_qs);
+        QVERIFY(logText().contains(
+            u"🎯 handleNewScreenshot called for: Screenshot 2025-03-01 at 10.00.00.png\n❌ Settings not valid\n"_qs));
+        const NotifyRecorder::Call refusal = m_recorder->calls().last();
+        QCOMPARE(refusal.body, u"Please configure server settings first"_qs);
+        QCOMPARE(refusal.hints.value(u"urgency"_qs).value<uchar>(), uchar(2));
+
+        const ClipboardOwner owner("keep me", u"UTF8_STRING"_qs);
+        const QString statusBefore = state->lastUploadStatus();
+        state->uploadClipboard();
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"Upload Error"_qs), 2, 20000);
+        QCOMPARE(state->lastUploadStatus(), statusBefore);
+        QCOMPARE(ClipboardOwner::readText(), QByteArray("keep me"));
+
+        state->stopMonitoring();
+        QCOMPARE(state->isMonitoring(), false);
+        QVERIFY(!state->screenshotMonitor());
+        QCOMPARE(state->lastUploadStatus(), u"Monitoring stopped"_qs);
+        finish(state);
+    }
+
+    // A screenshot saved into the watched folder ends on the server, its address (name encoded)
+    // on the clipboard, with the status texts and notifications in order.
+    void screenshotEndsOnTheServer() {
+        if (!haveServer())
+            QSKIP("needs root for the FTP server and its account");
+        useServerSettings();
+        auto state = makeState();
+        state->startMonitoring();
+        const int before = int(m_recorder->calls().size());
+
+        const QString name = u"Screenshot 2025-04-02 at 11.22.33.png"_qs;
+        writeFile(desktop() + u"/"_qs + name, "screenshot bytes");
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), 1, 30000);
+
+        QCOMPARE(readFile(FtpServer::remoteFolder() + u"/"_qs + name),
+                 QByteArray("screenshot bytes"));
+        const QString url = publicPrefix + u"Screenshot%202025-04-02%20at%2011.22.33.png"_qs;
+        QCOMPARE(QString::fromUtf8(ClipboardOwner::readText()), url);
+        QCOMPARE(m_statuses.mid(m_statuses.size() - 2),
+                 (QStringList{u"📤 Uploading "_qs + name + u"..."_qs, u"✅ Uploaded: "_qs + name}));
+        const QList<NotifyRecorder::Call> calls = m_recorder->calls().mid(before);
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[0].summary, u"Uploading Screenshot"_qs);
+        QCOMPARE(calls[0].body, name);
+        QCOMPARE(calls[1].body, u"URL copied to clipboard: "_qs + url);
+        QCOMPARE(calls[1].hints.value(u"urgency"_qs).value<uchar>(), uchar(1));
+        QVERIFY(QFile::exists(desktop() + u"/"_qs + name)); // the screenshot stays
+        finish(state);
+    }
+
+    void clipboardContentIsUploaded_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("file") << u"file"_qs;
+        QTest::newRow("text") << u"text"_qs;
+        QTest::newRow("image") << u"image"_qs;
+    }
+
+    // A copied file, text and an image each end on the server; temporary files are gone after.
+    void clipboardContentIsUploaded() {
+        if (!haveServer())
+            QSKIP("needs root for the FTP server and its account");
+        QFETCH(QString, kind);
+        useServerSettings();
+        auto state = makeState();
+        const int before = int(m_recorder->calls().size());
+
+        QByteArray expected;
+        QString remoteName;
+        QString status;
+        QString title;
+        QString displayName;
+        std::unique_ptr<ClipboardOwner> owner;
+        const QString seconds = QString::number(QDateTime::currentSecsSinceEpoch());
+        if (kind == u"file") {
+            const QString path = TestSupport::testRoot() + u"/copied file.txt"_qs;
+            expected = "a copied file";
+            writeFile(path, expected);
+            owner = std::make_unique<ClipboardOwner>(QUrl::fromLocalFile(path).toEncoded() + "\r\n",
+                                                     u"text/uri-list"_qs);
+            remoteName = u"copied file.txt"_qs;
+            status = u"📤 Uploading copied file.txt from clipboard..."_qs;
+            title = u"Uploading from Clipboard"_qs;
+            displayName = remoteName;
+        } else if (kind == u"text") {
+            expected = "héllo from the clipboard";
+            owner = std::make_unique<ClipboardOwner>(expected, u"UTF8_STRING"_qs);
+            status = u"📤 Uploading text from clipboard..."_qs;
+            title = u"Uploading Text"_qs;
+            displayName = u"clipboard text"_qs;
+        } else {
+            QImage image(16, 9, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            owner = std::make_unique<ClipboardOwner>(png, u"image/png"_qs);
+            status = u"📤 Uploading image from clipboard..."_qs;
+            title = u"Uploading Image"_qs;
+            displayName = u"clipboard image"_qs;
+        }
+
+        state->uploadClipboard();
+        QTRY_VERIFY_WITH_TIMEOUT(m_recorder->calls().size() >= before + 2, 30000);
+        const QList<NotifyRecorder::Call> calls = m_recorder->calls().mid(before);
+        QCOMPARE(calls[0].summary, title);
+        QVERIFY2(calls[1].summary == u"✅ Screenshot Uploaded"_qs, qPrintable(calls[1].body));
+        QCOMPARE(m_statuses.mid(m_statuses.size() - 2),
+                 (QStringList{status, u"✅ Uploaded: "_qs + displayName}));
+
+        const QString url = QString::fromUtf8(ClipboardOwner::readText());
+        QVERIFY2(url.startsWith(publicPrefix), qPrintable(url));
+        const QString encodedName = url.mid(publicPrefix.size());
+        if (kind == u"file") {
+            QCOMPARE(encodedName, u"copied%20file.txt"_qs);
+        } else {
+            // "clipboard_{seconds}" with the time of the upload (it may have passed one second).
+            const QString extension = kind == u"text" ? u".txt"_qs : u".png"_qs;
+            QVERIFY2(encodedName.startsWith(u"clipboard_"_qs) && encodedName.endsWith(extension),
+                     qPrintable(encodedName));
+            const qint64 stamp = encodedName.mid(10, encodedName.size() - 10 - 4).toLongLong();
+            QVERIFY2(qAbs(stamp - seconds.toLongLong()) <= 2, qPrintable(encodedName));
+            remoteName = encodedName;
+        }
+        const QByteArray uploaded = readFile(FtpServer::remoteFolder() + u"/"_qs + remoteName);
+        if (kind == u"image") {
+            QImage back;
+            QVERIFY(back.loadFromData(uploaded, "PNG"));
+            QCOMPARE(back.size(), QSize(16, 9));
+            QCOMPARE(back.pixelColor(8, 4), QColor(Qt::blue));
+        } else {
+            QCOMPARE(uploaded, expected);
+        }
+        finish(state);
+    }
+
+    // The shortcut pressed in another program's window starts exactly one upload and never
+    // reaches that window; near-misses reach it and start nothing.
+    void shortcutStartsExactlyOneClipboardUpload() {
+        if (!haveServer())
+            QSKIP("needs root for the FTP server and its account");
+        useServerSettings();
+        auto state = makeState();
+        QVERIFY(state->hasHotkey());
+        KeyTarget target;
+        QVERIFY(target.isReady());
+        const ClipboardOwner owner("sent with the shortcut", u"UTF8_STRING"_qs);
+        const int uploaded = notificationsTitled(u"✅ Screenshot Uploaded"_qs);
+        const qsizetype triggered = logText().count(u"📋 Upload clipboard triggered"_qs);
+        const qsizetype texts = m_recorder->summaries().count(u"Uploading Text"_qs);
+
+        QCOMPARE(target.pressAndCollect(u"super+shift+u"_qs), QList<int>());
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 1,
+                                  30000);
+        for (const QString& nearMiss :
+             {u"super+u"_qs, u"shift+u"_qs, u"super+shift+alt+u"_qs, u"ctrl+super+shift+u"_qs})
+            QCOMPARE(target.pressAndCollect(nearMiss), QList<int>{30});
+        QCOMPARE(logText().count(u"📋 Upload clipboard triggered"_qs), triggered + 1);
+        QCOMPARE(m_recorder->summaries().count(u"Uploading Text"_qs), texts + 1);
+        QVERIFY(ClipboardOwner::readText().startsWith(publicPrefix.toUtf8() + "clipboard_"));
+        finish(state);
+    }
+
+    // Twenty screenshots saved within one second are all uploaded, each once, and leave no
+    // temporary file behind.
+    void manyScreenshotsAtOnce() {
+        if (!haveServer())
+            QSKIP("needs root for the FTP server and its account");
+        useServerSettings();
+        auto state = makeState();
+        state->startMonitoring();
+        const int uploaded = notificationsTitled(u"✅ Screenshot Uploaded"_qs);
+        QStringList names;
+        for (int i = 0; i < 20; ++i) {
+            names << u"Screenshot 2025-06-07 at 08.09.%1.png"_qs.arg(i, 2, 10, QChar(u'0'));
+            writeFile(desktop() + u"/"_qs + names.last(), "shot " + QByteArray::number(i));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 20,
+                                  90000);
+        for (int i = 0; i < 20; ++i) {
+            QCOMPARE(readFile(FtpServer::remoteFolder() + u"/"_qs + names[i]),
+                     "shot " + QByteArray::number(i));
+            QCOMPARE(
+                logText().count(u"🎯 handleNewScreenshot called for: "_qs + names[i] + u"\n"_qs), 1);
+        }
+        QCOMPARE(notificationsTitled(u"❌ Upload Failed"_qs), 0);
+        finish(state);
+        QCOMPARE(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 20);
+    }
+
+    // A server that is down gives the failure texts and leaves the clipboard alone; once it is
+    // back, the next upload succeeds.
+    void serverDownThenBack() {
+        if (!haveServer())
+            QSKIP("needs root for the FTP server and its account");
+        useServerSettings();
+        auto state = makeState();
+        state->startMonitoring();
+        const ClipboardOwner owner("before the failure", u"UTF8_STRING"_qs);
+        m_server->stop();
+        const int failed = notificationsTitled(u"❌ Upload Failed"_qs);
+        writeFile(desktop() + u"/Screenshot 2025-07-08 at 09.10.11.png"_qs, "down");
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"❌ Upload Failed"_qs), failed + 1, 60000);
+        const NotifyRecorder::Call failure = m_recorder->calls().last();
+        QVERIFY2(failure.body.startsWith(u"Connection failed: "_qs), qPrintable(failure.body));
+        QCOMPARE(failure.hints.value(u"urgency"_qs).value<uchar>(), uchar(2));
+        QCOMPARE(state->lastUploadStatus(), u"❌ Upload failed: "_qs + failure.body);
+        QCOMPARE(ClipboardOwner::readText(), QByteArray("before the failure"));
+
+        QVERIFY2(m_server->start(), qPrintable(m_server->log()));
+        const int uploaded = notificationsTitled(u"✅ Screenshot Uploaded"_qs);
+        writeFile(desktop() + u"/Screenshot 2025-07-08 at 09.10.12.png"_qs, "back");
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 1,
+                                  60000);
+        QCOMPARE(readFile(FtpServer::remoteFolder() + u"/Screenshot 2025-07-08 at 09.10.12.png"_qs),
+                 QByteArray("back"));
+        QCOMPARE(state->lastUploadStatus(),
+                 u"✅ Uploaded: Screenshot 2025-07-08 at 09.10.12.png"_qs);
+        finish(state);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    AppStateTest test;
+    // The test's report goes to standard error; standard output carries the program's log.
+    QStringList arguments = app.arguments();
+    arguments << u"-o"_qs << u"/dev/stderr,txt"_qs;
+    return QTest::qExec(&test, arguments);
+}
+#include "tst_appstate.moc"

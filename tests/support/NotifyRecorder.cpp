@@ -1,0 +1,60 @@
+#include "NotifyRecorder.h"
+
+#include <QDBusConnectionInterface>
+
+namespace {
+const QString serviceName = QStringLiteral("org.freedesktop.Notifications");
+const QString connectionName = QStringLiteral("pellidor-notify-recorder");
+} // namespace
+
+NotifyRecorder::NotifyRecorder()
+    : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName)) {
+    m_bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
+                         QDBusConnection::ExportAllSlots);
+    m_registered = m_bus.registerService(serviceName);
+}
+
+NotifyRecorder::~NotifyRecorder() {
+    m_bus.unregisterService(serviceName);
+    m_bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+    QDBusConnection::disconnectFromBus(connectionName);
+}
+
+QStringList NotifyRecorder::summaries() const {
+    QStringList result;
+    for (const Call& call : m_calls)
+        result << call.summary;
+    return result;
+}
+
+uint NotifyRecorder::Notify(const QString& appName, uint replacesId, const QString&,
+                            const QString& summary, const QString& body, const QStringList&,
+                            const QVariantMap& hints, int) {
+    if (m_failing) {
+        sendErrorReply(QStringLiteral("org.pellidor.Test.Refused"),
+                       QStringLiteral("refused by the test"));
+        return 0;
+    }
+    m_calls.append(Call{appName, replacesId, summary, body, hints, m_nextId});
+    emit notified();
+    return m_nextId++;
+}
+
+QStringList NotifyRecorder::GetCapabilities() {
+    if (m_failing) {
+        sendErrorReply(QStringLiteral("org.pellidor.Test.Refused"),
+                       QStringLiteral("refused by the test"));
+        return {};
+    }
+    return {QStringLiteral("body"), QStringLiteral("sound")};
+}
+
+QString NotifyRecorder::GetServerInformation(QString& vendor, QString& version,
+                                             QString& specVersion) {
+    vendor = QStringLiteral("Pellidor tests");
+    version = QStringLiteral("1");
+    specVersion = QStringLiteral("1.2");
+    return QStringLiteral("notify-recorder");
+}
+
+void NotifyRecorder::CloseNotification(uint) {}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+// A notification server for tests: owns org.freedesktop.Notifications on the session bus over a
+// connection of its own (so calls really pass through the bus) and records every Notify call.
+// With `failing` set it answers every call with an error instead.
+class NotifyRecorder : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Call {
+        QString appName;
+        uint replacesId = 0;
+        QString summary;
+        QString body;
+        QVariantMap hints;
+        uint id = 0;
+    };
+
+    NotifyRecorder();
+    ~NotifyRecorder() override;
+
+    // True once the service name is ours.
+    bool isRegistered() const { return m_registered; }
+    const QList<Call>& calls() const { return m_calls; }
+    QStringList summaries() const;
+    void setFailing(bool failing) { m_failing = failing; }
+
+public slots:
+    uint Notify(const QString& appName, uint replacesId, const QString& appIcon,
+                const QString& summary, const QString& body, const QStringList& actions,
+                const QVariantMap& hints, int expireTimeout);
+    QStringList GetCapabilities();
+    QString GetServerInformation(QString& vendor, QString& version, QString& specVersion);
+    void CloseNotification(uint id);
+
+signals:
+    void notified();
+
+private:
+    QDBusConnection m_bus;
+    bool m_registered = false;
+    bool m_failing = false;
+    uint m_nextId = 1;
+    QList<Call> m_calls;
+};
