@@ -12,6 +12,11 @@
 
 Q_DECLARE_METATYPE(std::optional<UploadError>)
 
+// How QCOMPARE shows a verdict.
+char* toString(const std::optional<UploadError>& verdict) {
+    return qstrdup(verdict ? qPrintable(verdict->errorDescription()) : "success");
+}
+
 using namespace SftpCommands;
 
 namespace {

@@ -24,6 +24,11 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(std::optional<UploadError>)
+
+// How QCOMPARE shows a verdict.
+char* toString(const std::optional<UploadError>& verdict) {
+    return qstrdup(verdict ? qPrintable(verdict->errorDescription()) : "success");
+}
 Q_DECLARE_METATYPE(TransferLimits)
 
 using TestSupport::await;
@@ -163,7 +168,7 @@ private slots:
             << ""
             << ""
             << "uploads"
-            << "timed out - Permission denied.png" << success;
+            << "timed out, Authentication failed.png" << success;
         QTest::newRow("wrong password")
             << ""
             << "wrong password"
@@ -206,10 +211,23 @@ private slots:
         QCOMPARE(upload(settings(QStringLiteral("uploads")), QStringLiteral("fallback.png")),
                  std::nullopt);
         QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/fallback.png")), m_payload);
-        const QString log = m_capture->text();
-        QVERIFY2(log.contains(fallbackLine + QStringLiteral("uploadFailed(\"")), qPrintable(log));
-        QVERIFY2(log.contains(QLatin1String("Permission denied (publickey,password).")),
-                 qPrintable(log));
+        // On first contact the notice of the recorded host key makes sftp's words count for
+        // nothing; only the exit status is left.
+        QVERIFY2(m_capture->text().contains(
+                     fallbackLine +
+                     QStringLiteral("uploadFailed(\"SFTP process exited with code 255\")")),
+                 qPrintable(m_capture->text()));
+
+        // With the host known, the denial itself is carried, line breaks shown as \r\n.
+        QCOMPARE(upload(settings(QStringLiteral("uploads")), QStringLiteral("again.png")),
+                 std::nullopt);
+        QVERIFY2(m_capture->text().contains(
+                     fallbackLine +
+                     QStringLiteral("uploadFailed(\"%1@127.0.0.1: Permission denied "
+                                    "(publickey,password).\\r\\nConnection closed\\r\\n\")")
+                         .arg(m_account)),
+                 qPrintable(m_capture->text()));
+        QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/again.png")), m_payload);
     }
 
     void aChangedHostKeyIsRefused() {
