@@ -133,12 +133,12 @@ QString SshTestServer::logText() const {
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
-QString SshTestServer::generateKey(const QString& path) {
+QString SshTestServer::generateKey(const QString& path, const QString& passphrase) {
     QFile::remove(path);
     QFile::remove(path + QStringLiteral(".pub"));
     if (TestSupport::runProgram(QStringLiteral("/usr/bin/ssh-keygen"),
                                 {QStringLiteral("-q"), QStringLiteral("-t"),
-                                 QStringLiteral("ed25519"), QStringLiteral("-N"), QString(),
+                                 QStringLiteral("ed25519"), QStringLiteral("-N"), passphrase,
                                  QStringLiteral("-C"), QStringLiteral("pellidor-test"),
                                  QStringLiteral("-f"), path}) != 0)
         return {};

@@ -24,9 +24,9 @@ public:
     // The server's log (sshd -E).
     QString logText() const;
 
-    // Makes an ed25519 key pair without passphrase at `path` (and `path`.pub); returns the
-    // public key line, or the empty text on failure.
-    static QString generateKey(const QString& path);
+    // Makes an ed25519 key pair at `path` (and `path`.pub), protected by `passphrase` when
+    // one is given; returns the public key line, or the empty text on failure.
+    static QString generateKey(const QString& path, const QString& passphrase = {});
 
     // Lets `publicKeyLine` log in as `account`: written to .ssh/authorized_keys in `home`,
     // owned by the account.

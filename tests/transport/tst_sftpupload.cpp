@@ -230,6 +230,16 @@ private slots:
         QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/again.png")), m_payload);
     }
 
+    void aKeyWithAPassphraseDoesNotStallThePasswordPath() {
+        // The server would take the key, but nothing can answer its passphrase prompt.
+        useKeys(true, QStringLiteral("key passphrase"));
+        QCOMPARE(upload(settings(QStringLiteral("uploads")), QStringLiteral("pp.png"),
+                        limitsOf(30000, 20000, 20000)),
+                 std::nullopt);
+        QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/pp.png")), m_payload);
+        QVERIFY(m_capture->text().contains(fallbackLine));
+    }
+
     void aChangedHostKeyIsRefused() {
         useKeys(true);
         const QString otherKey =
@@ -347,9 +357,10 @@ private:
     }
 
     // A client key in the test's home; `authorized` says whether the server accepts it.
-    void useKeys(bool authorized) {
+    void useKeys(bool authorized, const QString& passphrase = {}) {
         QVERIFY(QDir().mkpath(clientSsh()));
-        const QString key = SshTestServer::generateKey(clientSsh() + QStringLiteral("/id_ed25519"));
+        const QString key =
+            SshTestServer::generateKey(clientSsh() + QStringLiteral("/id_ed25519"), passphrase);
         QVERIFY(!key.isEmpty());
         const QString stranger =
             SshTestServer::generateKey(TestSupport::testRoot() + QStringLiteral("/stranger_key"));
