@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -88,3 +89,33 @@ QString rawValue(UploadSettings::KeyModifier value);
 template <typename Enum> std::optional<Enum> fromRawValue(QStringView raw);
 // Every case in declared order.
 template <typename Enum> QList<Enum> allCases();
+
+// Naming of uploaded files --------------------------------------------------------------
+
+// The remote name of a local file under `style`, without date: the local name unchanged
+// (original), or a random string or the current Unix time in seconds followed by the local
+// file's extension (random, timestamp).
+QString generateFilename(UploadSettings::FilenameStyle style, const QUrl& fileUrl,
+                         const UploadSettings::RandomFilenameConfig& config);
+// `name` (its last path component) with "_" and today's local date, as yyyy-MM-dd, put
+// before its extension.
+QString addDate(const QString& name);
+QString addDate(const QString& name, QDate date);
+// The remote name of a local file under the naming settings of `settings`, date included
+// when asked for. This is what every upload is stored under.
+QString generateRemoteFilename(const UploadSettings& settings, const QUrl& fileUrl);
+
+// The pieces of the rules above, for the settings window's preview and for tests.
+namespace FileNaming {
+// The extension of a file name: the text after its last "." when that "." is neither its
+// first nor its last character; otherwise empty.
+QString extension(const QString& fileName);
+// The name without "." and extension when it has one; otherwise the whole name.
+QString stem(const QString& fileName);
+// The last component of a path ("b" for "a/b" and "a/b/").
+QString lastPathComponent(const QString& path);
+// Seconds since 1970 as "%.0f" writes them: the nearest whole number, halves to even.
+QString formatSeconds(double secondsSince1970);
+// The longest random name generateRandomString() makes, whatever `length` says.
+inline constexpr std::int64_t maximumRandomLength = 4096;
+} // namespace FileNaming

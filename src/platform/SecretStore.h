@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The desktop's secret store: items identified by a service and an account, holding a byte
+// string. Calls are synchronous, safe from any thread, and bounded in time: when no store
+// answers within a couple of seconds they fail. They never ask the user to unlock anything;
+// a locked store reads as empty and refuses to store.
+class SecretStore {
+public:
+    virtual ~SecretStore() = default;
+
+    // Replaces every item of `service` and `account` with one holding `secret`. True when
+    // that item now exists.
+    virtual bool store(const QString& service, const QString& account, const QString& label,
+                       const QByteArray& secret) const = 0;
+    // The secret of the item; nothing when there is none or it cannot be read.
+    virtual std::optional<QByteArray> lookup(const QString& service,
+                                             const QString& account) const = 0;
+
+    // The Secret Service of the session bus (GNOME Keyring, KWallet, KeePassXC, ...).
+    static const SecretStore& system();
+};

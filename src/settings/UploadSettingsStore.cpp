@@ -1,0 +1,79 @@
+// The settings store: the record as JSON bytes under one key in two preference domains, the
+// settings suite (read first) and the standard domain (an older layout, read only when the
+// suite holds nothing, and written on every save).
+#include "KeychainHelper.h"
+#include "Log.h"
+#include "PreferenceDomain.h"
+#include "UploadSettings.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString settingsKey = QStringLiteral("uploadSettings");
+
+void logSummary(const QString& headline, const UploadSettings& settings) {
+    Log::write(headline);
+    Log::write(QStringLiteral("   - Hostname: ") + settings.hostname);
+    Log::write(QStringLiteral("   - Protocol: ") + rawValue(settings.serverType));
+    Log::write(QStringLiteral("   - Port: ") + QString::number(settings.port));
+}
+
+// The password of the older layout, which kept it in the clear inside the JSON object.
+std::optional<QString> legacyPassword(const QByteArray& json) {
+    const QJsonValue password = QJsonDocument::fromJson(json).object().value(u"password");
+    if (!password.isString())
+        return std::nullopt;
+    return password.toString();
+}
+
+} // namespace
+
+UploadSettings UploadSettings::load() {
+    const PreferenceDomain suite = PreferenceDomain::settingsSuite();
+    if (const std::optional<QByteArray> data = suite.data(settingsKey)) {
+        QString error;
+        if (std::optional<UploadSettings> settings = fromJson(*data, &error)) {
+            logSummary(QStringLiteral("✅ Successfully loaded settings:"), *settings);
+            return *settings;
+        }
+        // The stored bytes stay as they are until the next save replaces them.
+        Log::write(QStringLiteral("❌ Failed to decode settings: ") + error);
+        return {};
+    }
+
+    Log::write(QStringLiteral("No saved settings found, using defaults"));
+    const std::optional<QByteArray> legacy = PreferenceDomain::standard().data(settingsKey);
+    if (!legacy)
+        return {};
+    Log::write(QStringLiteral("Found settings in standard UserDefaults, migrating..."));
+    const std::optional<UploadSettings> settings = fromJson(*legacy);
+    if (!settings)
+        return {};
+    if (const std::optional<QString> password = legacyPassword(*legacy)) {
+        // Rewriting the record drops the password from the standard domain, so do that only
+        // once the secret store holds it; otherwise leave everything as it is, to be
+        // migrated on a later start.
+        if (!KeychainHelper::savePassword(*password)) {
+            Log::write(
+                QStringLiteral("⚠️ Could not move the server password to the secret store; "
+                               "settings not migrated"));
+            return *settings;
+        }
+    }
+    settings->save();
+    return *settings;
+}
+
+void UploadSettings::save() const {
+    const QByteArray json = toJson();
+    QString error;
+    // The suite first: if it cannot be written, the standard domain is left alone too.
+    if (!PreferenceDomain::settingsSuite().setData(settingsKey, json, &error) ||
+        !PreferenceDomain::standard().setData(settingsKey, json, &error)) {
+        Log::write(QStringLiteral("❌ Failed to save settings: ") + error);
+        return;
+    }
+    logSummary(QStringLiteral("✅ Settings saved successfully:"), *this);
+}

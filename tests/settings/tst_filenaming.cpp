@@ -1,0 +1,260 @@
+// Naming of uploaded files: extension and stem rules, the three styles, the date suffix, the
+// random pool with grapheme clusters, and a sanity check that the draw is uniform.
+#include "UploadSettings.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+#include <limits>
+
+using S = UploadSettings;
+
+namespace {
+
+const QUrl screenshot =
+    QUrl::fromLocalFile(QStringLiteral("/home/me/Desktop/Screenshot 2025-12-01 at 21.31.56.png"));
+
+QStringList clusters(const QString& text) {
+    QStringList out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        out << text.mid(start, finder.position() - start);
+        start = finder.position();
+    }
+    return out;
+}
+
+} // namespace
+
+class TestFileNaming : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void extensionAndStem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("screenshot") << "Screenshot 2025-12-01 at 21.31.56.png"
+                                    << "png"
+                                    << "Screenshot 2025-12-01 at 21.31.56";
+        QTest::newRow("no dot") << "README"
+                                << ""
+                                << "README";
+        QTest::newRow("leading dot only") << ".profile"
+                                          << ""
+                                          << ".profile";
+        QTest::newRow("trailing dot") << "name."
+                                      << ""
+                                      << "name.";
+        QTest::newRow("several dots") << "a.tar.gz"
+                                      << "gz"
+                                      << "a.tar";
+        QTest::newRow("case kept") << "shot.PNG"
+                                   << "PNG"
+                                   << "shot";
+        QTest::newRow("hidden with extension") << ".config.json"
+                                               << "json"
+                                               << ".config";
+        QTest::newRow("dot after leading dot") << "..x"
+                                               << "x"
+                                               << ".";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+    }
+
+    void extensionAndStem() {
+        QFETCH(QString, name);
+        QTEST(FileNaming::extension(name), "extension");
+        QTEST(FileNaming::stem(name), "stem");
+    }
+
+    void secondsRoundHalfToEven_data() {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fraction below half") << 1733085116.4 << "1733085116";
+        QTest::newRow("fraction above half") << 1733085116.6 << "1733085117";
+        QTest::newRow("half to even, down") << 1733085116.5 << "1733085116";
+        QTest::newRow("half to even, up") << 1733085117.5 << "1733085118";
+        QTest::newRow("small half") << 0.5 << "0";
+        QTest::newRow("one and a half") << 1.5 << "2";
+        QTest::newRow("whole") << 1733085116.0 << "1733085116";
+    }
+
+    void secondsRoundHalfToEven() {
+        QFETCH(double, seconds);
+        QTEST(FileNaming::formatSeconds(seconds), "text");
+    }
+
+    void originalStyleKeepsTheName() {
+        const S::RandomFilenameConfig config;
+        QCOMPARE(generateFilename(S::FilenameStyle::original, screenshot, config),
+                 QStringLiteral("Screenshot 2025-12-01 at 21.31.56.png"));
+        QCOMPARE(generateFilename(S::FilenameStyle::original,
+                                  QUrl::fromLocalFile(QStringLiteral("/tmp/ünï%20code #1")),
+                                  config),
+                 QStringLiteral("ünï%20code #1"));
+    }
+
+    void timestampStyle() {
+        const S::RandomFilenameConfig config;
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        const QString name = generateFilename(S::FilenameStyle::timestamp, screenshot, config);
+        const qint64 after = QDateTime::currentSecsSinceEpoch() + 1;
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("^(\\d{10})\\.png$")).match(name);
+        QVERIFY2(match.hasMatch(), qPrintable(name));
+        const qint64 seconds = match.captured(1).toLongLong();
+        QVERIFY(seconds >= before && seconds <= after);
+
+        const QUrl bare = QUrl::fromLocalFile(QStringLiteral("/tmp/clipboard"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{10}$"))
+                    .match(generateFilename(S::FilenameStyle::timestamp, bare, config))
+                    .hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{10}\\.gz$"))
+                    .match(generateFilename(S::FilenameStyle::timestamp,
+                                            QUrl::fromLocalFile(QStringLiteral("/tmp/a.tar.gz")),
+                                            config))
+                    .hasMatch());
+    }
+
+    void addDate_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("dated");
+        QTest::newRow("screenshot") << "Screenshot 2025-12-01 at 21.31.56.png"
+                                    << "Screenshot 2025-12-01 at 21.31.56_2025-12-01.png";
+        QTest::newRow("no extension") << "1733085116"
+                                      << "1733085116_2025-12-01";
+        QTest::newRow("leading dot only") << ".profile"
+                                          << ".profile_2025-12-01";
+        QTest::newRow("trailing dot") << "name."
+                                      << "name._2025-12-01";
+        QTest::newRow("path") << "a/b/c.tar.gz"
+                              << "c.tar_2025-12-01.gz";
+        QTest::newRow("path with trailing slash") << "a/b.txt/"
+                                                  << "b_2025-12-01.txt";
+    }
+
+    void addDate() {
+        QFETCH(QString, name);
+        QTEST(::addDate(name, QDate(2025, 12, 1)), "dated");
+    }
+
+    void remoteFilename() {
+        S settings;
+        QCOMPARE(generateRemoteFilename(settings, screenshot),
+                 QStringLiteral("Screenshot 2025-12-01 at 21.31.56.png"));
+
+        settings.addDateToFilename = true;
+        const QString today = QDate::currentDate().toString(u"yyyy-MM-dd");
+        const QString dated = generateRemoteFilename(settings, screenshot);
+        // Around midnight the date may move on between the two readings.
+        QVERIFY2(dated == "Screenshot 2025-12-01 at 21.31.56_" + today + ".png" ||
+                     dated.startsWith(u"Screenshot 2025-12-01 at 21.31.56_"),
+                 qPrintable(dated));
+
+        settings.filenameStyle = S::FilenameStyle::timestamp;
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{10}_\\d{4}-\\d{2}-\\d{2}$"))
+                     .match(generateRemoteFilename(settings,
+                                                   QUrl::fromLocalFile(QStringLiteral("/tmp/x"))))
+                     .hasMatch(),
+                 "timestamp, date, no extension");
+
+        settings.filenameStyle = S::FilenameStyle::random;
+        settings.addDateToFilename = false;
+        QVERIFY(QRegularExpression(QStringLiteral("^[a-z0-9]{8}\\.png$"))
+                    .match(generateRemoteFilename(settings, screenshot))
+                    .hasMatch());
+    }
+
+    void characterPool_data() {
+        QTest::addColumn<S::RandomFilenameConfig>("config");
+        QTest::addColumn<QString>("pool");
+        const QString lower = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+        const QString upper = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const QString digits = QStringLiteral("0123456789");
+        QTest::newRow("defaults") << S::RandomFilenameConfig{} << lower + digits;
+        QTest::newRow("all off") << S::RandomFilenameConfig{8, false, false, false, false, "-_"}
+                                 << lower;
+        QTest::newRow("symbols only")
+            << S::RandomFilenameConfig{8, false, false, false, true, "-_"} << "-_";
+        QTest::newRow("empty symbols only")
+            << S::RandomFilenameConfig{8, false, false, false, true, ""} << lower;
+        QTest::newRow("joined, not merged")
+            << S::RandomFilenameConfig{8, true, true, true, true, "a"}
+            << lower + upper + digits + "a";
+    }
+
+    void characterPool() {
+        QFETCH(S::RandomFilenameConfig, config);
+        QTEST(config.characterPool(), "pool");
+    }
+
+    void randomStringLength_data() {
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("default") << qint64(8) << 8;
+        QTest::newRow("zero") << qint64(0) << 0;
+        QTest::newRow("negative") << qint64(-5) << 0;
+        QTest::newRow("most negative") << qint64(std::numeric_limits<qint64>::min()) << 0;
+        QTest::newRow("beyond any file name")
+            << qint64(std::numeric_limits<qint64>::max()) << int(FileNaming::maximumRandomLength);
+    }
+
+    void randomStringLength() {
+        QFETCH(qint64, length);
+        S::RandomFilenameConfig config;
+        config.length = length;
+        const QString text = config.generateRandomString();
+        QTEST(int(text.size()), "expected");
+        for (const QChar c : text)
+            QVERIFY(config.characterPool().contains(c));
+    }
+
+    void randomStringDrawsWholeGraphemeClusters() {
+        // A skin-toned thumb, an e with a combining accent and a flag: one character each.
+        const QStringList symbols{QStringLiteral("👍🏽"), QStringLiteral("e\u0301"),
+                                  QStringLiteral("🇩🇪")};
+        const S::RandomFilenameConfig config{300,   false, false,
+                                             false, true,  symbols.join(QString())};
+        const QStringList drawn = clusters(config.generateRandomString());
+        QCOMPARE(drawn.size(), 300);
+        for (const QString& cluster : drawn)
+            QVERIFY2(symbols.contains(cluster), qPrintable(cluster));
+        for (const QString& symbol : symbols)
+            QVERIFY(drawn.contains(symbol));
+
+        const S::RandomFilenameConfig dashes{64, false, false, false, true, "-_"};
+        QVERIFY(QRegularExpression(QStringLiteral("^[-_]{64}$"))
+                    .match(dashes.generateRandomString())
+                    .hasMatch());
+    }
+
+    void randomStringIsUniform() {
+        // Chi-squared over the 37 pool entries of lower case, digits and a second "a" (drawn
+        // twice as often). The bound is the 1-in-a-million tail for 35 degrees of freedom.
+        const S::RandomFilenameConfig config{74000, true, false, true, true, "a"};
+        const QString text = config.generateRandomString();
+        QHash<QChar, int> counts;
+        for (const QChar c : text)
+            ++counts[c];
+        QCOMPARE(counts.size(), 36);
+        double chiSquared = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const double expected = text.size() * (it.key() == u'a' ? 2.0 : 1.0) / 37.0;
+            chiSquared += std::pow(it.value() - expected, 2) / expected;
+        }
+        QVERIFY2(chiSquared < 80.0, qPrintable(QString::number(chiSquared)));
+
+        // Two draws of a long string do not repeat each other.
+        const S::RandomFilenameConfig longer{32, true, true, true, false, ""};
+        QVERIFY(longer.generateRandomString() != longer.generateRandomString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileNaming)
+#include "tst_filenaming.moc"
