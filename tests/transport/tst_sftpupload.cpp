@@ -122,11 +122,17 @@ private slots:
     }
 
     void keyLoginRecordsTheHostKeyOnFirstContact() {
-        // A wrong stored password: only the key can make this succeed.
+        // A wrong stored password: only the key can make this succeed. ssh reads keys from the
+        // account's home in the password database, whatever $HOME says, and so does the choice.
         useKeys(true);
         storePassword(QStringLiteral("not the password"));
-        QCOMPARE(upload(settings(QStringLiteral("uploads")), QStringLiteral("key.png")),
-                 std::nullopt);
+        const QByteArray realHome = qgetenv("HOME");
+        const QString elsewhere = TestSupport::testRoot() + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        qputenv("HOME", QFile::encodeName(elsewhere));
+        const auto verdict = upload(settings(QStringLiteral("uploads")), QStringLiteral("key.png"));
+        qputenv("HOME", realHome);
+        QCOMPARE(verdict, std::nullopt);
         QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/key.png")), m_payload);
         QVERIFY(!m_capture->text().contains(fallbackLine));
 
