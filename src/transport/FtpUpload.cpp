@@ -1,8 +1,266 @@
 #include "FtpUpload.h"
 
-#include "UploadError.h"
+#include "ChildProcess.h"
+#include "KeychainHelper.h"
+#include "Log.h"
+#include "PrivateTempDir.h"
+#include "UrlPathEncoding.h"
 
-QCoro::Task<void> uploadFTPWithCurl(QString, UploadSettings, QString, TransferLimits) {
-    throw UploadError::unsupportedProtocol(); // replaced by the curl path
-    co_return;
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+QString stripBlanksAndTabs(const QString& text) {
+    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString seconds(std::chrono::milliseconds limit) {
+    if (limit.count() % 1000 == 0)
+        return QString::number(limit.count() / 1000);
+    return QString::number(static_cast<double>(limit.count()) / 1000.0, 'f', 3);
+}
+
+QByteArray quotedNetrcValue(const QString& value) {
+    QByteArray quoted("\"");
+    for (const char c : value.toUtf8()) {
+        if (c == '\\' || c == '"')
+            quoted.append('\\');
+        quoted.append(c);
+    }
+    quoted.append('"');
+    return quoted;
+}
+
+// Lines of curl's verbose output that only repeat what we sent or named ourselves: the
+// commands it echoes ("> STOR name"), the login directory the server reports and curl's
+// notes about the folders. File and folder names in them must not be taken for a verdict.
+bool repeatsOurOwnText(const QString& segment) {
+    return segment.startsWith(u"> ") || segment.startsWith(u"< 257 ") ||
+           segment.startsWith(u"* Entry path is ") ||
+           segment.startsWith(u"* Remembering we are in dir ");
+}
+
+// The output cut into the pieces that curl writes as lines. Its progress meter rewrites its
+// line after carriage returns, and a verbose line may follow the meter on the same line, so
+// line feeds and carriage returns both end a piece and a meter in front of a verbose line is
+// cut off. Empty pieces and those that repeat our own text are left out.
+QStringList judgedSegments(const QString& text) {
+    // The meter's twelve columns; the last (the current speed) runs straight into the
+    // verbose line that follows it.
+    static const QRegularExpression meterThenLine(
+        QStringLiteral("^\\s*(?:\\S+\\s+){11}[0-9.]+[kMGTP]?(?=[*<>{}] )"));
+    QStringList segments;
+    for (const QString& line : text.split(u'\n')) {
+        for (QString segment : line.split(u'\r')) {
+            const QRegularExpressionMatch meter = meterThenLine.match(segment);
+            if (meter.hasMatch())
+                segment.remove(0, meter.capturedLength());
+            if (!segment.isEmpty() && !repeatsOurOwnText(segment))
+                segments.append(segment);
+        }
+    }
+    return segments;
+}
+
+bool anyContains(const QStringList& segments, std::initializer_list<const char16_t*> phrases) {
+    return std::any_of(segments.begin(), segments.end(), [&](const QString& segment) {
+        return std::any_of(phrases.begin(), phrases.end(), [&](const char16_t* phrase) {
+            return segment.contains(QStringView(phrase));
+        });
+    });
+}
+
+bool anyStartsWith(const QStringList& segments, QStringView opening) {
+    return std::any_of(segments.begin(), segments.end(),
+                       [&](const QString& segment) { return segment.startsWith(opening); });
+}
+
+} // namespace
+
+namespace FtpUpload {
+
+QString cleanHost(const QString& hostname) {
+    const QString stripped = stripBlanksAndTabs(hostname);
+    static const QStringList schemes{QStringLiteral("ftp://"), QStringLiteral("ftps://"),
+                                     QStringLiteral("http://"), QStringLiteral("https://")};
+    const bool hasScheme = std::any_of(schemes.begin(), schemes.end(), [&](const QString& s) {
+        return stripped.startsWith(s, Qt::CaseSensitive);
+    });
+    if (hasScheme) {
+        const QUrl url(stripped);
+        if (url.isValid() && !url.host().isEmpty())
+            return url.host();
+    }
+    return stripped;
+}
+
+QString cleanRemoteFolder(const QString& remotePath) {
+    QString folder = stripBlanksAndTabs(remotePath);
+    if (folder.isEmpty())
+        folder = QStringLiteral("/");
+    if (!folder.endsWith(u'/'))
+        folder.append(u'/');
+    return folder;
+}
+
+QString targetUrl(const UploadSettings& settings, const QString& remoteFileName) {
+    QString folder = cleanRemoteFolder(settings.remotePath);
+    if (!folder.startsWith(u'/'))
+        folder.prepend(u'/');
+    const QString scheme = settings.serverType == UploadSettings::ServerType::ftps
+                               ? QStringLiteral("ftps")
+                               : QStringLiteral("ftp");
+    return scheme + QStringLiteral("://") + cleanHost(settings.hostname) + u':' +
+           QString::number(settings.port) + encodeUrlPath(folder) + encodeUrlPath(remoteFileName);
+}
+
+QByteArray netrcContents(const QString& host, const QString& username, const QString& password) {
+    return "machine " + quotedNetrcValue(host) + "\nlogin " + quotedNetrcValue(username) +
+           "\npassword " + quotedNetrcValue(password);
+}
+
+QStringList curlArguments(const UploadSettings& settings, const QString& localPath,
+                          const QString& netrcPath, const QString& url,
+                          const TransferLimits& limits) {
+    QStringList arguments;
+    if (settings.serverType == UploadSettings::ServerType::ftps) {
+        arguments << QStringLiteral("--ssl-reqd") << QStringLiteral("--ftp-ssl-control");
+        switch (settings.tlsVersion) {
+        case UploadSettings::TLSVersion::v1_0:
+            arguments << QStringLiteral("--tlsv1.0");
+            break;
+        case UploadSettings::TLSVersion::v1_1:
+            arguments << QStringLiteral("--tlsv1.1");
+            break;
+        case UploadSettings::TLSVersion::v1_2:
+            arguments << QStringLiteral("--tlsv1.2");
+            break;
+        case UploadSettings::TLSVersion::v1_3:
+            arguments << QStringLiteral("--tlsv1.3");
+            break;
+        case UploadSettings::TLSVersion::automatic:
+            break;
+        }
+        if (settings.allowInsecureCertificates)
+            arguments << QStringLiteral("-k");
+    }
+    if (settings.usePassiveMode)
+        arguments << QStringLiteral("--ftp-pasv");
+    arguments << QStringLiteral("--globoff") << QStringLiteral("-T") << localPath
+              << QStringLiteral("--netrc-file") << netrcPath << QStringLiteral("--max-time")
+              << seconds(limits.curlMaxTime) << QStringLiteral("--connect-timeout")
+              << seconds(limits.curlConnectTimeout) << QStringLiteral("-v") << url;
+    return arguments;
+}
+
+QString loggedCommandLine(const QStringList& arguments) {
+    QStringList shown;
+    shown.reserve(arguments.size());
+    for (const QString& argument : arguments) {
+        if (argument.contains(u"netrc"))
+            shown.append(QStringLiteral("[netrc-file]"));
+        else if (argument.contains(u' '))
+            shown.append(u'"' + argument + u'"');
+        else
+            shown.append(argument);
+    }
+    return QString::fromLatin1(curlProgram) + u' ' + shown.join(u' ');
+}
+
+QString maskPassword(QString text, const QString& password) {
+    if (!password.isEmpty())
+        text.replace(password, QStringLiteral("********"));
+    return text;
+}
+
+std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
+                                           const QString& standardError, int exitStatus,
+                                           const QString& host, const QString& password) {
+    const QString fullOutput = standardOutput + u'\n' + standardError;
+    const QStringList segments = judgedSegments(fullOutput);
+
+    if (anyContains(segments, {u"SSL certificate problem", u"certificate verify failed"})) {
+        return UploadError::uploadFailed(QStringLiteral(
+            "SSL certificate verification failed. Enable 'Allow Self-Signed Certificates' in "
+            "settings."));
+    }
+    // The reply code counts, not the digits anywhere: a file name or a port may hold "530".
+    if (anyStartsWith(segments, u"< 530") ||
+        anyContains(segments, {u"Access denied: 530", u"Login incorrect", u"Access denied"}))
+        return UploadError::authenticationFailed();
+    if (anyContains(segments, {u"couldn't connect", u"Connection refused"})) {
+        return UploadError::connectionFailed(
+            QStringLiteral("Could not connect to server. Check hostname and port."));
+    }
+    if (anyContains(segments, {u"Could not resolve host", u"could not resolve host"})) {
+        return UploadError::connectionFailed(QStringLiteral("Could not resolve hostname '") + host +
+                                             QStringLiteral("'."));
+    }
+    if (anyContains(segments, {u"Operation timed out", u"Connection timed out"}))
+        return UploadError::timeout();
+
+    const QStringList errorSegments = judgedSegments(standardError);
+    if (anyContains(errorSegments, {u"error"}) && !standardError.contains(u"SSL re-using")) {
+        QStringList selected;
+        for (const QString& segment : errorSegments) {
+            const QString lower = segment.toLower();
+            if (lower.contains(u"error") || lower.contains(u"failed"))
+                selected.append(segment);
+        }
+        if (!selected.isEmpty())
+            return UploadError::uploadFailed(maskPassword(selected.join(u'\n'), password));
+    }
+
+    if (exitStatus == 0)
+        return std::nullopt;
+
+    QStringList lines;
+    for (QString line : fullOutput.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    const QStringList last = lines.mid(std::max<qsizetype>(0, lines.size() - 10));
+    return UploadError::uploadFailed(maskPassword(
+        QStringLiteral("FTP upload failed (exit code %1):\n").arg(exitStatus) + last.join(u'\n'),
+        password));
+}
+
+} // namespace FtpUpload
+
+QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
+                                    QString remoteFileName, TransferLimits limits) {
+    const QString host = FtpUpload::cleanHost(settings.hostname);
+    const QString url = FtpUpload::targetUrl(settings, remoteFileName);
+    const QString password = KeychainHelper::loadPassword().value_or(QString());
+
+    // Removed when this call ends, whatever the outcome.
+    const TemporaryFile netrc(QStringLiteral(".netrc_") + TemporaryFile::freshUuid(),
+                              FtpUpload::netrcContents(host, settings.username, password), 0600);
+    const QStringList arguments =
+        FtpUpload::curlArguments(settings, localPath, netrc.path(), url, limits);
+    Log::write(QStringLiteral("🔍 Executing: ") +
+               FtpUpload::maskPassword(FtpUpload::loggedCommandLine(arguments), password));
+
+    const ChildProcessResult result = co_await runChildProcess(
+        QString::fromLatin1(FtpUpload::curlProgram), arguments, limits.curlWait);
+
+    const QString standardOutput = decodeOutput(result.standardOutput);
+    const QString standardError = decodeOutput(result.standardError);
+    Log::write(QStringLiteral("📋 Full curl output:\n") +
+               FtpUpload::maskPassword(standardOutput + u'\n' + standardError, password));
+    if (const auto error = FtpUpload::judgeCurlResult(standardOutput, standardError,
+                                                      result.exitStatus, host, password))
+        throw *error;
 }

@@ -1,11 +1,62 @@
 #pragma once
 
 #include "TransferLimits.h"
+#include "UploadError.h"
 #include "UploadSettings.h"
 
+#include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
 
-// FTP and FTPS through curl, with the credentials in a temporary netrc file.
+#include <optional>
+
+// FTP and FTPS through curl, with the credentials in a temporary netrc file that only the
+// user can read. Throws UploadError for what curl reports and SystemError for failures on
+// our side (the netrc file, starting curl).
 QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
                                     QString remoteFileName, TransferLimits limits);
+
+// The steps of the curl path, each without side effects.
+namespace FtpUpload {
+
+// The program that makes the transfer; never looked up on the search path.
+inline constexpr auto curlProgram = "/usr/bin/curl";
+
+// The host name without surrounding blanks and tabs; a text beginning with "ftp://",
+// "ftps://", "http://" or "https://" is replaced by the host part of that URL.
+QString cleanHost(const QString& hostname);
+
+// The remote folder without surrounding blanks and tabs, "/" when empty, always ending in
+// "/". A relative folder ("uploads/") stays relative: it is taken from the login directory.
+QString cleanRemoteFolder(const QString& remotePath);
+
+// scheme://host:port/folder/name with folder and name encoded for a URL path. A relative
+// folder gets a "/" in front, so that it follows the port as a path does.
+QString targetUrl(const UploadSettings& settings, const QString& remoteFileName);
+
+// The netrc entry: three lines (machine, login, password), each value double-quoted with
+// "\" and '"' escaped, so that blanks, quotes and backslashes in a password are taken as
+// they are.
+QByteArray netrcContents(const QString& host, const QString& username, const QString& password);
+
+// curl's arguments, in their fixed order. "--globoff" keeps curl from reading "[...]" or
+// "{...}" in the local file's name as a pattern.
+QStringList curlArguments(const UploadSettings& settings, const QString& localPath,
+                          const QString& netrcPath, const QString& url,
+                          const TransferLimits& limits);
+
+// The command line as logged: the netrc option and file shown as "[netrc-file]", arguments
+// with a blank in double quotes.
+QString loggedCommandLine(const QStringList& arguments);
+
+// `text` with every occurrence of a non-empty password replaced by asterisks.
+QString maskPassword(QString text, const QString& password);
+
+// The outcome of a finished curl run: nothing for success, otherwise the error to throw
+// (every text taken from the output has the password masked).
+std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
+                                           const QString& standardError, int exitStatus,
+                                           const QString& host, const QString& password);
+
+} // namespace FtpUpload

@@ -13,8 +13,7 @@ class HarnessTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void homeAndXdgFoldersAreTheTestsOwn()
-    {
+    void homeAndXdgFoldersAreTheTestsOwn() {
         const QString root = TestSupport::testRoot();
         QVERIFY(!root.isEmpty());
         QVERIFY(QDir::homePath().startsWith(root));
@@ -22,15 +21,13 @@ private slots:
             QVERIFY2(qEnvironmentVariable(name).startsWith(root), name);
     }
 
-    void sessionBusHasSecretService()
-    {
+    void sessionBusHasSecretService() {
         const auto bus = QDBusConnection::sessionBus();
         QVERIFY(bus.isConnected());
         QVERIFY(bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")));
     }
 
-    void privateNamespaceRedirectsSshHomeAndNameLookups()
-    {
+    void privateNamespaceRedirectsSshHomeAndNameLookups() {
         if (!TestSupport::hasPrivateNamespace())
             QSKIP("needs root for the private mount namespace");
         const passwd* entry = getpwuid(getuid());
@@ -45,8 +42,7 @@ private slots:
                  qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_HOME"));
     }
 
-    void desktopServicesWhenAsked()
-    {
+    void desktopServicesWhenAsked() {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("this variant runs without an X server");
         QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(

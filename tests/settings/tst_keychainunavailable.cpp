@@ -201,5 +201,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKeychainUnavailable)
+PELLIDOR_CAPTURING_TEST_MAIN(TestKeychainUnavailable)
 #include "tst_keychainunavailable.moc"

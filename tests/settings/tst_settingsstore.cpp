@@ -358,5 +358,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsStore)
+PELLIDOR_CAPTURING_TEST_MAIN(TestSettingsStore)
 #include "tst_settingsstore.moc"

@@ -1,22 +1,50 @@
 #pragma once
 
-#include <QString>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTest>
 
-// Sends this process's standard output (the program's log) into a file for as long as the
-// object lives; text() is what was written so far. What was captured is written to the real
-// standard output again when the capture ends, so that nothing of a test's output is lost.
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+// Reads what the program writes to standard output (the log), while passing it all on to
+// the real standard output so that the test's own report still shows. One per test program,
+// for its whole run (see PELLIDOR_CAPTURING_TEST_MAIN).
 class StdoutCapture {
 public:
-    explicit StdoutCapture(const QString& filePath);
+    StdoutCapture();
     ~StdoutCapture();
-
     StdoutCapture(const StdoutCapture&) = delete;
     StdoutCapture& operator=(const StdoutCapture&) = delete;
 
-    bool isCapturing() const { return m_savedStdout >= 0; }
-    QString text() const;
+    static StdoutCapture& instance();
+
+    // The whole lines written since the last clear(), including everything written to
+    // standard output before this call.
+    QStringList lines();
+    // The lines since the last clear() that begin with `start`.
+    QStringList linesStartingWith(const QString& start);
+    void clear();
 
 private:
-    QString m_filePath;
-    int m_savedStdout = -1;
+    void readLoop();
+
+    int m_realStdout = -1;
+    int m_readEnd = -1;
+    std::mutex m_mutex;
+    std::condition_variable m_synced;
+    QStringList m_lines;
+    unsigned m_syncsSent = 0;
+    unsigned m_syncsSeen = 0;
+    std::thread m_reader;
 };
+
+// Like QTEST_GUILESS_MAIN, with standard output captured for the whole run.
+#define PELLIDOR_CAPTURING_TEST_MAIN(TestObject)                                                   \
+    int main(int argc, char** argv) {                                                              \
+        StdoutCapture capture;                                                                     \
+        QCoreApplication app(argc, argv);                                                          \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -5,13 +5,16 @@
 
 namespace TestSupport {
 
-QString testRoot() { return qEnvironmentVariable("PELLIDOR_TEST_ROOT"); }
+QString testRoot() {
+    return qEnvironmentVariable("PELLIDOR_TEST_ROOT");
+}
 
-bool hasPrivateNamespace() { return qEnvironmentVariable("PELLIDOR_TEST_PRIVATE_NS") == u"1"; }
+bool hasPrivateNamespace() {
+    return qEnvironmentVariable("PELLIDOR_TEST_PRIVATE_NS") == u"1";
+}
 
 int runProgram(const QString& program, const QStringList& arguments, QByteArray* out,
-               QByteArray* err, const QByteArray& input, int timeoutMs)
-{
+               QByteArray* err, const QByteArray& input, int timeoutMs) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForStarted(timeoutMs))

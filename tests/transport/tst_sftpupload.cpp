@@ -1,5 +1,6 @@
 #include "AwaitTask.h"
 #include "KeychainHelper.h"
+#include "LogCapture.h"
 #include "PrivateTempDir.h"
 #include "SftpUpload.h"
 #include "SshTestServer.h"
@@ -102,13 +103,11 @@ private slots:
             QVERIFY(QDir().mkpath(folder));
             QVERIFY(chownToAccount(folder, m_account));
         }
-        m_capture = std::make_unique<StdoutCapture>(TestSupport::testRoot() +
-                                                    QStringLiteral("/stdout.txt"));
-        QVERIFY(m_capture->isCapturing());
+        m_capture = std::make_unique<LogCapture>();
     }
 
     void cleanup() {
-        const QString log = m_capture->text();
+        const QString log = logText();
         m_capture.reset();
         for (const QString& secret : std::as_const(m_secrets))
             QVERIFY2(!log.contains(secret), "a password reached the log");
@@ -134,7 +133,7 @@ private slots:
         qputenv("HOME", realHome);
         QCOMPARE(verdict, std::nullopt);
         QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/key.png")), m_payload);
-        QVERIFY(!m_capture->text().contains(fallbackLine));
+        QVERIFY(!logText().contains(fallbackLine));
 
         QByteArray found;
         QCOMPARE(TestSupport::runProgram(
@@ -209,7 +208,7 @@ private slots:
             QCOMPARE(contentsOf(arrived), m_payload);
         else
             QVERIFY(!QFile::exists(arrived));
-        QVERIFY(!m_capture->text().contains(fallbackLine));
+        QVERIFY(!logText().contains(fallbackLine));
     }
 
     void aRefusedKeyFallsBackToThePassword() {
@@ -219,20 +218,20 @@ private slots:
         QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/fallback.png")), m_payload);
         // On first contact the notice of the recorded host key makes sftp's words count for
         // nothing; only the exit status is left.
-        QVERIFY2(m_capture->text().contains(
+        QVERIFY2(logText().contains(
                      fallbackLine +
                      QStringLiteral("uploadFailed(\"SFTP process exited with code 255\")")),
-                 qPrintable(m_capture->text()));
+                 qPrintable(logText()));
 
         // With the host known, the denial itself is carried, line breaks shown as \r\n.
         QCOMPARE(upload(settings(QStringLiteral("uploads")), QStringLiteral("again.png")),
                  std::nullopt);
-        QVERIFY2(m_capture->text().contains(
+        QVERIFY2(logText().contains(
                      fallbackLine +
                      QStringLiteral("uploadFailed(\"%1@127.0.0.1: Permission denied "
                                     "(publickey,password).\\r\\nConnection closed\\r\\n\")")
                          .arg(m_account)),
-                 qPrintable(m_capture->text()));
+                 qPrintable(logText()));
         QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/again.png")), m_payload);
     }
 
@@ -243,7 +242,7 @@ private slots:
                         limitsOf(30000, 20000, 20000)),
                  std::nullopt);
         QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/pp.png")), m_payload);
-        QVERIFY(m_capture->text().contains(fallbackLine));
+        QVERIFY(logText().contains(fallbackLine));
     }
 
     void aChangedHostKeyIsRefused() {
@@ -264,7 +263,7 @@ private slots:
         const auto verdict = upload(settings(QStringLiteral("uploads")), QStringLiteral("x.png"));
         QVERIFY(verdict.has_value());
         QVERIFY(!QFile::exists(m_accountHome + QStringLiteral("/uploads/x.png")));
-        QVERIFY(m_capture->text().contains(QLatin1String("Host key verification failed.")));
+        QVERIFY(logText().contains(QLatin1String("Host key verification failed.")));
         QCOMPARE(contentsOf(clientSsh() + QStringLiteral("/known_hosts")), knownHosts);
     }
 
@@ -298,7 +297,7 @@ private slots:
         QCOMPARE(upload(silent, QStringLiteral("t.png"), limits),
                  std::optional(UploadError::timeout()));
         QVERIFY(!held.empty());
-        QCOMPARE(m_capture->text().contains(fallbackLine + QStringLiteral("timeout")), fallsBack);
+        QCOMPARE(logText().contains(fallbackLine + QStringLiteral("timeout")), fallsBack);
     }
 
     void unsafeValuesAreRefusedBeforeAnythingRuns_data() {
@@ -327,7 +326,7 @@ private slots:
         QVERIFY(verdict.has_value());
         QCOMPARE(verdict->kind(), UploadError::Kind::uploadFailed);
         QVERIFY(!QFile::exists(TestSupport::testRoot() + QStringLiteral("/ran")));
-        QVERIFY(!m_capture->text().contains(fallbackLine));
+        QVERIFY(!logText().contains(fallbackLine));
     }
 
     void withoutExpectNothingRuns() {
@@ -346,6 +345,9 @@ private slots:
     }
 
 private:
+    // The log lines written since the case began.
+    QString logText() const { return m_capture->lines().join(u'\n'); }
+
     UploadSettings settings(const QString& folder) const {
         UploadSettings result;
         result.serverType = UploadSettings::ServerType::sftp;
@@ -393,11 +395,11 @@ private:
     QString m_accountPassword;
     QString m_accountHome;
     std::unique_ptr<SshTestServer> m_server;
-    std::unique_ptr<StdoutCapture> m_capture;
+    std::unique_ptr<LogCapture> m_capture;
     QString m_localFile;
     QByteArray m_payload;
     QStringList m_secrets;
 };
 
-QTEST_GUILESS_MAIN(SftpUploadTest)
+PELLIDOR_CAPTURING_TEST_MAIN(SftpUploadTest)
 #include "tst_sftpupload.moc"

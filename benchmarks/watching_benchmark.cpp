@@ -1,0 +1,180 @@
+// Prints what a rescan of the watched folder costs for folders of 100, 1,000 and 10,000
+// entries with a realistic mix of names, against a bare listing of the same folder measured in
+// the same run, and what the name recognition alone costs per name.
+//
+//   watching_benchmark FOLDER   (FOLDER is made and filled; run through benchmarks/watching.sh)
+#include "ScreenshotMonitor.h"
+#include "ScreenshotName.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Names as a real Desktop holds them: mostly screenshots (several languages, some stored
+// decomposed), other images, recordings, documents, folders and hidden files.
+QString nameFor(int i) {
+    const QString n = QString::number(i);
+    const QString stamp = QStringLiteral(" 2025-%1-%2 at %3.%4.%5")
+                              .arg(1 + i % 12, 2, 10, QChar(u'0'))
+                              .arg(1 + i % 28, 2, 10, QChar(u'0'))
+                              .arg(i % 24, 2, 10, QChar(u'0'))
+                              .arg(i % 60, 2, 10, QChar(u'0'))
+                              .arg(i / 60 % 60, 2, 10, QChar(u'0'));
+    switch (i % 20) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return QStringLiteral("Screenshot") + stamp + u'-' + n + QStringLiteral(".png");
+    case 6:
+        return QStringLiteral("Bildschirmfoto") + stamp + u'-' + n + QStringLiteral(".png");
+    case 7:
+        return QStringLiteral("Снимок экрана") + stamp + u'-' + n + QStringLiteral(".png");
+    case 8:
+        return QStringLiteral("スクリーンショット") + stamp + u'-' + n + QStringLiteral(".png");
+    case 9:
+        return QStringLiteral("Capture d'e\u0301cran") + stamp + u'-' + n + QStringLiteral(".png");
+    case 10:
+    case 11:
+        return QStringLiteral("IMG_") + n + QStringLiteral(".JPG");
+    case 12:
+        return QStringLiteral("holiday ") + n + QStringLiteral(".jpeg");
+    case 13:
+        return QStringLiteral("Screen Recording") + stamp + u'-' + n + QStringLiteral(".mov");
+    case 14:
+        return QStringLiteral("Invoice ") + n + QStringLiteral(".pdf");
+    case 15:
+        return QStringLiteral("notes ") + n + QStringLiteral(".txt");
+    case 16:
+        return QStringLiteral("Report Q") + n + QStringLiteral(".docx");
+    case 17:
+        return QStringLiteral("archive-") + n + QStringLiteral(".tar.gz");
+    case 18:
+        return QStringLiteral("Project ") + n; // a folder
+    default:
+        return QStringLiteral(".hidden-") + n;
+    }
+}
+
+void fillFolder(const QString& folder, int entries) {
+    QDir().mkpath(folder);
+    for (int i = 0; i < entries; ++i) {
+        const QString path = folder + u'/' + nameFor(i);
+        if (i % 20 == 18) {
+            QDir().mkpath(path);
+        } else {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("x");
+        }
+    }
+}
+
+// The baseline: the listing alone, done as the monitor does it.
+qsizetype listOnly(const QString& folder) {
+    DIR* directory = ::opendir(QFile::encodeName(folder).constData());
+    if (!directory)
+        return 0;
+    QStringList names;
+    while (const dirent* entry = ::readdir(directory)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(directory);
+    return names.size();
+}
+
+// Runs `work` repeatedly for at least `budget` and gives the mean time of one run in µs.
+template <typename Work> double microsecondsPerRun(Work work, std::chrono::milliseconds budget) {
+    work(); // warm the caches
+    int runs = 0;
+    const Clock::time_point begin = Clock::now();
+    Clock::duration elapsed{};
+    do {
+        work();
+        ++runs;
+        elapsed = Clock::now() - begin;
+    } while (elapsed < budget || runs < 5);
+    return std::chrono::duration<double, std::micro>(elapsed).count() / runs;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: watching_benchmark FOLDER\n");
+        return 2;
+    }
+    const QString root = QFile::decodeName(argv[1]);
+
+    // The rescans write their log lines (the warnings about images that are not screenshots)
+    // to standard output as they would in use; they go to /dev/null here and the figures to
+    // the real standard output.
+    std::fflush(stdout);
+    const int reportFd = ::dup(STDOUT_FILENO);
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devNull, STDOUT_FILENO);
+    ::close(devNull);
+    FILE* report = ::fdopen(reportFd, "w");
+
+    std::fprintf(report,
+                 "Rescan of one folder (listing + name test + known-files lookup per entry)\n");
+    std::fprintf(report, "%8s %14s %14s %12s %14s\n", "entries", "listing µs", "rescan µs",
+                 "rescan/list", "rescan ns/entry");
+    for (const int entries : {100, 1000, 10000}) {
+        const QString folder = root + QStringLiteral("/folder-") + QString::number(entries);
+        fillFolder(folder, entries);
+        ScreenshotMonitor monitor(folder, [](const QUrl&) {});
+        const double listing =
+            microsecondsPerRun([&] { listOnly(folder); }, std::chrono::milliseconds(400));
+        const double rescan =
+            microsecondsPerRun([&] { monitor.rescan(); }, std::chrono::milliseconds(400));
+        std::fprintf(report, "%8d %14.1f %14.1f %12.2f %14.0f\n", entries, listing, rescan,
+                     rescan / listing, rescan * 1000.0 / entries);
+    }
+
+    std::fprintf(report, "\nName recognition alone (no log line), per name\n");
+    std::vector<QString> mix;
+    for (int i = 0; i < 1000; ++i)
+        mix.push_back(nameFor(i));
+    const auto perName = [&](const std::vector<QString>& names) {
+        volatile int screenshots = 0;
+        const double us = microsecondsPerRun(
+            [&] {
+                for (const QString& name : names)
+                    screenshots = screenshots + (ScreenshotName::classify(name) ==
+                                                 ScreenshotName::Kind::screenshot);
+            },
+            std::chrono::milliseconds(400));
+        return us * 1000.0 / double(names.size());
+    };
+    const auto only = [](const QString& name) { return std::vector<QString>(1000, name); };
+    std::fprintf(report, "  %-52s %8.0f ns\n", "the mix above", perName(mix));
+    std::fprintf(report, "  %-52s %8.0f ns\n",
+                 "\"Screenshot 2025-12-01 at 21.31.56.png\" (1st+2nd)",
+                 perName(only(QStringLiteral("Screenshot 2025-12-01 at 21.31.56.png"))));
+    std::fprintf(report, "  %-52s %8.0f ns\n", "\"Снимок экрана 2025-12-01 в 21.31.56.png\" (16th)",
+                 perName(only(QStringLiteral("Снимок экрана 2025-12-01 в 21.31.56.png"))));
+    std::fprintf(report, "  %-52s %8.0f ns\n", "\"IMG_1234.JPG\" (all 43 prefixes fail)",
+                 perName(only(QStringLiteral("IMG_1234.JPG"))));
+    std::fprintf(report, "  %-52s %8.0f ns\n", "\"Invoice 123.pdf\" (not an image)",
+                 perName(only(QStringLiteral("Invoice 123.pdf"))));
+    std::fclose(report);
+    return 0;
+}
