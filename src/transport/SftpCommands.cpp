@@ -1,0 +1,227 @@
+#include "SftpCommands.h"
+
+#include "SystemError.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool hasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// An output with the lines dropped in which expect or sftp repeat what we told them.
+QString withoutEchoedCommands(const QString& output) {
+    QStringList kept;
+    for (QString line : output.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.startsWith(QLatin1String("sftp> ")) || line.startsWith(QLatin1String("spawn ")))
+            continue;
+        kept.append(line);
+    }
+    return kept.join(QLatin1Char('\n'));
+}
+
+QString quotedLiteral(const QString& text) {
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\':
+            quoted += QLatin1String("\\\\");
+            break;
+        case '"':
+            quoted += QLatin1String("\\\"");
+            break;
+        case '\'':
+            quoted += QLatin1String("\\'");
+            break;
+        case '\n':
+            quoted += QLatin1String("\\n");
+            break;
+        case '\r':
+            quoted += QLatin1String("\\r");
+            break;
+        case '\t':
+            quoted += QLatin1String("\\t");
+            break;
+        case '\0':
+            quoted += QLatin1String("\\0");
+            break;
+        default:
+            quoted += c;
+        }
+    }
+    return quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+namespace SftpCommands {
+
+std::optional<UploadError> refusal(const QString& localPath, const UploadSettings& settings,
+                                   const QString& remoteFileName) {
+    if (hasLineBreak(localPath) || hasLineBreak(settings.remotePath) ||
+        hasLineBreak(remoteFileName))
+        return UploadError::uploadFailed(
+            QStringLiteral("The file name or the remote folder contains a line break"));
+    if (settings.username.startsWith(QLatin1Char('-')))
+        return UploadError::uploadFailed(QStringLiteral("The user name must not begin with \"-\""));
+    return std::nullopt;
+}
+
+QString quoteForBatch(const QString& text) {
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString batchFileText(const QString& localPath, const QString& remotePath,
+                      const QString& remoteFileName) {
+    // Unquoted, a folder with a blank could never be entered.
+    const QString folder = remotePath.isEmpty() ? QString() : quoteForBatch(remotePath);
+    return QStringLiteral("cd ") + folder + QLatin1Char('\n') + QStringLiteral("put ") +
+           quoteForBatch(localPath) + QLatin1Char(' ') + quoteForBatch(remoteFileName) +
+           QLatin1Char('\n') + QStringLiteral("bye");
+}
+
+qint64 wholeSeconds(std::chrono::milliseconds limit) {
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count();
+    return std::max<qint64>(seconds, 1);
+}
+
+QStringList keyArguments(const QString& batchPath, const UploadSettings& settings,
+                         const TransferLimits& limits) {
+    return {
+        QStringLiteral("-b"),
+        batchPath,
+        QStringLiteral("-oPort=") + QString::number(settings.port),
+        QStringLiteral("-oStrictHostKeyChecking=accept-new"),
+        QStringLiteral("-oBatchMode=yes"),
+        QStringLiteral("-oConnectTimeout=") +
+            QString::number(wholeSeconds(limits.sftpConnectTimeout)),
+        settings.username + QLatin1Char('@') + settings.hostname,
+    };
+}
+
+QString escapeForExpect(const QString& text) {
+    QString escaped = text;
+    // The backslash first, so that the backslashes added afterwards are not doubled.
+    for (const char c : {'\\', '"', '$', '[', ']', '{', '}'})
+        escaped.replace(QLatin1Char(c), QStringLiteral("\\") + QLatin1Char(c));
+    return escaped;
+}
+
+QString expectScriptText(const QString& batchPath, const UploadSettings& settings,
+                         const QString& password, const TransferLimits& limits) {
+    const QString quote = QStringLiteral("\"");
+    const QString send = QStringLiteral("        send -- ") + quote + escapeForExpect(password) +
+                         QStringLiteral("\\r") + quote;
+    // sftp -b turns on ssh's batch mode, which forbids the password prompt, unless batch mode
+    // is switched off before it. Keys stay out of this path: one with a passphrase would ask
+    // for it and stall.
+    const QString spawn =
+        QStringLiteral("spawn sftp -oBatchMode=no -b ") + quote + escapeForExpect(batchPath) +
+        quote + QStringLiteral(" -oPort=") + QString::number(settings.port) +
+        QStringLiteral(" -oStrictHostKeyChecking=accept-new -oConnectTimeout=") +
+        QString::number(wholeSeconds(limits.sftpConnectTimeout)) +
+        QStringLiteral(" -oPubkeyAuthentication=no ") + quote +
+        escapeForExpect(settings.username + QLatin1Char('@') + settings.hostname) + quote;
+    const QStringList lines{
+        QStringLiteral("#!/usr/bin/expect -f"),
+        QStringLiteral("set timeout ") + QString::number(wholeSeconds(limits.expectPromptTimeout)),
+        spawn,
+        QStringLiteral("expect {"),
+        QStringLiteral("    timeout {"),
+        QStringLiteral("        puts \"Connection timed out\""),
+        QStringLiteral("        exit 1"),
+        QStringLiteral("    }"),
+        QStringLiteral("    \"password:\" {"),
+        send,
+        QStringLiteral("        exp_continue"),
+        QStringLiteral("    }"),
+        QStringLiteral("    \"Password:\" {"),
+        send,
+        QStringLiteral("        exp_continue"),
+        QStringLiteral("    }"),
+        QStringLiteral("    \"Permission denied\" {"),
+        QStringLiteral("        exit 2"),
+        QStringLiteral("    }"),
+        QStringLiteral("    eof"),
+        QStringLiteral("}"),
+        QStringLiteral("catch wait result"),
+        QStringLiteral("exit [lindex $result 3]"),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList expectPaths() {
+    return {QStringLiteral("/usr/bin/expect"), QStringLiteral("/opt/homebrew/bin/expect"),
+            QStringLiteral("/usr/local/bin/expect")};
+}
+
+std::optional<QString> findExpect(const QStringList& candidates) {
+    for (const QString& candidate : candidates) {
+        const QFileInfo entry(candidate);
+        if (entry.exists() || entry.isSymLink())
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<UploadError> judgeKeyAttempt(const QString& standardError, int exitStatus) {
+    // The notice of a newly recorded host key is the one text that is not a failure.
+    if (!standardError.isEmpty() && !standardError.contains(QLatin1String("Permanently added")))
+        return UploadError::uploadFailed(standardError);
+    if (exitStatus == 0)
+        return std::nullopt;
+    return UploadError::uploadFailed(QStringLiteral("SFTP process exited with code ") +
+                                     QString::number(exitStatus));
+}
+
+std::optional<UploadError> judgePasswordAttempt(const QString& standardOutput,
+                                                const QString& standardError, int exitStatus) {
+    const QString out = withoutEchoedCommands(standardOutput);
+    const QString err = withoutEchoedCommands(standardError);
+    const auto either = [&](QLatin1String phrase) {
+        return out.contains(phrase) || err.contains(phrase);
+    };
+    if (either(QLatin1String("timed out")))
+        return UploadError::timeout();
+    if (either(QLatin1String("Permission denied")) ||
+        either(QLatin1String("Authentication failed")))
+        return UploadError::authenticationFailed();
+    if (exitStatus == 0)
+        return std::nullopt;
+    return UploadError::uploadFailed(QStringLiteral("SFTP authentication or upload failed"));
+}
+
+QString renderError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const UploadError& failure) {
+        switch (failure.kind()) {
+        case UploadError::Kind::connectionFailed:
+            return QStringLiteral("connectionFailed(") + quotedLiteral(failure.text()) +
+                   QLatin1Char(')');
+        case UploadError::Kind::uploadFailed:
+            return QStringLiteral("uploadFailed(") + quotedLiteral(failure.text()) +
+                   QLatin1Char(')');
+        case UploadError::Kind::unsupportedProtocol:
+            return QStringLiteral("unsupportedProtocol");
+        case UploadError::Kind::authenticationFailed:
+            return QStringLiteral("authenticationFailed");
+        case UploadError::Kind::timeout:
+            return QStringLiteral("timeout");
+        }
+    } catch (const SystemError& failure) {
+        return failure.description();
+    } catch (const std::exception& failure) {
+        return QString::fromLocal8Bit(failure.what());
+    } catch (...) {
+    }
+    return QStringLiteral("unknown error");
+}
+
+} // namespace SftpCommands

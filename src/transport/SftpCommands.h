@@ -1,0 +1,69 @@
+#pragma once
+
+#include "TransferLimits.h"
+#include "UploadError.h"
+#include "UploadSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <optional>
+
+// What the two SFTP paths hand to sftp and expect, and how they read the outcome. Pure
+// functions: nothing here touches files or runs programs.
+namespace SftpCommands {
+
+// Why an upload with these values must not start, or nothing when it may. A line break in
+// the local path, the remote folder or the remote file name would add a command to the
+// batch file; a user name beginning with "-" would make sftp read the destination as an
+// option.
+std::optional<UploadError> refusal(const QString& localPath, const UploadSettings& settings,
+                                   const QString& remoteFileName);
+
+// `text` as a double-quoted value of a batch line: backslashes and double quotes get a
+// backslash before them.
+QString quoteForBatch(const QString& text);
+
+// The batch file both paths give to sftp: enter the remote folder (nothing to enter when it
+// is empty), put the file under its remote name, leave. Three lines, no line feed at the end.
+QString batchFileText(const QString& localPath, const QString& remotePath,
+                      const QString& remoteFileName);
+
+// Whole seconds for an ssh or expect option; at least one.
+qint64 wholeSeconds(std::chrono::milliseconds limit);
+
+// The arguments of /usr/bin/sftp for the attempt with the user's keys.
+QStringList keyArguments(const QString& batchPath, const UploadSettings& settings,
+                         const TransferLimits& limits);
+
+// `text` made safe inside a double-quoted string of the expect script: backslash, double
+// quote, "$", "[", "]", "{" and "}" each get a backslash before them.
+QString escapeForExpect(const QString& text);
+
+// The expect script of the password path: spawns sftp with the batch file, answers the
+// password prompts and ends with sftp's own exit status.
+QString expectScriptText(const QString& batchPath, const UploadSettings& settings,
+                         const QString& password, const TransferLimits& limits);
+
+// Where expect is looked for, in order.
+QStringList expectPaths();
+// The first of `candidates` at which an entry exists.
+std::optional<QString> findExpect(const QStringList& candidates = expectPaths());
+
+// The verdict on the key attempt from sftp's standard error and exit status; nothing when
+// the upload succeeded.
+std::optional<UploadError> judgeKeyAttempt(const QString& standardError, int exitStatus);
+
+// The verdict on the password attempt from expect's output and exit status; nothing when the
+// upload succeeded. Lines in which expect and sftp echo our own commands ("spawn …",
+// "sftp> …") are not searched for phrases: they carry our file and folder names.
+std::optional<UploadError> judgePasswordAttempt(const QString& standardOutput,
+                                                const QString& standardError, int exitStatus);
+
+// The failure of a key attempt as the fallback log line shows it: an UploadError by its case
+// name (with its text as a quoted literal for the two cases that carry one), anything else
+// by its own description.
+QString renderError(const std::exception_ptr& error);
+
+} // namespace SftpCommands

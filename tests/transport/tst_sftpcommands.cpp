@@ -1,0 +1,358 @@
+#include "SftpCommands.h"
+#include "SystemError.h"
+#include "TestSupport.h"
+#include "UploadError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<UploadError>)
+
+// How QCOMPARE shows a verdict.
+char* toString(const std::optional<UploadError>& verdict) {
+    return qstrdup(verdict ? qPrintable(verdict->errorDescription()) : "success");
+}
+
+using namespace SftpCommands;
+
+namespace {
+
+UploadSettings settingsFor(const QString& user, const QString& host, const QString& folder) {
+    UploadSettings settings;
+    settings.serverType = UploadSettings::ServerType::sftp;
+    settings.username = user;
+    settings.hostname = host;
+    settings.remotePath = folder;
+    settings.port = 2222;
+    return settings;
+}
+
+// What a real Tcl interpreter makes of `escaped` inside a double-quoted string.
+QByteArray tclReading(const QString& escaped) {
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("read.exp"));
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QStringLiteral("puts -nonewline \"%1\"\nflush stdout\n").arg(escaped).toUtf8());
+    file.close();
+    QByteArray out;
+    if (TestSupport::runProgram(QStringLiteral("/usr/bin/expect"), {QStringLiteral("-f"), script},
+                                &out) != 0)
+        return QByteArrayLiteral("<expect failed>");
+    return out;
+}
+
+} // namespace
+
+class SftpCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void batchFile_data() {
+        QTest::addColumn<QString>("localPath");
+        QTest::addColumn<QString>("remotePath");
+        QTest::addColumn<QString>("remoteName");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "/tmp/a.png"
+                               << "/uploads"
+                               << "a.png"
+                               << "cd \"/uploads\"\nput \"/tmp/a.png\" \"a.png\"\nbye";
+        QTest::newRow("empty folder") << "/tmp/a.png"
+                                      << ""
+                                      << "a.png"
+                                      << "cd \nput \"/tmp/a.png\" \"a.png\"\nbye";
+        QTest::newRow("folder with a blank")
+            << "/tmp/a.png"
+            << "My Shots"
+            << "a.png"
+            << "cd \"My Shots\"\nput \"/tmp/a.png\" \"a.png\"\nbye";
+        QTest::newRow("quotes and backslashes everywhere")
+            << "/tmp/x\\y\".png"
+            << "/up \"q\"\\"
+            << "say \"hi\".png"
+            << "cd \"/up \\\"q\\\"\\\\\"\nput \"/tmp/x\\\\y\\\".png\" \"say \\\"hi\\\".png\"\nbye";
+        QTest::newRow("folder kept as stored") << "/a"
+                                               << " /up "
+                                               << "b"
+                                               << "cd \" /up \"\nput \"/a\" \"b\"\nbye";
+    }
+    void batchFile() {
+        QFETCH(QString, localPath);
+        QFETCH(QString, remotePath);
+        QFETCH(QString, remoteName);
+        QFETCH(QString, expected);
+        QCOMPARE(batchFileText(localPath, remotePath, remoteName), expected);
+    }
+
+    void refusal_data() {
+        QTest::addColumn<QString>("localPath");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("remoteName");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("ordinary") << "/tmp/a b.png"
+                                  << "me"
+                                  << "/up"
+                                  << "a b.png" << false;
+        QTest::newRow("dash inside the user") << "/a"
+                                              << "me-too"
+                                              << "/"
+                                              << "a" << false;
+        QTest::newRow("empty user") << "/a"
+                                    << ""
+                                    << "/"
+                                    << "a" << false;
+        QTest::newRow("line feed in the local path") << "/a\n"
+                                                     << "me"
+                                                     << "/"
+                                                     << "a" << true;
+        QTest::newRow("carriage return in the name") << "/a"
+                                                     << "me"
+                                                     << "/"
+                                                     << "a\rb" << true;
+        QTest::newRow("line feed in the folder") << "/a"
+                                                 << "me"
+                                                 << "/up\nrm important"
+                                                 << "a" << true;
+        QTest::newRow("user read as an option") << "/a"
+                                                << "-oProxyCommand=touch /tmp/owned"
+                                                << "/"
+                                                << "a" << true;
+    }
+    void refusal() {
+        QFETCH(QString, localPath);
+        QFETCH(QString, user);
+        QFETCH(QString, folder);
+        QFETCH(QString, remoteName);
+        QFETCH(bool, refused);
+        const auto verdict = SftpCommands::refusal(
+            localPath, settingsFor(user, QStringLiteral("h"), folder), remoteName);
+        QCOMPARE(verdict.has_value(), refused);
+        if (refused)
+            QCOMPARE(verdict->kind(), UploadError::Kind::uploadFailed);
+    }
+
+    void keyArgumentsInTheirOrder() {
+        const QStringList expected{
+            "-b",
+            "/run/b.txt",
+            "-oPort=2222",
+            "-oStrictHostKeyChecking=accept-new",
+            "-oBatchMode=yes",
+            "-oConnectTimeout=30",
+            "me@ host ",
+        };
+        QCOMPARE(keyArguments(QStringLiteral("/run/b.txt"),
+                              settingsFor(QStringLiteral("me"), QStringLiteral(" host "), {}), {}),
+                 expected);
+        TransferLimits shorter;
+        shorter.sftpConnectTimeout = std::chrono::milliseconds(1500);
+        QCOMPARE(keyArguments({}, settingsFor({}, {}, {}), shorter).at(5),
+                 QStringLiteral("-oConnectTimeout=2"));
+    }
+
+    void escapeForExpect_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("untouched") << "plain text -r 'x' ; # ~"
+                                   << "plain text -r 'x' ; # ~";
+        QTest::newRow("each special") << "\\\"$[]{}"
+                                      << "\\\\\\\"\\$\\[\\]\\{\\}";
+        QTest::newRow("backslash before quote") << "\\\""
+                                                << "\\\\\\\"";
+        QTest::newRow("command substitution") << "[exec id]"
+                                              << "\\[exec id\\]";
+        QTest::newRow("variable") << "$env(HOME)"
+                                  << "\\$env(HOME)";
+    }
+    void escapeForExpect() {
+        QFETCH(QString, text);
+        QFETCH(QString, escaped);
+        QCOMPARE(SftpCommands::escapeForExpect(text), escaped);
+    }
+
+    // The escaped text, read back by Tcl itself, is the original: nothing is substituted or
+    // run, and the string does not end early.
+    void tclReadsTheEscapedTextBackUnchanged_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("all specials") << "p\"a$s[s]{w}\\o rd";
+        QTest::newRow("command") << "[exec touch /tmp/pellidor-owned]";
+        QTest::newRow("closing quote then command") << "\"; exec touch /tmp/pellidor-owned; \"";
+        QTest::newRow("trailing backslash") << "end\\";
+        QTest::newRow("leading dash") << "-nobreak";
+        QTest::newRow("non-ASCII") << "pässwörd ✓";
+    }
+    void tclReadsTheEscapedTextBackUnchanged() {
+        QFETCH(QString, text);
+        QCOMPARE(tclReading(SftpCommands::escapeForExpect(text)), text.toUtf8());
+        QVERIFY(!QFile::exists(QStringLiteral("/tmp/pellidor-owned")));
+    }
+
+    void expectScriptLineByLine() {
+        const QString script =
+            expectScriptText(QStringLiteral("/run/p/sftp_batch_X.txt"),
+                             settingsFor(QStringLiteral("me [x]"), QStringLiteral("$host"), {}),
+                             QStringLiteral("-pw\"$"), {});
+        const QStringList expected{
+            "#!/usr/bin/expect -f",
+            "set timeout 60",
+            "spawn sftp -oBatchMode=no -b \"/run/p/sftp_batch_X.txt\" -oPort=2222 "
+            "-oStrictHostKeyChecking=accept-new -oConnectTimeout=30 -oPubkeyAuthentication=no "
+            "\"me \\[x\\]@\\$host\"",
+            "expect {",
+            "    timeout {",
+            "        puts \"Connection timed out\"",
+            "        exit 1",
+            "    }",
+            "    \"password:\" {",
+            "        send -- \"-pw\\\"\\$\\r\"",
+            "        exp_continue",
+            "    }",
+            "    \"Password:\" {",
+            "        send -- \"-pw\\\"\\$\\r\"",
+            "        exp_continue",
+            "    }",
+            "    \"Permission denied\" {",
+            "        exit 2",
+            "    }",
+            "    eof",
+            "}",
+            "catch wait result",
+            "exit [lindex $result 3]",
+        };
+        QCOMPARE(script.split(QLatin1Char('\n')), expected);
+        QVERIFY(!script.endsWith(QLatin1Char('\n')));
+
+        TransferLimits shorter;
+        shorter.expectPromptTimeout = std::chrono::milliseconds(2000);
+        shorter.sftpConnectTimeout = std::chrono::milliseconds(1000);
+        const QStringList lines =
+            expectScriptText({}, settingsFor({}, {}, {}), {}, shorter).split(QLatin1Char('\n'));
+        QCOMPARE(lines.at(1), QStringLiteral("set timeout 2"));
+        QVERIFY(lines.at(2).contains(QLatin1String(" -oConnectTimeout=1 ")));
+        QCOMPARE(lines.at(9), QStringLiteral("        send -- \"\\r\""));
+    }
+
+    void findExpectTakesTheFirstEntryThatExists() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("usr-bin-expect"));
+        const QString second = dir.filePath(QStringLiteral("homebrew-expect"));
+        const QString third = dir.filePath(QStringLiteral("local-expect"));
+        QFile(second).open(QIODevice::WriteOnly);
+        QFile(third).open(QIODevice::WriteOnly);
+        QCOMPARE(findExpect({first, second, third}), std::optional<QString>(second));
+        QCOMPARE(findExpect({first}), std::nullopt);
+        QCOMPARE(expectPaths(), QStringList({"/usr/bin/expect", "/opt/homebrew/bin/expect",
+                                             "/usr/local/bin/expect"}));
+    }
+
+    void judgeKeyAttempt_data() {
+        QTest::addColumn<QString>("standardError");
+        QTest::addColumn<int>("exitStatus");
+        QTest::addColumn<std::optional<UploadError>>("verdict");
+        const QString added = QStringLiteral(
+            "Warning: Permanently added '[127.0.0.1]:2222' (ED25519) to the list of known "
+            "hosts.\n");
+        QTest::newRow("quiet success") << QString() << 0 << std::optional<UploadError>();
+        QTest::newRow("first contact") << added << 0 << std::optional<UploadError>();
+        QTest::newRow("first contact, then a failure")
+            << added << 1
+            << std::optional(UploadError::uploadFailed("SFTP process exited with code 1"));
+        QTest::newRow("anything else on stderr fails even with status 0")
+            << "some notice\n"
+            << 0 << std::optional(UploadError::uploadFailed("some notice\n"));
+        QTest::newRow("denied") << "Permission denied (publickey,password).\r\n"
+                                << 255
+                                << std::optional(UploadError::uploadFailed(
+                                       "Permission denied (publickey,password).\r\n"));
+        QTest::newRow("silent 255")
+            << QString() << 255
+            << std::optional(UploadError::uploadFailed("SFTP process exited with code 255"));
+    }
+    void judgeKeyAttempt() {
+        QFETCH(QString, standardError);
+        QFETCH(int, exitStatus);
+        QFETCH(std::optional<UploadError>, verdict);
+        QCOMPARE(SftpCommands::judgeKeyAttempt(standardError, exitStatus), verdict);
+    }
+
+    void judgePasswordAttempt_data() {
+        QTest::addColumn<QString>("standardOutput");
+        QTest::addColumn<QString>("standardError");
+        QTest::addColumn<int>("exitStatus");
+        QTest::addColumn<std::optional<UploadError>>("verdict");
+        const auto none = std::optional<UploadError>();
+        const auto failed =
+            std::optional(UploadError::uploadFailed("SFTP authentication or upload failed"));
+        const auto denied = std::optional(UploadError::authenticationFailed());
+        const auto timedOut = std::optional(UploadError::timeout());
+        QTest::newRow("success") << "me@h's password: \r\nsftp> bye\r\n"
+                                 << "" << 0 << none;
+        QTest::newRow("our own names echoed")
+            << "spawn sftp -b \"/run/timed out/b.txt\" \"Permission denied@h\"\r\n"
+               "me@h's password: \r\n"
+               "sftp> cd \"/Authentication failed\"\r\n"
+               "sftp> put \"/tmp/timed out.png\" \"Permission denied.png\"\r\n"
+               "sftp> bye\r\n"
+            << "" << 0 << none;
+        QTest::newRow("silent server") << "Connection timed out during banner exchange\r\n"
+                                       << "" << 255 << timedOut;
+        QTest::newRow("expect's own time-out") << "Connection timed out\r\n"
+                                               << "" << 1 << timedOut;
+        QTest::newRow("timed out wins even over status 0") << "x timed out y"
+                                                           << "" << 0 << timedOut;
+        QTest::newRow("wrong password")
+            << "me@h's password: \r\nPermission denied, please try again.\r\n"
+            << "" << 2 << denied;
+        QTest::newRow("write denied") << "sftp> put \"/a\" \"b\"\r\n"
+                                         "dest open \"/up/b\": Permission denied\r\n"
+                                      << "" << 1 << denied;
+        QTest::newRow("authentication failed on stderr") << ""
+                                                         << "Authentication failed.\n"
+                                                         << 255 << denied;
+        QTest::newRow("missing folder")
+            << "sftp> cd \"/nope\"\r\nstat remote: No such file or directory\r\n"
+            << "" << 1 << failed;
+        QTest::newRow("changed host key") << "Host key verification failed.\r\n"
+                                          << "" << 255 << failed;
+    }
+    void judgePasswordAttempt() {
+        QFETCH(QString, standardOutput);
+        QFETCH(QString, standardError);
+        QFETCH(int, exitStatus);
+        QFETCH(std::optional<UploadError>, verdict);
+        QCOMPARE(SftpCommands::judgePasswordAttempt(standardOutput, standardError, exitStatus),
+                 verdict);
+    }
+
+    void renderError_data() {
+        QTest::addColumn<std::exception_ptr>("error");
+        QTest::addColumn<QString>("rendering");
+        QTest::newRow("text with a line feed and quotes")
+            << std::make_exception_ptr(
+                   UploadError::uploadFailed("Permission denied (publickey).\nsaid \"no\"\\"))
+            << "uploadFailed(\"Permission denied (publickey).\\nsaid \\\"no\\\"\\\\\")";
+        QTest::newRow("connection") << std::make_exception_ptr(UploadError::connectionFailed(""))
+                                    << "connectionFailed(\"\")";
+        QTest::newRow("timeout") << std::make_exception_ptr(UploadError::timeout()) << "timeout";
+        QTest::newRow("authentication")
+            << std::make_exception_ptr(UploadError::authenticationFailed())
+            << "authenticationFailed";
+        QTest::newRow("platform error")
+            << std::make_exception_ptr(SystemError("Cannot create /run/x: No space left"))
+            << "Cannot create /run/x: No space left";
+    }
+    void renderError() {
+        QFETCH(std::exception_ptr, error);
+        QFETCH(QString, rendering);
+        QCOMPARE(SftpCommands::renderError(error), rendering);
+    }
+};
+
+QTEST_GUILESS_MAIN(SftpCommandsTest)
+#include "tst_sftpcommands.moc"

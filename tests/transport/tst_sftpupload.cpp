@@ -1,0 +1,405 @@
+#include "AwaitTask.h"
+#include "KeychainHelper.h"
+#include "LogCapture.h"
+#include "PrivateTempDir.h"
+#include "SftpUpload.h"
+#include "SshTestServer.h"
+#include "StdoutCapture.h"
+#include "SystemError.h"
+#include "TestSupport.h"
+#include "UploadError.h"
+#include "UploadService.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::optional<UploadError>)
+
+// How QCOMPARE shows a verdict.
+char* toString(const std::optional<UploadError>& verdict) {
+    return qstrdup(verdict ? qPrintable(verdict->errorDescription()) : "success");
+}
+Q_DECLARE_METATYPE(TransferLimits)
+
+using TestSupport::await;
+
+namespace {
+
+const QString fallbackLine = QStringLiteral("SSH key auth failed, trying password: ");
+
+// Short limits for the cases that wait on a silent peer.
+TransferLimits limitsOf(int connectMs, int sftpWaitMs, int expectWaitMs) {
+    TransferLimits limits;
+    limits.sftpConnectTimeout = std::chrono::milliseconds(connectMs);
+    limits.sftpWait = std::chrono::milliseconds(sftpWaitMs);
+    limits.expectPromptTimeout = std::chrono::milliseconds(connectMs);
+    limits.expectWait = std::chrono::milliseconds(expectWaitMs);
+    return limits;
+}
+
+QString home() {
+    return QDir::homePath();
+}
+QString clientSsh() {
+    return home() + QStringLiteral("/.ssh");
+}
+
+bool chownToAccount(const QString& path, const QString& account) {
+    return TestSupport::runProgram(QStringLiteral("/usr/bin/chown"),
+                                   {account + u':' + account, path}) == 0;
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class SftpUploadTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (!TestSupport::hasPrivateNamespace())
+            QSKIP("needs the harness's private mount namespace (run as root)");
+        m_account = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT");
+        m_accountPassword = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_PASSWORD");
+        m_accountHome = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_HOME");
+        QVERIFY(!m_account.isEmpty() && !m_accountPassword.isEmpty() && !m_accountHome.isEmpty());
+        m_server = std::make_unique<SshTestServer>(
+            TestSupport::testRoot() + QStringLiteral("/sshd"), m_account);
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorText()));
+
+        m_localFile = TestSupport::testRoot() + QStringLiteral("/shot one.png");
+        QFile file(m_localFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        m_payload = QByteArray("\x89PNG pellidor ") + QByteArray::number(::getpid());
+        file.write(m_payload);
+    }
+
+    void init() {
+        // Each case starts without a .ssh entry, with the account's own password stored and
+        // an empty upload folder.
+        QDir(clientSsh()).removeRecursively();
+        QVERIFY(SshTestServer::setAccountPassword(TestSupport::testRoot(), m_account,
+                                                  m_accountPassword));
+        QVERIFY(KeychainHelper::savePassword(m_accountPassword));
+        m_secrets = {m_accountPassword};
+        for (const QString& name : {QStringLiteral("uploads"), QStringLiteral("My Shots")}) {
+            const QString folder = m_accountHome + u'/' + name;
+            QDir(folder).removeRecursively();
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(chownToAccount(folder, m_account));
+        }
+        m_capture = std::make_unique<LogCapture>();
+    }
+
+    void cleanup() {
+        const QString log = logText();
+        m_capture.reset();
+        for (const QString& secret : std::as_const(m_secrets))
+            QVERIFY2(!log.contains(secret), "a password reached the log");
+
+        // No batch file or script is left behind, whatever the outcome.
+        const auto dir = PrivateTempDir::path();
+        QVERIFY(dir);
+        const QStringList left = QDir(*dir).entryList(
+            {QStringLiteral("sftp_batch_*"), QStringLiteral("sftp_expect_*")}, QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+    }
+
+    void keyLoginRecordsTheHostKeyOnFirstContact() {
+        // A wrong stored password: only the key can make this succeed. ssh reads keys from the
+        // account's home in the password database, whatever $HOME says, and so does the choice.
+        useKeys(true);
+        storePassword(QStringLiteral("not the password"));
+        const QByteArray realHome = qgetenv("HOME");
+        const QString elsewhere = TestSupport::testRoot() + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        qputenv("HOME", QFile::encodeName(elsewhere));
+        const auto verdict = upload(settings(QStringLiteral("uploads")), QStringLiteral("key.png"));
+        qputenv("HOME", realHome);
+        QCOMPARE(verdict, std::nullopt);
+        QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/key.png")), m_payload);
+        QVERIFY(!logText().contains(fallbackLine));
+
+        QByteArray found;
+        QCOMPARE(TestSupport::runProgram(
+                     QStringLiteral("/usr/bin/ssh-keygen"),
+                     {QStringLiteral("-F"), QStringLiteral("[127.0.0.1]:%1").arg(m_server->port()),
+                      QStringLiteral("-f"), clientSsh() + QStringLiteral("/known_hosts")},
+                     &found),
+                 0);
+        QVERIFY(!found.isEmpty());
+
+        // Known now: the second upload goes the same way.
+        QCOMPARE(upload(settings(QStringLiteral("My Shots")), QStringLiteral("again.png")),
+                 std::nullopt);
+        QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/My Shots/again.png")), m_payload);
+    }
+
+    void passwordLogin_data() {
+        QTest::addColumn<QString>("accountPassword"); // empty: the account's own
+        QTest::addColumn<QString>("storedPassword");  // empty: the account's password
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("remoteName");
+        QTest::addColumn<std::optional<UploadError>>("verdict");
+        const auto success = std::optional<UploadError>();
+        QTest::newRow("plain") << ""
+                               << ""
+                               << "uploads"
+                               << "pw.png" << success;
+        const QString awkward = QStringLiteral("-a\"b $HOME [exec id] {x} \\c\\");
+        QTest::newRow("quotes, dollar, brackets, braces, backslashes, blank, leading dash")
+            << awkward << awkward << "uploads"
+            << "pw.png" << success;
+        QTest::newRow("folder with a blank") << ""
+                                             << ""
+                                             << "My Shots"
+                                             << "pw.png" << success;
+        QTest::newRow("file named like a failure")
+            << ""
+            << ""
+            << "uploads"
+            << "timed out, Authentication failed.png" << success;
+        QTest::newRow("wrong password")
+            << ""
+            << "wrong password"
+            << "uploads"
+            << "pw.png" << std::optional(UploadError::authenticationFailed());
+        QTest::newRow("missing folder")
+            << ""
+            << ""
+            << "no such folder"
+            << "pw.png"
+            << std::optional(UploadError::uploadFailed("SFTP authentication or upload failed"));
+    }
+    void passwordLogin() {
+        QFETCH(QString, accountPassword);
+        QFETCH(QString, storedPassword);
+        QFETCH(QString, folder);
+        QFETCH(QString, remoteName);
+        QFETCH(std::optional<UploadError>, verdict);
+        if (!accountPassword.isEmpty()) {
+            QString error;
+            QVERIFY2(SshTestServer::setAccountPassword(TestSupport::testRoot(), m_account,
+                                                       accountPassword, &error),
+                     qPrintable(error));
+            m_secrets.append(accountPassword);
+        }
+        if (!storedPassword.isEmpty())
+            storePassword(storedPassword);
+
+        QCOMPARE(upload(settings(folder), remoteName), verdict);
+        const QString arrived = m_accountHome + u'/' + folder + u'/' + remoteName;
+        if (!verdict)
+            QCOMPARE(contentsOf(arrived), m_payload);
+        else
+            QVERIFY(!QFile::exists(arrived));
+        QVERIFY(!logText().contains(fallbackLine));
+    }
+
+    void aRefusedKeyFallsBackToThePassword() {
+        useKeys(false); // a key the server does not know
+        QCOMPARE(upload(settings(QStringLiteral("uploads")), QStringLiteral("fallback.png")),
+                 std::nullopt);
+        QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/fallback.png")), m_payload);
+        // On first contact the notice of the recorded host key makes sftp's words count for
+        // nothing; only the exit status is left.
+        QVERIFY2(logText().contains(
+                     fallbackLine +
+                     QStringLiteral("uploadFailed(\"SFTP process exited with code 255\")")),
+                 qPrintable(logText()));
+
+        // With the host known, the denial itself is carried, line breaks shown as \r\n.
+        QCOMPARE(upload(settings(QStringLiteral("uploads")), QStringLiteral("again.png")),
+                 std::nullopt);
+        QVERIFY2(logText().contains(
+                     fallbackLine +
+                     QStringLiteral("uploadFailed(\"%1@127.0.0.1: Permission denied "
+                                    "(publickey,password).\\r\\nConnection closed\\r\\n\")")
+                         .arg(m_account)),
+                 qPrintable(logText()));
+        QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/again.png")), m_payload);
+    }
+
+    void aKeyWithAPassphraseDoesNotStallThePasswordPath() {
+        // The server would take the key, but nothing can answer its passphrase prompt.
+        useKeys(true, QStringLiteral("key passphrase"));
+        QCOMPARE(upload(settings(QStringLiteral("uploads")), QStringLiteral("pp.png"),
+                        limitsOf(30000, 20000, 20000)),
+                 std::nullopt);
+        QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/pp.png")), m_payload);
+        QVERIFY(logText().contains(fallbackLine));
+    }
+
+    void aChangedHostKeyIsRefused() {
+        useKeys(true);
+        const QString otherKey =
+            SshTestServer::generateKey(TestSupport::testRoot() + QStringLiteral("/other_key"));
+        QVERIFY(!otherKey.isEmpty());
+        const QByteArray knownHosts = QStringLiteral("[127.0.0.1]:%1 %2\n")
+                                          .arg(m_server->port())
+                                          .arg(otherKey.section(u' ', 0, 1))
+                                          .toUtf8();
+        QFile file(clientSsh() + QStringLiteral("/known_hosts"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(knownHosts);
+        file.close();
+
+        // Neither the key nor the password attempt goes past the host key.
+        const auto verdict = upload(settings(QStringLiteral("uploads")), QStringLiteral("x.png"));
+        QVERIFY(verdict.has_value());
+        QVERIFY(!QFile::exists(m_accountHome + QStringLiteral("/uploads/x.png")));
+        QVERIFY(logText().contains(QLatin1String("Host key verification failed.")));
+        QCOMPARE(contentsOf(clientSsh() + QStringLiteral("/known_hosts")), knownHosts);
+    }
+
+    void aSilentPeerTimesOut_data() {
+        QTest::addColumn<bool>("withKeys");
+        QTest::addColumn<TransferLimits>("limits");
+        QTest::addColumn<bool>("fallsBack");
+        QTest::newRow("password, ssh gives up first")
+            << false << limitsOf(1000, 30000, 30000) << false;
+        QTest::newRow("password, the wait ends first")
+            << false << limitsOf(30000, 30000, 1000) << false;
+        QTest::newRow("keys, then password") << true << limitsOf(30000, 1000, 1000) << true;
+    }
+    void aSilentPeerTimesOut() {
+        QFETCH(bool, withKeys);
+        QFETCH(TransferLimits, limits);
+        QFETCH(bool, fallsBack);
+        // Accepts every connection and never says a word.
+        QTcpServer peer;
+        QVERIFY(peer.listen(QHostAddress::LocalHost, 0));
+        std::vector<std::unique_ptr<QTcpSocket>> held;
+        connect(&peer, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* socket = peer.nextPendingConnection())
+                held.emplace_back(socket);
+        });
+        if (withKeys)
+            useKeys(true);
+        UploadSettings silent = settings(QStringLiteral("uploads"));
+        silent.port = peer.serverPort();
+
+        QCOMPARE(upload(silent, QStringLiteral("t.png"), limits),
+                 std::optional(UploadError::timeout()));
+        QVERIFY(!held.empty());
+        QCOMPARE(logText().contains(fallbackLine + QStringLiteral("timeout")), fallsBack);
+    }
+
+    void unsafeValuesAreRefusedBeforeAnythingRuns_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("remoteName");
+        const QString marker = TestSupport::testRoot() + QStringLiteral("/ran");
+        QTest::newRow("user read as an option")
+            << QStringLiteral("-oProxyCommand=touch ") + marker << "uploads"
+            << "a.png";
+        QTest::newRow("folder adding a command")
+            << "" << QStringLiteral("uploads\n!touch ") + marker << "a.png";
+        QTest::newRow("name adding a command")
+            << ""
+            << "uploads" << QStringLiteral("a.png\"\n!touch ") + marker;
+    }
+    void unsafeValuesAreRefusedBeforeAnythingRuns() {
+        QFETCH(QString, user);
+        QFETCH(QString, folder);
+        QFETCH(QString, remoteName);
+        useKeys(true);
+        UploadSettings unsafe = settings(folder);
+        if (!user.isEmpty())
+            unsafe.username = user;
+        const auto verdict = upload(unsafe, remoteName);
+        QVERIFY(verdict.has_value());
+        QCOMPARE(verdict->kind(), UploadError::Kind::uploadFailed);
+        QVERIFY(!QFile::exists(TestSupport::testRoot() + QStringLiteral("/ran")));
+        QVERIFY(!logText().contains(fallbackLine));
+    }
+
+    void withoutExpectNothingRuns() {
+        QTemporaryDir nowhere;
+        const QStringList candidates{nowhere.filePath(QStringLiteral("expect"))};
+        std::optional<UploadError> verdict;
+        try {
+            await(uploadSFTPWithPassword(m_localFile, settings(QStringLiteral("uploads")),
+                                         QStringLiteral("n.png"), {}, candidates));
+        } catch (const UploadError& error) {
+            verdict = error;
+        }
+        QCOMPARE(verdict, std::optional(UploadError::uploadFailed(
+                              "expect is not installed. Install it with 'brew install expect' "
+                              "or use SSH key authentication")));
+    }
+
+private:
+    // The log lines written since the case began.
+    QString logText() const { return m_capture->lines().join(u'\n'); }
+
+    UploadSettings settings(const QString& folder) const {
+        UploadSettings result;
+        result.serverType = UploadSettings::ServerType::sftp;
+        result.hostname = QStringLiteral("127.0.0.1");
+        result.port = m_server->port();
+        result.username = m_account;
+        result.remotePath = m_accountHome + u'/' + folder;
+        result.publicURLBase = QStringLiteral("https://example.invalid/");
+        return result;
+    }
+
+    void storePassword(const QString& password) {
+        QVERIFY(KeychainHelper::savePassword(password));
+        m_secrets.append(password);
+    }
+
+    // A client key in the test's home; `authorized` says whether the server accepts it.
+    void useKeys(bool authorized, const QString& passphrase = {}) {
+        QVERIFY(QDir().mkpath(clientSsh()));
+        const QString key =
+            SshTestServer::generateKey(clientSsh() + QStringLiteral("/id_ed25519"), passphrase);
+        QVERIFY(!key.isEmpty());
+        const QString stranger =
+            SshTestServer::generateKey(TestSupport::testRoot() + QStringLiteral("/stranger_key"));
+        QVERIFY(SshTestServer::authorizeKey(m_account, m_accountHome, authorized ? key : stranger));
+    }
+
+    // The upload through the service: nothing on success, else the UploadError it threw.
+    // Every error text is checked for the passwords in play.
+    std::optional<UploadError> upload(const UploadSettings& settings, const QString& remoteName,
+                                      TransferLimits limits = {}) {
+        const UploadService service(limits);
+        try {
+            await(service.upload(m_localFile, settings, remoteName));
+        } catch (const UploadError& error) {
+            for (const QString& secret : std::as_const(m_secrets))
+                if (error.errorDescription().contains(secret))
+                    qFatal("a password reached an error text");
+            return error;
+        }
+        return std::nullopt;
+    }
+
+    QString m_account;
+    QString m_accountPassword;
+    QString m_accountHome;
+    std::unique_ptr<SshTestServer> m_server;
+    std::unique_ptr<LogCapture> m_capture;
+    QString m_localFile;
+    QByteArray m_payload;
+    QStringList m_secrets;
+};
+
+PELLIDOR_CAPTURING_TEST_MAIN(SftpUploadTest)
+#include "tst_sftpupload.moc"
