@@ -19,7 +19,7 @@
 // anew. Any error or time-out forgets the service, so the next operation opens it afresh.
 // A deadline cancels whatever is still outstanding. Nothing here asks the service to
 // unlock: a search reports locked items apart and only unlocked ones are read, and a store
-// into a locked collection is refused before it is tried. The connection holds no secret.
+// into a locked collection is refused before it is tried. No password is kept here.
 
 namespace {
 
