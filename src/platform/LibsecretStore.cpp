@@ -6,12 +6,20 @@
 #include <libsecret/secret.h>
 
 #include <memory>
+#include <mutex>
+#include <string>
 
-// Every operation runs on a main context of its own, pushed as the thread's default for its
-// duration, so it neither needs nor disturbs the caller's event loop and may run on any
-// thread. A deadline cancels whatever is still outstanding. Nothing here asks the service
-// to unlock: a search reports locked items apart and only unlocked ones are read, and a
-// store into a locked collection is refused before it is tried.
+// Opening the service costs a new Secret Service session, with a key exchange, so it is
+// done once and kept: each store has one Connection, a main context of its own with the
+// session bus and the service opened on it, behind a mutex. Every operation takes the mutex,
+// pushes that context as the thread's default for its duration, so it neither needs nor
+// disturbs the caller's event loop and may run on any thread, and asks the bus which
+// connection owns the service's name. No owner: the operation fails. Another owner than the
+// one the service was opened against (the keyring was restarted): the service is opened
+// anew. Any error or time-out forgets the service, so the next operation opens it afresh.
+// A deadline cancels whatever is still outstanding. Nothing here asks the service to
+// unlock: a search reports locked items apart and only unlocked ones are read, and a store
+// into a locked collection is refused before it is tried. No password is kept here.
 
 namespace {
 
@@ -95,27 +103,67 @@ void onReady(GObject* /*source*/, GAsyncResult* result, gpointer data) {
     pending->result = G_ASYNC_RESULT(g_object_ref(result));
 }
 
-// A private main context with a deadline for a series of asynchronous calls.
-class Session {
+} // namespace
+
+struct LibsecretStore::Connection {
+    std::mutex mutex;
+    // The rest is used only with the mutex held.
+    GMainContext* const context = g_main_context_new();
+    GObjectPtr<GDBusConnection> bus;
+    GObjectPtr<SecretService> service;
+    // The unique bus name of the service's owner when `service` was opened.
+    std::string owner;
+
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    ~Connection() {
+        {
+            const std::lock_guard lock(mutex);
+            g_main_context_push_thread_default(context);
+            forget();
+            g_main_context_pop_thread_default(context);
+        }
+        g_main_context_unref(context);
+    }
+
+    void forget() {
+        service.reset();
+        owner.clear();
+        bus.reset();
+    }
+};
+
+namespace {
+
+using Connection = LibsecretStore::Connection;
+
+// One operation on the connection: holds its mutex and its context, with a deadline for a
+// series of asynchronous calls. An operation that failed forgets the service on its end.
+class Call {
 public:
-    Session()
-        : m_context(g_main_context_new())
+    explicit Call(Connection& connection)
+        : m_lock(connection.mutex)
+        , m_connection(connection)
         , m_cancellable(g_cancellable_new()) {
-        g_main_context_push_thread_default(m_context);
+        g_main_context_push_thread_default(m_connection.context);
         m_deadline = armTimer(LibsecretStore::timeoutMs);
     }
 
-    ~Session() {
+    ~Call() {
         m_deadline.reset();
         m_grace.reset();
-        g_main_context_pop_thread_default(m_context);
+        if (m_failed)
+            m_connection.forget();
+        g_main_context_pop_thread_default(m_connection.context);
         g_object_unref(m_cancellable);
-        g_main_context_unref(m_context);
     }
 
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
 
+    Connection& connection() const { return m_connection; }
     GCancellable* cancellable() const { return m_cancellable; }
 
     // Milliseconds left before the deadline, for D-Bus calls that take a time-out.
@@ -124,19 +172,36 @@ public:
         return left > 0 ? static_cast<int>(left) : 1;
     }
 
-    // Starts one call with (callback, user data) and waits for its result; nothing when the
-    // deadline passed first.
+    // Marks the operation as failed; returns false, for `return call.fail();`.
+    bool fail() {
+        m_failed = true;
+        return false;
+    }
+
+    // Takes `error`: true when there is none, otherwise the operation failed.
+    bool succeeded(GError* error) {
+        if (!error)
+            return true;
+        g_error_free(error);
+        return fail();
+    }
+
+    // Starts one call with (callback, user data) and waits for its result; nothing, and the
+    // operation failed, when the deadline passed first.
     template <typename Start> GObjectPtr<GAsyncResult> await(Start&& start) {
-        if (m_gaveUp)
+        if (m_gaveUp) {
+            fail();
             return nullptr;
+        }
         auto pending = std::make_unique<Pending>();
         start(&onReady, static_cast<gpointer>(pending.get()));
         while (!pending->result && !m_gaveUp)
-            g_main_context_iteration(m_context, TRUE);
+            g_main_context_iteration(m_connection.context, TRUE);
         if (!pending->result) {
             // The call never reported back: leave the record to its callback.
             pending->abandoned = true;
             static_cast<void>(pending.release());
+            fail();
             return nullptr;
         }
         return GObjectPtr<GAsyncResult>(std::exchange(pending->result, nullptr));
@@ -146,13 +211,13 @@ private:
     GSourcePtr armTimer(int ms) {
         m_end = g_get_monotonic_time() + gint64{ms} * 1000;
         GSourcePtr source(g_timeout_source_new(static_cast<guint>(ms)));
-        g_source_set_callback(source.get(), &Session::onTimer, this, nullptr);
-        g_source_attach(source.get(), m_context);
+        g_source_set_callback(source.get(), &Call::onTimer, this, nullptr);
+        g_source_attach(source.get(), m_connection.context);
         return source;
     }
 
     static gboolean onTimer(gpointer data) {
-        auto* self = static_cast<Session*>(data);
+        auto* self = static_cast<Call*>(data);
         if (!self->m_cancelled) {
             // Out of time: cancel what is outstanding, give it a moment to unwind.
             self->m_cancelled = true;
@@ -164,59 +229,98 @@ private:
         return G_SOURCE_REMOVE;
     }
 
-    GMainContext* m_context;
-    GCancellable* m_cancellable;
+    const std::lock_guard<std::mutex> m_lock;
+    Connection& m_connection;
+    GCancellable* const m_cancellable;
     GSourcePtr m_deadline;
     GSourcePtr m_grace;
     gint64 m_end = 0;
     bool m_cancelled = false;
     bool m_gaveUp = false;
+    bool m_failed = false;
 };
 
-// Connects to the Secret Service, provided that one is running: the bus is asked first, so
-// that a call never makes the bus start a service that would then want a password.
-GObjectPtr<SecretService> openService(Session& session) {
+// The unique name of the connection that owns the service's name on the bus, empty when
+// there is none. Asking this never makes the bus start a service that would then want a
+// password.
+std::string currentOwner(Call& call) {
+    Connection& connection = call.connection();
+    if (connection.bus && g_dbus_connection_is_closed(connection.bus.get()))
+        connection.forget();
     GError* raw = nullptr;
-    const auto busResult = session.await([&](GAsyncReadyCallback callback, gpointer data) {
-        g_bus_get(G_BUS_TYPE_SESSION, session.cancellable(), callback, data);
-    });
-    if (!busResult)
-        return nullptr;
-    const GObjectPtr<GDBusConnection> bus(g_bus_get_finish(busResult.get(), &raw));
-    GErrorPtr error(std::exchange(raw, nullptr));
-    if (!bus)
-        return nullptr;
+    if (!connection.bus) {
+        const auto busResult = call.await([&](GAsyncReadyCallback callback, gpointer data) {
+            g_bus_get(G_BUS_TYPE_SESSION, call.cancellable(), callback, data);
+        });
+        if (!busResult)
+            return {};
+        connection.bus.reset(g_bus_get_finish(busResult.get(), &raw));
+        if (!call.succeeded(raw) || !connection.bus)
+            return {};
+        // GLib ends the whole process when the shared session connection closes; a session
+        // bus that goes away must only make the password unavailable.
+        g_dbus_connection_set_exit_on_close(connection.bus.get(), FALSE);
+    }
 
-    const auto ownerResult = session.await([&](GAsyncReadyCallback callback, gpointer data) {
-        g_dbus_connection_call(bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                               "org.freedesktop.DBus", "NameHasOwner",
-                               g_variant_new("(s)", secretServiceName), G_VARIANT_TYPE("(b)"),
-                               G_DBUS_CALL_FLAGS_NO_AUTO_START, session.remainingMs(),
-                               session.cancellable(), callback, data);
+    const auto ownerResult = call.await([&](GAsyncReadyCallback callback, gpointer data) {
+        g_dbus_connection_call(connection.bus.get(), "org.freedesktop.DBus",
+                               "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetNameOwner",
+                               g_variant_new("(s)", secretServiceName), G_VARIANT_TYPE("(s)"),
+                               G_DBUS_CALL_FLAGS_NO_AUTO_START, call.remainingMs(),
+                               call.cancellable(), callback, data);
     });
     if (!ownerResult)
-        return nullptr;
-    GVariant* reply = g_dbus_connection_call_finish(bus.get(), ownerResult.get(), &raw);
-    error.reset(std::exchange(raw, nullptr));
-    if (!reply)
-        return nullptr;
-    gboolean hasOwner = FALSE;
-    g_variant_get(reply, "(b)", &hasOwner);
+        return {};
+    GVariant* reply = g_dbus_connection_call_finish(connection.bus.get(), ownerResult.get(), &raw);
+    // No owner is an error reply as well.
+    if (!call.succeeded(raw) || !reply)
+        return {};
+    const gchar* name = nullptr;
+    g_variant_get(reply, "(&s)", &name);
+    std::string owner(name);
     g_variant_unref(reply);
-    if (!hasOwner)
-        return nullptr;
+    return owner;
+}
 
-    // A service object of our own rather than libsecret's shared one, bound to this
-    // session's context.
-    const auto serviceResult = session.await([&](GAsyncReadyCallback callback, gpointer data) {
+// The Secret Service, provided that one is running: the kept one while the same connection
+// owns its name, otherwise one opened now.
+SecretService* openService(Call& call) {
+    const std::string owner = currentOwner(call);
+    Connection& connection = call.connection();
+    if (owner.empty()) {
+        call.fail();
+        return nullptr;
+    }
+    if (connection.service && connection.owner == owner)
+        return connection.service.get();
+    connection.service.reset();
+    connection.owner.clear();
+
+    // A service object of our own rather than libsecret's shared one, bound to the
+    // connection's context.
+    const auto serviceResult = call.await([&](GAsyncReadyCallback callback, gpointer data) {
         secret_service_open(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION,
-                            session.cancellable(), callback, data);
+                            call.cancellable(), callback, data);
     });
     if (!serviceResult)
         return nullptr;
+    GError* raw = nullptr;
     GObjectPtr<SecretService> service(secret_service_open_finish(serviceResult.get(), &raw));
-    error.reset(std::exchange(raw, nullptr));
-    return service;
+    if (!call.succeeded(raw) || !service) {
+        call.fail();
+        return nullptr;
+    }
+    // Kept only when it talks to the owner asked about, not to one that came since.
+    gchar* const opened = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(service.get()));
+    const bool same = opened && owner == opened;
+    g_free(opened);
+    if (!same) {
+        call.fail();
+        return nullptr;
+    }
+    connection.service = std::move(service);
+    connection.owner = owner;
+    return connection.service.get();
 }
 
 struct ItemPaths {
@@ -224,11 +328,10 @@ struct ItemPaths {
     GStrvPtr locked;
 };
 
-std::optional<ItemPaths> searchItems(Session& session, SecretService* service,
-                                     GHashTable* attributes) {
-    const auto result = session.await([&](GAsyncReadyCallback callback, gpointer data) {
+std::optional<ItemPaths> searchItems(Call& call, SecretService* service, GHashTable* attributes) {
+    const auto result = call.await([&](GAsyncReadyCallback callback, gpointer data) {
         secret_service_search_for_dbus_paths(service, passwordSchema(), attributes,
-                                             session.cancellable(), callback, data);
+                                             call.cancellable(), callback, data);
     });
     if (!result)
         return std::nullopt;
@@ -237,10 +340,11 @@ std::optional<ItemPaths> searchItems(Session& session, SecretService* service,
     GError* raw = nullptr;
     const gboolean ok = secret_service_search_for_dbus_paths_finish(service, result.get(),
                                                                     &unlocked, &locked, &raw);
-    const GErrorPtr error(raw);
     ItemPaths paths{GStrvPtr(unlocked), GStrvPtr(locked)};
-    if (!ok)
+    if (!call.succeeded(raw) || !ok) {
+        call.fail();
         return std::nullopt;
+    }
     return paths;
 }
 
@@ -250,30 +354,34 @@ bool isEmpty(const GStrvPtr& paths) {
 
 } // namespace
 
+LibsecretStore::LibsecretStore()
+    : m_connection(std::make_unique<Connection>()) {}
+
+LibsecretStore::~LibsecretStore() = default;
+
 std::optional<QByteArray> LibsecretStore::lookup(const QString& service,
                                                  const QString& account) const {
-    Session session;
-    const auto secretService = openService(session);
+    Call call(*m_connection);
+    SecretService* const secretService = openService(call);
     if (!secretService)
         return std::nullopt;
     const auto attributes = attributesFor(service, account);
-    const auto paths = searchItems(session, secretService.get(), attributes.get());
+    const auto paths = searchItems(call, secretService, attributes.get());
     // Items in a locked collection are not read: that would take an unlock prompt.
     if (!paths || isEmpty(paths->unlocked))
         return std::nullopt;
 
     const char* path = paths->unlocked.get()[0];
-    const auto result = session.await([&](GAsyncReadyCallback callback, gpointer data) {
-        secret_service_get_secret_for_dbus_path(secretService.get(), path, session.cancellable(),
-                                                callback, data);
+    const auto result = call.await([&](GAsyncReadyCallback callback, gpointer data) {
+        secret_service_get_secret_for_dbus_path(secretService, path, call.cancellable(), callback,
+                                                data);
     });
     if (!result)
         return std::nullopt;
     GError* raw = nullptr;
     const SecretValuePtr value(
-        secret_service_get_secret_for_dbus_path_finish(secretService.get(), result.get(), &raw));
-    const GErrorPtr error(raw);
-    if (!value)
+        secret_service_get_secret_for_dbus_path_finish(secretService, result.get(), &raw));
+    if (!call.succeeded(raw) || !value)
         return std::nullopt;
     gsize length = 0;
     const gchar* bytes = secret_value_get(value.get(), &length);
@@ -282,56 +390,55 @@ std::optional<QByteArray> LibsecretStore::lookup(const QString& service,
 
 bool LibsecretStore::store(const QString& service, const QString& account, const QString& label,
                            const QByteArray& secret) const {
-    Session session;
-    const auto secretService = openService(session);
+    Call call(*m_connection);
+    SecretService* const secretService = openService(call);
     if (!secretService)
         return false;
     GError* raw = nullptr;
 
     // The collection new items go to; a locked one is refused here, before anything is
     // changed, as storing into it would need an unlock prompt.
-    const auto collectionResult = session.await([&](GAsyncReadyCallback callback, gpointer data) {
-        secret_collection_for_alias(secretService.get(), SECRET_COLLECTION_DEFAULT,
-                                    SECRET_COLLECTION_NONE, session.cancellable(), callback, data);
+    const auto collectionResult = call.await([&](GAsyncReadyCallback callback, gpointer data) {
+        secret_collection_for_alias(secretService, SECRET_COLLECTION_DEFAULT,
+                                    SECRET_COLLECTION_NONE, call.cancellable(), callback, data);
     });
     if (!collectionResult)
         return false;
     const GObjectPtr<SecretCollection> collection(
         secret_collection_for_alias_finish(collectionResult.get(), &raw));
-    GErrorPtr error(std::exchange(raw, nullptr));
-    if (!collection || secret_collection_get_locked(collection.get()))
+    if (!call.succeeded(raw) || !collection || secret_collection_get_locked(collection.get()))
         return false;
 
     // Remove the items there are, then add the one.
     const auto attributes = attributesFor(service, account);
-    const auto paths = searchItems(session, secretService.get(), attributes.get());
+    const auto paths = searchItems(call, secretService, attributes.get());
     if (!paths)
         return false;
     if (!isEmpty(paths->unlocked)) {
         for (gchar** path = paths->unlocked.get(); *path; ++path) {
-            const auto deleted = session.await([&](GAsyncReadyCallback callback, gpointer data) {
-                secret_service_delete_item_dbus_path(secretService.get(), *path,
-                                                     session.cancellable(), callback, data);
+            const auto deleted = call.await([&](GAsyncReadyCallback callback, gpointer data) {
+                secret_service_delete_item_dbus_path(secretService, *path, call.cancellable(),
+                                                     callback, data);
             });
             if (!deleted)
                 return false;
-            secret_service_delete_item_dbus_path_finish(secretService.get(), deleted.get(), &raw);
-            error.reset(std::exchange(raw, nullptr));
+            // An item that is gone already is as good as deleted.
+            secret_service_delete_item_dbus_path_finish(secretService, deleted.get(), &raw);
+            const GErrorPtr error(std::exchange(raw, nullptr));
         }
     }
 
     const SecretValuePtr value(secret_value_new(secret.constData(), secret.size(), "text/plain"));
     const QByteArray labelText = label.toUtf8();
-    const auto created = session.await([&](GAsyncReadyCallback callback, gpointer data) {
+    const auto created = call.await([&](GAsyncReadyCallback callback, gpointer data) {
         secret_item_create(collection.get(), passwordSchema(), attributes.get(),
                            labelText.constData(), value.get(), SECRET_ITEM_CREATE_REPLACE,
-                           session.cancellable(), callback, data);
+                           call.cancellable(), callback, data);
     });
     if (!created)
         return false;
     const GObjectPtr<SecretItem> item(secret_item_create_finish(created.get(), &raw));
-    error.reset(std::exchange(raw, nullptr));
-    return item != nullptr;
+    return call.succeeded(raw) && item != nullptr;
 }
 
 const SecretStore& SecretStore::system() {

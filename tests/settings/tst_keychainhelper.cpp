@@ -6,6 +6,10 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <memory>
+#include <vector>
+
 class TestKeychainHelper : public QObject {
     Q_OBJECT
 
@@ -86,6 +90,27 @@ private Q_SLOTS:
         thread->start();
         QVERIFY(thread->wait(30000));
         QCOMPARE(fromThread, QStringLiteral("shared"));
+    }
+
+    void callableFromManyThreadsAtOnce() {
+        // As when many uploads start together; they share one connection to the service.
+        QVERIFY(KeychainHelper::savePassword("shared"));
+        constexpr int threads = 8;
+        constexpr int callsEach = 5;
+        std::atomic<int> right{0};
+        std::vector<std::unique_ptr<QThread>> running;
+        for (int i = 0; i < threads; ++i) {
+            running.emplace_back(QThread::create([&] {
+                for (int call = 0; call < callsEach; ++call)
+                    right += KeychainHelper::loadPassword() == u"shared" ? 1 : 0;
+            }));
+            running.back()->start();
+        }
+        for (int call = 0; call < callsEach; ++call)
+            right += KeychainHelper::loadPassword() == u"shared" ? 1 : 0;
+        for (const auto& thread : running)
+            QVERIFY(thread->wait(30000));
+        QCOMPARE(right.load(), (threads + 1) * callsEach);
     }
 };
 
