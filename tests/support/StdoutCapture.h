@@ -48,3 +48,13 @@ private:
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+// The same for a test of widgets, the clipboard or the key grab: a QApplication (the test
+// includes <QApplication> and links Qt6::Widgets).
+#define PELLIDOR_CAPTURING_GUI_TEST_MAIN(TestObject)                                               \
+    int main(int argc, char** argv) {                                                              \
+        StdoutCapture capture;                                                                     \
+        QApplication app(argc, argv);                                                              \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
