@@ -140,11 +140,11 @@ QCoro::Task<> postNotification(QString title, QString body, bool isError) {
 
 } // namespace
 
-AppState::AppState(QObject* parent)
+AppState::AppState(QObject* parent, TransferLimits limits)
     : QObject(parent)
     , m_lastUploadStatus(QStringLiteral("Ready"))
     , m_settings(UploadSettings::load())
-    , m_uploadService(std::make_shared<const UploadService>()) {
+    , m_uploadService(std::make_shared<const UploadService>(limits)) {
     setupNotifications();
     setupGlobalHotkey();
 }

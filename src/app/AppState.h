@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TransferLimits.h"
 #include "UploadSettings.h"
 
 #include <QCoro/QCoroTask>
@@ -34,8 +35,8 @@ public:
     static constexpr double uploadTimeout = 60.0;
 
     // Loads the settings, asks for notifications and sets the global shortcut. Never waits for
-    // the user and never starts watching.
-    explicit AppState(QObject* parent = nullptr);
+    // the user and never starts watching. Uploads run within `limits` (tests shorten them).
+    explicit AppState(QObject* parent = nullptr, TransferLimits limits = {});
     ~AppState() override;
 
     AppState(const AppState&) = delete;

@@ -1,12 +1,14 @@
 #include "AppState.h"
 #include "AwaitTask.h"
 #include "ClipboardOwner.h"
-#include "FtpServer.h"
 #include "KeyTarget.h"
 #include "KeychainHelper.h"
+#include "LogCapture.h"
 #include "NotifyRecorder.h"
 #include "PrivateTempDir.h"
 #include "ScreenshotMonitor.h"
+#include "SshTestServer.h"
+#include "StdoutCapture.h"
 #include "TestSupport.h"
 #include "UploadService.h"
 
@@ -16,10 +18,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cstdio>
+#include <signal.h>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -42,12 +48,18 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The program's log goes to standard output; the test's own report goes to standard error.
-QString logPath() {
-    return TestSupport::testRoot() + QStringLiteral("/pellidor.log");
+QString clientSsh() {
+    return QDir::homePath() + u"/.ssh"_qs;
 }
-QString logText() {
-    return QString::fromUtf8(readFile(logPath()));
+
+// Short limits for the cases that wait for a failure.
+TransferLimits shortLimits() {
+    TransferLimits limits;
+    limits.sftpConnectTimeout = std::chrono::seconds(5);
+    limits.sftpWait = std::chrono::seconds(15);
+    limits.expectPromptTimeout = std::chrono::seconds(5);
+    limits.expectWait = std::chrono::seconds(15);
+    return limits;
 }
 
 } // namespace
@@ -57,25 +69,32 @@ class AppStateTest : public QObject {
 
 private:
     std::unique_ptr<NotifyRecorder> m_recorder;
-    std::unique_ptr<FtpServer> m_server;
+    std::unique_ptr<SshTestServer> m_server;
+    std::unique_ptr<LogCapture> m_capture;
+    QString m_account;
+    QString m_password;
+    QString m_accountHome; // where logins start and uploads arrive
     QStringList m_statuses;
 
     bool haveServer() const { return m_server && m_server->isRunning(); }
 
+    // The log lines written since the case began, each ended by a line break.
+    QString logText() const { return m_capture->lines().join(u'\n') + u'\n'; }
+
     void useServerSettings() {
         UploadSettings settings;
-        settings.serverType = UploadSettings::ServerType::ftp;
+        settings.serverType = UploadSettings::ServerType::sftp;
         settings.hostname = QStringLiteral("127.0.0.1");
         settings.port = m_server->port();
-        settings.username = FtpServer::account();
-        settings.remotePath = QStringLiteral("/"); // the account's home, where logins start
+        settings.username = m_account;
+        settings.remotePath = m_accountHome;
         settings.publicURLBase = publicBase;
         settings.save();
-        QVERIFY(KeychainHelper::savePassword(FtpServer::password()));
+        QVERIFY(KeychainHelper::savePassword(m_password));
     }
 
-    std::unique_ptr<AppState> makeState() {
-        auto state = std::make_unique<AppState>();
+    std::unique_ptr<AppState> makeState(TransferLimits limits = {}) {
+        auto state = std::make_unique<AppState>(nullptr, limits);
         m_statuses.clear();
         connect(state.get(), &AppState::lastUploadStatusChanged, this,
                 [this](const QString& status) { m_statuses << status; });
@@ -98,21 +117,33 @@ private:
 
 private slots:
     void initTestCase() {
-        // Log lines to a file of their own.
-        QVERIFY(std::freopen(logPath().toLocal8Bit().constData(), "w", stdout));
         QVERIFY(QDir().mkpath(desktop()));
         m_recorder = std::make_unique<NotifyRecorder>();
         QVERIFY(m_recorder->isRegistered());
-        if (TestSupport::hasPrivateNamespace()) {
-            m_server = std::make_unique<FtpServer>();
-            QVERIFY2(m_server->start(), qPrintable(m_server->log()));
-        }
+        if (!TestSupport::hasPrivateNamespace())
+            return;
+        // The harness's account, logging in with the key in this test's home.
+        m_account = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT");
+        m_password = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_PASSWORD");
+        m_accountHome = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_HOME");
+        QVERIFY(!m_account.isEmpty() && !m_password.isEmpty() && !m_accountHome.isEmpty());
+        m_server =
+            std::make_unique<SshTestServer>(TestSupport::testRoot() + u"/sshd"_qs, m_account);
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorText()));
+        QVERIFY(QDir().mkpath(clientSsh()));
+        const QString key = SshTestServer::generateKey(clientSsh() + u"/id_ed25519"_qs);
+        QVERIFY(!key.isEmpty());
+        QVERIFY(SshTestServer::authorizeKey(m_account, m_accountHome, key));
     }
 
-    void cleanupTestCase() {
+    void init() { m_capture = std::make_unique<LogCapture>(); }
+
+    void cleanup() {
         // Nothing the program wrote ever shows the password.
-        if (!FtpServer::password().isEmpty())
-            QVERIFY(!logText().contains(FtpServer::password()));
+        const QString log = logText();
+        m_capture.reset();
+        if (!m_password.isEmpty())
+            QVERIFY2(!log.contains(m_password), "the password reached the log");
     }
 
     // Fresh start, watching twice, stopping while idle, with the default settings (not valid):
@@ -169,23 +200,52 @@ private slots:
         finish(state);
     }
 
+    void screenshotEndsOnTheServer_data() {
+        QTest::addColumn<bool>("withKeys");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("encodedName");
+        QTest::newRow("ssh key") << true << u"Screenshot 2025-04-02 at 11.22.33.png"_qs
+                                 << u"Screenshot%202025-04-02%20at%2011.22.33.png"_qs;
+        QTest::newRow("password, no .ssh in the home")
+            << false << u"Screenshot 2025-04-02 at 11.22.34.png"_qs
+            << u"Screenshot%202025-04-02%20at%2011.22.34.png"_qs;
+    }
+
     // A screenshot saved into the watched folder ends on the server, its address (name encoded)
-    // on the clipboard, with the status texts and notifications in order.
+    // on the clipboard, with the status texts and notifications in order; with the key in the
+    // home, or with the stored password when the home has no .ssh.
     void screenshotEndsOnTheServer() {
         if (!haveServer())
-            QSKIP("needs root for the FTP server and its account");
+            QSKIP("needs root for the SSH server and its account");
+        QFETCH(bool, withKeys);
+        QFETCH(QString, name);
+        QFETCH(QString, encodedName);
+        const QString aside = clientSsh() + u".aside"_qs;
+        if (!withKeys)
+            QVERIFY(QDir().rename(clientSsh(), aside));
+        const auto restoreKeys = qScopeGuard([&] {
+            if (!withKeys) {
+                QDir(clientSsh()).removeRecursively(); // sftp's record of the host key
+                QDir().rename(aside, clientSsh());
+            }
+        });
+        const QString login =
+            withKeys ? u"Accepted publickey for "_qs : u"Accepted password for "_qs;
+        const qsizetype logins = m_server->logText().count(login);
         useServerSettings();
         auto state = makeState();
         state->startMonitoring();
         const int before = int(m_recorder->calls().size());
+        const int uploaded = notificationsTitled(u"✅ Screenshot Uploaded"_qs);
 
-        const QString name = u"Screenshot 2025-04-02 at 11.22.33.png"_qs;
         writeFile(desktop() + u"/"_qs + name, "screenshot bytes");
-        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 1,
+                                  30000);
 
-        QCOMPARE(readFile(FtpServer::remoteFolder() + u"/"_qs + name),
-                 QByteArray("screenshot bytes"));
-        const QString url = publicPrefix + u"Screenshot%202025-04-02%20at%2011.22.33.png"_qs;
+        QCOMPARE(readFile(m_accountHome + u"/"_qs + name), QByteArray("screenshot bytes"));
+        QCOMPARE(m_server->logText().count(login), logins + 1);
+        QVERIFY(!logText().contains(u"SSH key auth failed"_qs));
+        const QString url = publicPrefix + encodedName;
         QCOMPARE(QString::fromUtf8(ClipboardOwner::readText()), url);
         QCOMPARE(m_statuses.mid(m_statuses.size() - 2),
                  (QStringList{u"📤 Uploading "_qs + name + u"..."_qs, u"✅ Uploaded: "_qs + name}));
@@ -209,7 +269,7 @@ private slots:
     // A copied file, text and an image each end on the server; temporary files are gone after.
     void clipboardContentIsUploaded() {
         if (!haveServer())
-            QSKIP("needs root for the FTP server and its account");
+            QSKIP("needs root for the SSH server and its account");
         QFETCH(QString, kind);
         useServerSettings();
         auto state = makeState();
@@ -273,7 +333,7 @@ private slots:
             QVERIFY2(qAbs(stamp - seconds.toLongLong()) <= 2, qPrintable(encodedName));
             remoteName = encodedName;
         }
-        const QByteArray uploaded = readFile(FtpServer::remoteFolder() + u"/"_qs + remoteName);
+        const QByteArray uploaded = readFile(m_accountHome + u"/"_qs + remoteName);
         if (kind == u"image") {
             QImage back;
             QVERIFY(back.loadFromData(uploaded, "PNG"));
@@ -289,7 +349,7 @@ private slots:
     // reaches that window; near-misses reach it and start nothing.
     void shortcutStartsExactlyOneClipboardUpload() {
         if (!haveServer())
-            QSKIP("needs root for the FTP server and its account");
+            QSKIP("needs root for the SSH server and its account");
         useServerSettings();
         auto state = makeState();
         QVERIFY(state->hasHotkey());
@@ -316,7 +376,7 @@ private slots:
     // temporary file behind.
     void manyScreenshotsAtOnce() {
         if (!haveServer())
-            QSKIP("needs root for the FTP server and its account");
+            QSKIP("needs root for the SSH server and its account");
         useServerSettings();
         auto state = makeState();
         state->startMonitoring();
@@ -329,8 +389,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 20,
                                   90000);
         for (int i = 0; i < 20; ++i) {
-            QCOMPARE(readFile(FtpServer::remoteFolder() + u"/"_qs + names[i]),
-                     "shot " + QByteArray::number(i));
+            QCOMPARE(readFile(m_accountHome + u"/"_qs + names[i]), "shot " + QByteArray::number(i));
             QCOMPARE(
                 logText().count(u"🎯 handleNewScreenshot called for: "_qs + names[i] + u"\n"_qs), 1);
         }
@@ -343,9 +402,9 @@ private slots:
     // back, the next upload succeeds.
     void serverDownThenBack() {
         if (!haveServer())
-            QSKIP("needs root for the FTP server and its account");
+            QSKIP("needs root for the SSH server and its account");
         useServerSettings();
-        auto state = makeState();
+        auto state = makeState(shortLimits());
         state->startMonitoring();
         const ClipboardOwner owner("before the failure", u"UTF8_STRING"_qs);
         m_server->stop();
@@ -353,30 +412,86 @@ private slots:
         writeFile(desktop() + u"/Screenshot 2025-07-08 at 09.10.11.png"_qs, "down");
         QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"❌ Upload Failed"_qs), failed + 1, 60000);
         const NotifyRecorder::Call failure = m_recorder->calls().last();
-        QVERIFY2(failure.body.startsWith(u"Connection failed: "_qs), qPrintable(failure.body));
+        // The key attempt says why; the password attempt after it only that it failed.
+        QCOMPARE(failure.body, u"Upload failed: SFTP authentication or upload failed"_qs);
+        QVERIFY2(logText().contains(u"SSH key auth failed, trying password: "_qs) &&
+                     logText().contains(u"Connection refused"_qs),
+                 qPrintable(logText()));
         QCOMPARE(failure.hints.value(u"urgency"_qs).value<uchar>(), uchar(2));
         QCOMPARE(state->lastUploadStatus(), u"❌ Upload failed: "_qs + failure.body);
         QCOMPARE(ClipboardOwner::readText(), QByteArray("before the failure"));
 
-        QVERIFY2(m_server->start(), qPrintable(m_server->log()));
+        QVERIFY2(m_server->restart(), qPrintable(m_server->errorText()));
         const int uploaded = notificationsTitled(u"✅ Screenshot Uploaded"_qs);
         writeFile(desktop() + u"/Screenshot 2025-07-08 at 09.10.12.png"_qs, "back");
         QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 1,
                                   60000);
-        QCOMPARE(readFile(FtpServer::remoteFolder() + u"/Screenshot 2025-07-08 at 09.10.12.png"_qs),
+        QCOMPARE(readFile(m_accountHome + u"/Screenshot 2025-07-08 at 09.10.12.png"_qs),
                  QByteArray("back"));
         QCOMPARE(state->lastUploadStatus(),
                  u"✅ Uploaded: Screenshot 2025-07-08 at 09.10.12.png"_qs);
         finish(state);
     }
+
+    void pellidorEndsNormallyOnASignal_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    // The program asked to end by a signal quits as from its menu: an upload under way (with the
+    // SSH server) finishes first and leaves nothing behind, and the exit status is 0.
+    void pellidorEndsNormallyOnASignal() {
+        QFETCH(int, signalNumber);
+        const bool withUpload = haveServer();
+        if (withUpload)
+            useServerSettings();
+        else
+            UploadSettings().save();
+        QProcess pellidor;
+        pellidor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QString output;
+        connect(&pellidor, &QProcess::readyReadStandardOutput, this,
+                [&] { output += QString::fromUtf8(pellidor.readAllStandardOutput()); });
+        pellidor.start(QStringLiteral(PELLIDOR_PROGRAM), QStringList());
+        QVERIFY(pellidor.waitForStarted(10000));
+        const auto stop = qScopeGuard([&] {
+            pellidor.kill();
+            pellidor.waitForFinished(10000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(output.contains(u"✅ Global hotkey registered: ⌘⇧U\n"_qs), 20000);
+
+        const QByteArray text = "sent just before the end, " + QByteArray::number(signalNumber);
+        std::unique_ptr<ClipboardOwner> owner;
+        if (withUpload) {
+            owner = std::make_unique<ClipboardOwner>(text, u"UTF8_STRING"_qs);
+            QCOMPARE(
+                TestSupport::runProgram(u"/usr/bin/xdotool"_qs, {u"key"_qs, u"super+shift+u"_qs}),
+                0);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                output.contains(u"📋 Found text in clipboard, creating text file\n"_qs), 20000);
+        }
+        QCOMPARE(::kill(pid_t(pellidor.processId()), signalNumber), 0);
+        // The event loop runs meanwhile: the program's notifications are answered.
+        QTRY_VERIFY_WITH_TIMEOUT(pellidor.state() == QProcess::NotRunning, 90000);
+        QCOMPARE(pellidor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pellidor.exitCode(), 0);
+
+        if (withUpload) {
+            const QStringList arrived =
+                QDir(m_accountHome).entryList({u"clipboard_*.txt"_qs}, QDir::Files);
+            const bool found = std::any_of(arrived.begin(), arrived.end(), [&](const QString& n) {
+                return readFile(m_accountHome + u"/"_qs + n) == text;
+            });
+            QVERIFY2(found, qPrintable(output));
+            QVERIFY(!output.contains(m_password));
+        }
+        const QString temporary = PrivateTempDir::path().value_or(QString());
+        QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
 };
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    AppStateTest test;
-    // The test's report goes to standard error; standard output carries the program's log.
-    QStringList arguments = app.arguments();
-    arguments << u"-o"_qs << u"/dev/stderr,txt"_qs;
-    return QTest::qExec(&test, arguments);
-}
+PELLIDOR_CAPTURING_GUI_TEST_MAIN(AppStateTest)
 #include "tst_appstate.moc"

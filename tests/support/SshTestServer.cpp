@@ -57,6 +57,10 @@ SshTestServer::SshTestServer(const QString& folder, const QString& account)
 }
 
 SshTestServer::~SshTestServer() {
+    stop();
+}
+
+void SshTestServer::stop() {
     if (!m_process)
         return;
     m_process->terminate();
@@ -64,6 +68,12 @@ SshTestServer::~SshTestServer() {
         m_process->kill();
         m_process->waitForFinished(5000);
     }
+    m_process.reset();
+}
+
+bool SshTestServer::restart() {
+    stop();
+    return launch();
 }
 
 bool SshTestServer::start(const QString& account) {
@@ -95,7 +105,11 @@ bool SshTestServer::start(const QString& account) {
         m_error = QStringLiteral("sshd -t refused the configuration: ") + QString::fromUtf8(err);
         return false;
     }
+    return launch();
+}
 
+bool SshTestServer::launch() {
+    const QString config = m_folder + QStringLiteral("/sshd_config");
     m_process = std::make_unique<QProcess>();
     m_process->setProgram(sshd);
     m_process->setArguments({QStringLiteral("-D"), QStringLiteral("-f"), config,

@@ -21,6 +21,11 @@ public:
     bool isRunning() const { return m_process && m_process->state() == QProcess::Running; }
     const QString& errorText() const { return m_error; }
     quint16 port() const { return m_port; }
+    // Stops the server, as if it were down; restart() brings it back on the same port with the
+    // same host key and returns whether it answers again.
+    void stop();
+    bool restart();
+
     // The server's log (sshd -E).
     QString logText() const;
 
@@ -41,6 +46,8 @@ public:
 
 private:
     bool start(const QString& account);
+    // Runs sshd with the configuration written by start() and waits until it answers.
+    bool launch();
 
     QString m_folder;
     quint16 m_port = 0;

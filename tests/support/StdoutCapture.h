@@ -40,11 +40,21 @@ private:
     std::thread m_reader;
 };
 
-// Like QTEST_GUILESS_MAIN, with standard output captured for the whole run.
-#define PELLIDOR_CAPTURING_TEST_MAIN(TestObject)                                                   \
+// A test program's main() with standard output captured for the whole run, on an application
+// object of class `Application`.
+#define PELLIDOR_CAPTURING_TEST_MAIN_ON(Application, TestObject)                                   \
     int main(int argc, char** argv) {                                                              \
         StdoutCapture capture;                                                                     \
-        QCoreApplication app(argc, argv);                                                          \
+        Application app(argc, argv);                                                               \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+// Like QTEST_GUILESS_MAIN, with standard output captured for the whole run.
+#define PELLIDOR_CAPTURING_TEST_MAIN(TestObject)                                                   \
+    PELLIDOR_CAPTURING_TEST_MAIN_ON(QCoreApplication, TestObject)
+
+// The same for a test of widgets, the clipboard or the key grab: a QApplication (the test
+// includes <QApplication> and links Qt6::Widgets).
+#define PELLIDOR_CAPTURING_GUI_TEST_MAIN(TestObject)                                               \
+    PELLIDOR_CAPTURING_TEST_MAIN_ON(QApplication, TestObject)
