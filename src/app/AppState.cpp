@@ -99,7 +99,10 @@ TemporaryFile createClipboardFile(const QString& extension, const QByteArray& co
         if (QFileInfo::exists(QDir(*directory).filePath(name)))
             continue;
         try {
-            return TemporaryFile(name, contents, 0600);
+            // Readable by all: sftp gives the uploaded file the local file's mode, and the
+            // web server behind the public URL must be able to read it. The private directory
+            // still keeps everyone else out while the file exists here.
+            return TemporaryFile(name, contents, 0644);
         } catch (const SystemError&) {
             // Taken in between by another upload: try the next name. Anything else is final.
             if (!QFileInfo::exists(QDir(*directory).filePath(name)) || attempt >= 1000)

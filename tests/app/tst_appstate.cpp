@@ -333,7 +333,10 @@ private slots:
             QVERIFY2(qAbs(stamp - seconds.toLongLong()) <= 2, qPrintable(encodedName));
             remoteName = encodedName;
         }
-        const QByteArray uploaded = readFile(m_accountHome + u"/"_qs + remoteName);
+        const QString uploadedPath = m_accountHome + u"/"_qs + remoteName;
+        const QByteArray uploaded = readFile(uploadedPath);
+        // A web server running as another user serves the public URL from this file.
+        QVERIFY(QFile::permissions(uploadedPath) & QFile::ReadOther);
         if (kind == u"image") {
             QImage back;
             QVERIFY(back.loadFromData(uploaded, "PNG"));
