@@ -50,17 +50,5 @@ ClipboardOwner::~ClipboardOwner() {
 }
 
 QByteArray ClipboardOwner::readText() {
-    // The owner may be this very process, so its event loop keeps running meanwhile.
-    QProcess xclip;
-    xclip.start(QStringLiteral("/usr/bin/xclip"),
-                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-    QDeadlineTimer deadline(10000);
-    while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired())
-        QTest::qWait(10);
-    if (xclip.state() != QProcess::NotRunning) {
-        xclip.kill();
-        xclip.waitForFinished();
-        return {};
-    }
-    return xclip.readAllStandardOutput();
+    return readClipboard({});
 }
