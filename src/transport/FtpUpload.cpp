@@ -1,9 +1,9 @@
 #include "FtpUpload.h"
 
 #include "ChildProcess.h"
-#include "KeychainHelper.h"
 #include "Log.h"
 #include "PrivateTempDir.h"
+#include "StoredPassword.h"
 #include "UrlPathEncoding.h"
 
 #include <QRegularExpression>
@@ -243,7 +243,7 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
                                     QString remoteFileName, TransferLimits limits) {
     const QString host = FtpUpload::cleanHost(settings.hostname);
     const QString url = FtpUpload::targetUrl(settings, remoteFileName);
-    const QString password = KeychainHelper::loadPassword().value_or(QString());
+    const QString password = co_await StoredPassword::load();
 
     // Removed when this call ends, whatever the outcome.
     const TemporaryFile netrc(QStringLiteral(".netrc_") + TemporaryFile::freshUuid(),

@@ -2,9 +2,9 @@
 
 #include "AccountHome.h"
 #include "ChildProcess.h"
-#include "KeychainHelper.h"
 #include "Log.h"
 #include "PrivateTempDir.h"
+#include "StoredPassword.h"
 #include "UploadError.h"
 
 #include <QFileInfo>
@@ -79,12 +79,10 @@ QCoro::Task<void> uploadSFTPWithPassword(QString localPath, UploadSettings setti
                            "SSH key authentication"));
 
     // The script holds the password: it is created owner-only and goes with this call.
+    const QString password = co_await StoredPassword::load();
     const TemporaryFile script(
         QStringLiteral("sftp_expect_") + TemporaryFile::freshUuid() + QStringLiteral(".sh"),
-        SftpCommands::expectScriptText(batch.path(), settings,
-                                       KeychainHelper::loadPassword().value_or(QString()), limits)
-            .toUtf8(),
-        0700);
+        SftpCommands::expectScriptText(batch.path(), settings, password, limits).toUtf8(), 0700);
     const QStringList arguments{QStringLiteral("-f"), script.path()};
     const ChildProcessResult result =
         co_await runChildProcess(*expect, arguments, limits.expectWait);
