@@ -1,0 +1,37 @@
+#pragma once
+
+#include "UploadSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// What the transfer benchmarks share: timing a path through UploadService against the same
+// program run by hand, and many uploads at once while the event loop's ticks are timed.
+// Figures go to standard error; standard output carries the service's log.
+namespace UploadBenchmark {
+
+void report(const QString& line);
+// A file of `bytes` bytes in `folder`; returns its path.
+QString makeFile(const QString& folder, const QString& name, qint64 bytes);
+
+// The heading of the table that compare() fills.
+void reportHeading(const QString& title, int runs);
+// One row: the median time through the service, by hand, and their ratio, over `runs` runs
+// that alternate which of the two goes first.
+void compare(const QString& label, int runs, const std::function<bool()>& throughService,
+             const std::function<bool()>& byHand);
+
+// One upload of `path` under its own name through a new UploadService.
+bool uploadThroughService(const UploadSettings& settings, const QString& path);
+// `program` started as plainly as a shell would (posix_spawn, output to /dev/null, waitpid);
+// true when it exited 0.
+bool runByHand(const QString& program, const QStringList& arguments);
+
+// 20 uploads of 1 MB at once through one service; reports how many arrived in `arrivals` and
+// the longest gap between the ticks of a 10 ms timer while they ran.
+void concurrentUploads(const QString& label, const UploadSettings& settings, const QString& folder,
+                       const QString& arrivals);
+
+} // namespace UploadBenchmark

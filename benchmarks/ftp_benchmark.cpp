@@ -1,0 +1,107 @@
+// FTP and FTPS uploads through UploadService against curl run by hand, over loopback,
+// and 20 uploads at once through one service while the event loop's ticks are timed. Run by
+// benchmarks/transport.sh inside the test harness (root: the test servers need it). Figures go
+// to standard error; standard output carries the service's log.
+#include "FtpTestServer.h"
+#include "FtpUpload.h"
+#include "KeychainHelper.h"
+#include "PrivateTempDir.h"
+#include "TestSupport.h"
+#include "UploadBenchmark.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace UploadBenchmark;
+
+constexpr int runsPerFigure = 9;
+
+// curl with the argument list the service builds, and a netrc file of the same form.
+bool uploadWithCurlByHand(const UploadSettings& settings, const QString& path,
+                          const QString& password) {
+    const TemporaryFile netrc(QStringLiteral(".netrc_") + TemporaryFile::freshUuid(),
+                              FtpUpload::netrcContents(FtpUpload::cleanHost(settings.hostname),
+                                                       settings.username, password),
+                              0600);
+    const QStringList arguments = FtpUpload::curlArguments(
+        settings, path, netrc.path(), FtpUpload::targetUrl(settings, QFileInfo(path).fileName()),
+        TransferLimits{});
+    return runByHand(QString::fromLatin1(FtpUpload::curlProgram), arguments);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QString reason;
+    if (!FtpTestServer::canRun(&reason)) {
+        report(QStringLiteral("skipped: ") + reason);
+        return 0;
+    }
+    const QString root = TestSupport::testRoot();
+    const QString files = QDir(root).filePath(QStringLiteral("files"));
+    QDir().mkpath(files);
+    const FtpTestServer plain(FtpTestServer::Security::plain,
+                              QDir(root).filePath(QStringLiteral("ftp")));
+    const FtpTestServer tls(FtpTestServer::Security::implicitTls,
+                            QDir(root).filePath(QStringLiteral("ftps")));
+    if (!plain.isRunning() || !tls.isRunning()) {
+        report(QStringLiteral("the FTP test servers did not start: ") + plain.errorText() +
+               tls.errorText());
+        return 1;
+    }
+    const QString password = FtpTestServer::accountPassword();
+    if (!KeychainHelper::savePassword(password)) {
+        report(QStringLiteral("the secret store did not take the password"));
+        return 1;
+    }
+
+    const auto settingsFor = [&](const FtpTestServer& server, UploadSettings::ServerType type) {
+        UploadSettings settings;
+        settings.serverType = type;
+        settings.hostname = QStringLiteral("127.0.0.1");
+        settings.port = server.port();
+        settings.username = FtpTestServer::account();
+        settings.remotePath = QStringLiteral("/");
+        settings.allowInsecureCertificates = true;
+        settings.tlsVersion = UploadSettings::TLSVersion::v1_2;
+        return settings;
+    };
+    const UploadSettings ftp = settingsFor(plain, UploadSettings::ServerType::ftp);
+    const UploadSettings ftps = settingsFor(tls, UploadSettings::ServerType::ftps);
+
+    reportHeading(QStringLiteral("FTP and FTPS uploads over loopback"), runsPerFigure);
+    for (const auto& [megabytes, name] :
+         {std::pair{1, QStringLiteral("one.bin")}, std::pair{50, QStringLiteral("fifty.bin")}}) {
+        const QString path = makeFile(files, name, qint64(megabytes) << 20);
+        for (const auto& [label, settings] : {std::pair{QStringLiteral("curl FTP"), ftp},
+                                              std::pair{QStringLiteral("curl FTPS"), ftps}}) {
+            compare(
+                QStringLiteral("%1, %2 MB").arg(label).arg(megabytes), runsPerFigure,
+                [&] { return uploadThroughService(settings, path); },
+                [&] { return uploadWithCurlByHand(settings, path, password); });
+        }
+    }
+
+    report(QString());
+    report(QStringLiteral("20 uploads of 1 MB at once through one service"));
+    concurrentUploads(QStringLiteral("curl FTP"), ftp, files, FtpTestServer::accountHome());
+    concurrentUploads(QStringLiteral("curl FTPS"), ftps, files, FtpTestServer::accountHome());
+    return 0;
+}
