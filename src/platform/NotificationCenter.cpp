@@ -17,8 +17,8 @@ const QString interface = QStringLiteral("org.freedesktop.Notifications");
 // 25 seconds would keep each caller waiting far too long.
 constexpr int callTimeoutMs = 5000;
 
-// Urgency levels and sound names of the freedesktop notification and sound-naming
-// specifications.
+// Urgency levels and sound names as freedesktop.org's notification and sound-naming
+// standards define them.
 constexpr uchar urgencyNormal = 1;
 constexpr uchar urgencyCritical = 2;
 
