@@ -62,6 +62,8 @@ struct UploadSettings {
     RandomFilenameConfig randomFilenameConfig;
     KeyboardShortcut uploadClipboardShortcut;
 
+    bool operator==(const UploadSettings&) const = default;
+
     // Host, user, stored password and public URL base all present, tested in that order;
     // the secret store is asked only once host and user pass.
     bool isValid() const;
