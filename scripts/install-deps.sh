@@ -7,6 +7,7 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev qcoro-qt6-dev libsecret-1-dev libxcb1-dev
+    libqt6svg6
     # what Pellidor runs and talks to
     curl openssh-client expect tcl-expect gnome-keyring libsecret-tools dbus dbus-x11
     # the tests: X server, clipboard and keyboard tools, screenshots, notification server,
