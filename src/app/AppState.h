@@ -13,6 +13,7 @@
 #include <optional>
 
 class GlobalKeyGrab;
+class NotificationCenter;
 class ScreenshotMonitor;
 class UploadService;
 struct GlobalKeyPress;
@@ -103,6 +104,7 @@ private:
     // Shared with the uploads under way, which keep it while they run.
     std::shared_ptr<const UploadService> m_uploadService;
     std::unique_ptr<GlobalKeyGrab> m_keyGrab;
+    std::unique_ptr<NotificationCenter> m_notifications;
     int m_runningTasks = 0;
     bool m_shuttingDown = false;
 };
