@@ -1,5 +1,7 @@
 #include "NotificationCenter.h"
 
+#include "ApplicationIdentity.h"
+
 #include <QCoreApplication>
 #include <QCoro/QCoroDBus>
 #include <QCoro/QCoroFuture>
@@ -137,17 +139,20 @@ QCoro::Task<NotificationCenter::Posted> NotificationCenter::post(QString title, 
                  QVariant::fromValue<uchar>(isError ? urgencyCritical : urgencyNormal));
     hints.insert(QStringLiteral("sound-name"), isError ? QStringLiteral("dialog-warning")
                                                        : QStringLiteral("message-new-instant"));
+    // The desktop entry names the program, so the desktop groups and labels the notification
+    // as ours.
+    hints.insert(QStringLiteral("desktop-entry"), ApplicationIdentity::identifier);
 
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    call << applicationName() // app_name
-         << quint32(0)        // replaces_id: always a new notification
-         << QString()         // app_icon
-         << title             // summary
-         << body              // body
-         << QStringList()     // actions
-         << hints             // hints
-         << qint32(-1);       // expire_timeout: the server's default
+    call << applicationName()               // app_name
+         << quint32(0)                      // replaces_id: always a new notification
+         << ApplicationIdentity::identifier // app_icon: our name in the icon theme
+         << title                           // summary
+         << body                            // body
+         << QStringList()                   // actions
+         << hints                           // hints
+         << qint32(-1);                     // expire_timeout: the server's default
     const QDBusMessage reply = co_await bus.asyncCall(call, callTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage)
         co_return Posted{std::nullopt, describe(reply)};

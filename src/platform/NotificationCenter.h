@@ -47,8 +47,9 @@ public:
     // which later notifications go by.
     QCoro::Task<Permission> requestPermission();
 
-    // Posts one notification at once. Errors are shown with critical urgency and a warning
-    // sound, everything else with normal urgency and a message sound.
+    // Posts one notification at once, with the application's icon and desktop entry. Errors are
+    // shown with critical urgency and a warning sound, everything else with normal urgency and
+    // a message sound.
     QCoro::Task<Posted> post(QString title, QString body, bool isError);
 
     // A body as a server that reads markup shows it as the same text: "&", "<" and ">" escaped.

@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(failed.error, u"org.pellidor.Test.Refused: refused by the test"_qs);
     }
 
-    void postsFreshNotificationsWithUrgencyAndSound_data() {
+    void postsFreshNotificationsWithIconUrgencyAndSound_data() {
         QTest::addColumn<bool>("isError");
         QTest::addColumn<uchar>("urgency");
         QTest::addColumn<QString>("sound");
@@ -59,7 +59,7 @@ private slots:
         QTest::newRow("normal") << false << uchar(1) << u"message-new-instant"_qs;
     }
 
-    void postsFreshNotificationsWithUrgencyAndSound() {
+    void postsFreshNotificationsWithIconUrgencyAndSound() {
         if (serverRunning())
             QSKIP("a real notification server owns the name here");
         NotificationCenter center;
@@ -77,6 +77,8 @@ private slots:
         QCOMPARE(recorder.calls().size(), 2);
         for (const NotifyRecorder::Call& call : recorder.calls()) {
             QCOMPARE(call.replacesId, 0u);
+            QCOMPARE(call.appIcon, u"org.pellidor.Pellidor"_qs);
+            QCOMPARE(call.hints.value(u"desktop-entry"_qs).toString(), u"org.pellidor.Pellidor"_qs);
             QCOMPARE(call.summary, u"✅ Title"_qs);
             QCOMPARE(call.body, u"Body: x"_qs);
             QCOMPARE(call.hints.value(u"urgency"_qs).value<uchar>(), urgency);
