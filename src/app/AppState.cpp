@@ -125,9 +125,8 @@ std::optional<QByteArray> toPng(const QImage& image) {
     return png;
 }
 
-QCoro::Task<> askNotificationPermission() {
-    const NotificationCenter::Permission permission =
-        co_await NotificationCenter::requestPermission();
+QCoro::Task<> askNotificationPermission(NotificationCenter& center) {
+    const NotificationCenter::Permission permission = co_await center.requestPermission();
     if (permission.granted)
         Log::write(QStringLiteral("✅ Notification permission granted"));
     else if (!permission.error.isEmpty())
@@ -136,9 +135,10 @@ QCoro::Task<> askNotificationPermission() {
         Log::write(QStringLiteral("❌ Notification permission denied"));
 }
 
-QCoro::Task<> postNotification(QString title, QString body, bool isError) {
+QCoro::Task<> postNotification(NotificationCenter& center, QString title, QString body,
+                               bool isError) {
     const NotificationCenter::Posted posted =
-        co_await NotificationCenter::post(std::move(title), std::move(body), isError);
+        co_await center.post(std::move(title), std::move(body), isError);
     if (!posted.id)
         Log::write(QStringLiteral("❌ Failed to send notification: %1").arg(posted.error));
 }
@@ -150,7 +150,8 @@ AppState::AppState(QObject* parent, TransferLimits limits)
     , m_lastUploadStatus(QStringLiteral("Ready"))
     , m_settings(UploadSettings::load())
     , m_uploadService(std::make_shared<const UploadService>(limits))
-    , m_secretServiceWatcher(new SecretServiceWatcher(this)) {
+    , m_secretServiceWatcher(new SecretServiceWatcher(this))
+    , m_notifications(std::make_unique<NotificationCenter>()) {
     // A keyring that starts, stops or is replaced may hold another password, or none.
     connect(m_secretServiceWatcher, &SecretServiceWatcher::ownerChanged, this,
             &AppState::readStoredPassword);
@@ -329,11 +330,11 @@ bool AppState::handleKeyPress(const GlobalKeyPress& press) {
 // Notifications.
 
 void AppState::setupNotifications() {
-    track(askNotificationPermission());
+    track(askNotificationPermission(*m_notifications));
 }
 
 void AppState::sendNotification(const QString& title, const QString& body, bool isError) {
-    track(postNotification(title, body, isError));
+    track(postNotification(*m_notifications, title, body, isError));
 }
 
 // Tasks.

@@ -13,6 +13,7 @@
 #include <optional>
 
 class GlobalKeyGrab;
+class NotificationCenter;
 class ScreenshotMonitor;
 class SecretServiceWatcher;
 class UploadService;
@@ -127,6 +128,7 @@ private:
     std::shared_ptr<const UploadService> m_uploadService;
     SecretServiceWatcher* m_secretServiceWatcher = nullptr;
     std::unique_ptr<GlobalKeyGrab> m_keyGrab;
+    std::unique_ptr<NotificationCenter> m_notifications;
     int m_runningTasks = 0;
     bool m_shuttingDown = false;
 };
