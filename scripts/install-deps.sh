@@ -15,8 +15,8 @@ packages=(
     # and the FTP and SSH servers they upload to
     xvfb xclip xdotool x11-utils imagemagick notification-daemon
     vsftpd openssh-server openssh-sftp-server openssl util-linux
-    # the desktop entry and metainfo checks
-    desktop-file-utils appstream
+    # the desktop entry and metainfo checks, and a StatusNotifierItem watcher and tray host
+    desktop-file-utils appstream haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
 )
 
 missing=()
