@@ -7,6 +7,7 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev qcoro-qt6-dev libsecret-1-dev libxcb1-dev
+    libqt6svg6
     # the icon sizes rendered at build time, and the Debian package's library dependencies
     librsvg2-bin dpkg-dev
     # what Pellidor runs and talks to
