@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 #include <QtGlobal>
 
 namespace TestSupport {
@@ -32,6 +34,25 @@ int runProgram(const QString& program, const QStringList& arguments, QByteArray*
     if (err)
         *err = process.readAllStandardError();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (done())
+        return true;
+    poll.start();
+    limit.start(timeoutMs);
+    loop.exec();
+    return done();
 }
 
 } // namespace TestSupport

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Small helpers shared by the test programs.
 namespace TestSupport {
 
@@ -18,5 +20,9 @@ int runProgram(const QString& program, const QStringList& arguments, QByteArray*
 // True when the harness has put the test in its private mount namespace (root only): the
 // password database then points ssh at the test's HOME, and name lookups stay local.
 bool hasPrivateNamespace();
+
+// Runs the event loop (a real one, never sleeping in between) until `done` is true or
+// `timeoutMs` has passed; returns `done()`.
+bool spinUntil(const std::function<bool()>& done, int timeoutMs);
 
 } // namespace TestSupport
