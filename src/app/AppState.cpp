@@ -5,8 +5,10 @@
 #include "GlobalKeyGrab.h"
 #include "Log.h"
 #include "NotificationCenter.h"
+#include "PasswordQueue.h"
 #include "PrivateTempDir.h"
 #include "ScreenshotMonitor.h"
+#include "SecretServiceWatcher.h"
 #include "SystemError.h"
 #include "UploadError.h"
 #include "UploadService.h"
@@ -123,9 +125,8 @@ std::optional<QByteArray> toPng(const QImage& image) {
     return png;
 }
 
-QCoro::Task<> askNotificationPermission() {
-    const NotificationCenter::Permission permission =
-        co_await NotificationCenter::requestPermission();
+QCoro::Task<> askNotificationPermission(NotificationCenter& center) {
+    const NotificationCenter::Permission permission = co_await center.requestPermission();
     if (permission.granted)
         Log::write(QStringLiteral("✅ Notification permission granted"));
     else if (!permission.error.isEmpty())
@@ -134,9 +135,10 @@ QCoro::Task<> askNotificationPermission() {
         Log::write(QStringLiteral("❌ Notification permission denied"));
 }
 
-QCoro::Task<> postNotification(QString title, QString body, bool isError) {
+QCoro::Task<> postNotification(NotificationCenter& center, QString title, QString body,
+                               bool isError) {
     const NotificationCenter::Posted posted =
-        co_await NotificationCenter::post(std::move(title), std::move(body), isError);
+        co_await center.post(std::move(title), std::move(body), isError);
     if (!posted.id)
         Log::write(QStringLiteral("❌ Failed to send notification: %1").arg(posted.error));
 }
@@ -147,7 +149,13 @@ AppState::AppState(QObject* parent, TransferLimits limits)
     : QObject(parent)
     , m_lastUploadStatus(QStringLiteral("Ready"))
     , m_settings(UploadSettings::load())
-    , m_uploadService(std::make_shared<const UploadService>(limits)) {
+    , m_uploadService(std::make_shared<const UploadService>(limits))
+    , m_secretServiceWatcher(new SecretServiceWatcher(this))
+    , m_notifications(std::make_unique<NotificationCenter>()) {
+    // A keyring that starts, stops or is replaced may hold another password, or none.
+    connect(m_secretServiceWatcher, &SecretServiceWatcher::ownerChanged, this,
+            &AppState::readStoredPassword);
+    readStoredPassword();
     setupNotifications();
     setupGlobalHotkey();
 }
@@ -161,6 +169,33 @@ AppState::~AppState() {
 void AppState::setSettings(const UploadSettings& settings) {
     m_settings = settings;
     emit settingsChanged();
+}
+
+// The server password.
+
+void AppState::setHasStoredPassword(bool stored) {
+    if (m_hasStoredPassword == stored)
+        return;
+    m_hasStoredPassword = stored;
+    emit hasStoredPasswordChanged(m_hasStoredPassword);
+}
+
+void AppState::readStoredPassword() {
+    const std::uint64_t change = m_passwordChanges;
+    PasswordQueue::load().then(this, [this, change](const std::optional<QString>& password) {
+        if (change == m_passwordChanges)
+            setHasStoredPassword(password && !password->isEmpty());
+    });
+}
+
+void AppState::storePassword(const QString& password) {
+    const std::uint64_t change = ++m_passwordChanges;
+    setHasStoredPassword(!password.isEmpty());
+    PasswordQueue::save(password).then(this, [this, change](bool stored) {
+        // Refused, and nothing newer asked for: what the store holds now is what counts.
+        if (!stored && change == m_passwordChanges)
+            readStoredPassword();
+    });
 }
 
 void AppState::setLastUploadStatus(const QString& status) {
@@ -188,7 +223,7 @@ void AppState::startMonitoring() {
         return;
     Log::write(QStringLiteral("🚀 Starting monitoring..."));
     Log::write(QStringLiteral("🚀 Settings valid: %1")
-                   .arg(m_settings.isValid() ? QStringLiteral("true") : QStringLiteral("false")));
+                   .arg(settingsAreValid() ? QStringLiteral("true") : QStringLiteral("false")));
     Log::write(QStringLiteral("🚀 Server: %1").arg(m_settings.hostname));
     requestDesktopAccess();
 
@@ -295,11 +330,11 @@ bool AppState::handleKeyPress(const GlobalKeyPress& press) {
 // Notifications.
 
 void AppState::setupNotifications() {
-    track(askNotificationPermission());
+    track(askNotificationPermission(*m_notifications));
 }
 
 void AppState::sendNotification(const QString& title, const QString& body, bool isError) {
-    track(postNotification(title, body, isError));
+    track(postNotification(*m_notifications, title, body, isError));
 }
 
 // Tasks.
@@ -333,7 +368,7 @@ QCoro::Task<> AppState::shutDown() {
 QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     const QString name = fileUrl.fileName();
     Log::write(QStringLiteral("🎯 handleNewScreenshot called for: %1").arg(name));
-    if (!m_settings.isValid()) {
+    if (!settingsAreValid()) {
         Log::write(QStringLiteral("❌ Settings not valid"));
         setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
         sendNotification(QStringLiteral("Upload Error"),
@@ -394,7 +429,7 @@ void AppState::uploadClipboard() {
 QCoro::Task<> AppState::handleUploadClipboard() {
     const QPointer<AppState> self(this);
     Log::write(QStringLiteral("📋 Upload clipboard triggered"));
-    if (!m_settings.isValid()) {
+    if (!settingsAreValid()) {
         Log::write(QStringLiteral("❌ Settings not valid"));
         sendNotification(QStringLiteral("Upload Error"),
                          QStringLiteral("Please configure server settings first"), true);

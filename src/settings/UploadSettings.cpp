@@ -1,7 +1,5 @@
 #include "UploadSettings.h"
 
-#include "KeychainHelper.h"
-
 #include <QStringDecoder>
 
 #include <array>
@@ -131,16 +129,9 @@ QString UploadSettings::KeyboardShortcut::displayString() const {
     return text + key.toUpper();
 }
 
-QString UploadSettings::password() const {
-    return KeychainHelper::loadPassword().value_or(QString());
-}
-
-bool UploadSettings::isValid() const {
-    if (hostname.isEmpty() || username.isEmpty())
-        return false;
-    if (password().isEmpty())
-        return false;
-    return !publicURLBase.isEmpty();
+bool UploadSettings::isValid(bool hasStoredPassword) const {
+    return !hostname.isEmpty() && !username.isEmpty() && hasStoredPassword &&
+           !publicURLBase.isEmpty();
 }
 
 // The stored form ------------------------------------------------------------------------

@@ -1,5 +1,5 @@
-// The settings record: raw values, the display string, validity against the real secret
-// store, and the stored JSON form, written and read strictly.
+// The settings record: raw values, the display string, validity (which never asks the real
+// secret store), and the stored JSON form, written and read strictly.
 #include "KeychainHelper.h"
 #include "SecretToolItem.h"
 #include "UploadSettings.h"
@@ -436,31 +436,42 @@ private Q_SLOTS:
         QVERIFY2(error.contains("serverType") && !error.contains("hunter2"), qPrintable(error));
     }
 
-    void validityReadsTheSecretStore() {
-        SecretToolItem::clear();
+    void validity_data() {
+        QTest::addColumn<QString>("hostname");
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<bool>("hasStoredPassword");
+        QTest::addColumn<QString>("publicURLBase");
+        QTest::addColumn<bool>("valid");
+        const QString url = QStringLiteral("https://example.org/");
+        QTest::newRow("complete") << "h"
+                                  << "me" << true << url << true;
+        QTest::newRow("blanks count, nothing is trimmed") << " "
+                                                          << " " << true << " " << true;
+        QTest::newRow("no host") << ""
+                                 << "me" << true << url << false;
+        QTest::newRow("no user") << "h"
+                                 << "" << true << url << false;
+        QTest::newRow("no stored password") << "h"
+                                            << "me" << false << url << false;
+        QTest::newRow("no public URL base") << "h"
+                                            << "me" << true << "" << false;
+        QTest::newRow("defaults") << ""
+                                  << "" << true << "" << false;
+    }
+
+    void validity() {
+        QFETCH(QString, hostname);
+        QFETCH(QString, username);
+        QFETCH(bool, hasStoredPassword);
+        QFETCH(QString, publicURLBase);
         S s;
+        s.hostname = hostname;
+        s.username = username;
+        s.publicURLBase = publicURLBase;
+        // The record never asks the secret store itself: a password stored there does not
+        // stand in for the caller's flag.
         QVERIFY(KeychainHelper::savePassword("pw"));
-        QVERIFY(!s.isValid()); // defaults: no host, user or public URL base
-
-        s.hostname = " ";
-        s.username = "me";
-        s.publicURLBase = "https://example.org/";
-        QVERIFY(s.isValid()); // nothing is trimmed
-        QCOMPARE(s.password(), QStringLiteral("pw"));
-
-        QVERIFY(KeychainHelper::savePassword(""));
-        QVERIFY(!s.isValid());
-        QCOMPARE(s.password(), QString());
-
-        SecretToolItem::clear();
-        QVERIFY(!s.isValid());
-        QCOMPARE(s.password(), QString());
-
-        // Read anew on every call: an item stored meanwhile by another client counts.
-        QVERIFY(SecretToolItem::store("from elsewhere"));
-        QVERIFY(s.isValid());
-        s.publicURLBase.clear();
-        QVERIFY(!s.isValid());
+        QTEST(s.isValid(hasStoredPassword), "valid");
         SecretToolItem::clear();
     }
 };
