@@ -70,6 +70,8 @@ public:
     void updateHotkey();
     // Uploads what the clipboard holds; returns at once.
     void uploadClipboard();
+    // Posts a desktop notification; returns at once (a failure is logged).
+    void sendNotification(const QString& title, const QString& body, bool isError);
 
     // Ends the controller's work for quitting: no more shortcut or watching, then waits until
     // every upload and notification already under way has finished, so that no transfer
@@ -111,7 +113,6 @@ private:
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
     QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
-    void sendNotification(const QString& title, const QString& body, bool isError);
 
     // Runs `task` (already started) to its end, counted in runningTasks().
     void track(QCoro::Task<> task);
