@@ -21,6 +21,12 @@ QString literal(QString text) {
     return text.replace(u'&', QStringLiteral("&&"));
 }
 
+// The desktop's key for preferences; Ctrl+, where the desktop names none.
+QKeySequence preferencesKey() {
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(QKeySequence::Preferences);
+    return bindings.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Comma) : bindings.first();
+}
+
 QIcon tintedIcon(QStringView symbol, const QColor& color) {
     QIcon icon;
     for (const qreal ratio : {1.0, 2.0})
@@ -56,7 +62,7 @@ MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
     addSeparator();
 
     m_settings = addAction(QStringLiteral("Settings..."));
-    m_settings->setShortcut(QKeySequence::Preferences);
+    m_settings->setShortcut(preferencesKey());
     connect(m_settings, &QAction::triggered, this, &MenuBarView::settingsRequested);
     addSeparator();
 
