@@ -73,8 +73,9 @@ public:
     // Posts a desktop notification; returns at once (a failure is logged).
     void sendNotification(const QString& title, const QString& body, bool isError);
 
-    // Ends the controller's work for quitting: no more shortcut or watching, then waits until
-    // every upload and notification already under way has finished, so that no transfer
+    // Ends the controller's work for quitting: no more shortcut or watching, every transfer
+    // program stopped (SIGTERM, then SIGKILL after a short grace), then waits, for well under
+    // a second, until the uploads and notifications under way have ended, so that no transfer
     // program or temporary file outlives the process.
     QCoro::Task<> shutDown();
 

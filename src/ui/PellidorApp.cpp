@@ -72,7 +72,7 @@ int PellidorApp::run(int argc, char* argv[]) {
     [[maybe_unused]] auto starting = start(instance, app);
     const int status = QApplication::exec();
     if (app)
-        QCoro::waitFor(app->appState().shutDown());
+        QCoro::waitFor(app->shutDown());
     return status;
 }
 
@@ -120,6 +120,14 @@ void PellidorApp::reportMissingTray() {
         QStringLiteral("This desktop has no system tray. Start Pellidor again to open its "
                        "settings; the shortcut works as usual."),
         false);
+}
+
+QCoro::Task<> PellidorApp::shutDown() {
+    const QPointer<PellidorApp> self(this);
+    co_await m_appState->shutDown();
+    // A connection test's program has been stopped with the others; its file goes as it ends.
+    if (self && self->m_settingsView)
+        co_await self->m_settingsView->testsFinished();
 }
 
 void PellidorApp::showSettings() {

@@ -3,6 +3,7 @@
 #include "SettingsView.h"
 #include "TransferLimits.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 
@@ -31,6 +32,9 @@ public:
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
     // The settings window once it has been opened; null before.
     SettingsView* settingsView() const { return m_settingsView; }
+
+    // For quitting: the controller's tear-down, then the end of a connection test under way.
+    QCoro::Task<> shutDown();
 
     // Opens the settings window, or brings it to the front.
     void showSettings();
