@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QCoro/QCoroSignal>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -123,6 +124,12 @@ std::optional<QByteArray> toPng(const QImage& image) {
     return png;
 }
 
+// Opens an uploaded file's address in the user's browser.
+void openInBrowser(const QString& url) {
+    if (!QDesktopServices::openUrl(QUrl(url)))
+        Log::write(QStringLiteral("❌ Could not open %1 in a browser").arg(url));
+}
+
 QCoro::Task<> askNotificationPermission(NotificationCenter& center) {
     const NotificationCenter::Permission permission = co_await center.requestPermission();
     if (permission.granted)
@@ -134,9 +141,9 @@ QCoro::Task<> askNotificationPermission(NotificationCenter& center) {
 }
 
 QCoro::Task<> postNotification(NotificationCenter& center, QString title, QString body,
-                               bool isError) {
+                               bool isError, QList<NotificationCenter::Action> actions) {
     const NotificationCenter::Posted posted =
-        co_await center.post(std::move(title), std::move(body), isError);
+        co_await center.post(std::move(title), std::move(body), isError, std::move(actions));
     if (!posted.id)
         Log::write(QStringLiteral("❌ Failed to send notification: %1").arg(posted.error));
 }
@@ -299,8 +306,19 @@ void AppState::setupNotifications() {
     track(askNotificationPermission(*m_notifications));
 }
 
-void AppState::sendNotification(const QString& title, const QString& body, bool isError) {
-    track(postNotification(*m_notifications, title, body, isError));
+void AppState::sendNotification(const QString& title, const QString& body, bool isError,
+                                QList<NotificationCenter::Action> actions) {
+    track(postNotification(*m_notifications, title, body, isError, std::move(actions)));
+}
+
+void AppState::sendFailureNotification(const QString& title, const QString& body) {
+    const QPointer<AppState> self(this);
+    const auto openSettings = [self] {
+        if (self)
+            emit self->settingsWindowRequested();
+    };
+    sendNotification(title, body, true,
+                     {{QStringLiteral("default"), QStringLiteral("Settings..."), openSettings}});
 }
 
 // Tasks.
@@ -337,8 +355,8 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     if (!m_settings.isValid()) {
         Log::write(QStringLiteral("❌ Settings not valid"));
         setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
-        sendNotification(QStringLiteral("Upload Error"),
-                         QStringLiteral("Please configure server settings first"), true);
+        sendFailureNotification(QStringLiteral("Upload Error"),
+                                QStringLiteral("Please configure server settings first"));
         co_return;
     }
     const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
@@ -368,7 +386,7 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
 
     if (failed) {
         setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(failure));
-        sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
+        sendFailureNotification(QStringLiteral("❌ Upload Failed"), failure);
         co_return;
     }
 
@@ -380,8 +398,11 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
     const QString url = base + encodeUrlPath(remoteFileName);
     Clipboard::setText(url);
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
+    const auto open = [url] { openInBrowser(url); };
     sendNotification(QStringLiteral("✅ Screenshot Uploaded"),
-                     QStringLiteral("URL copied to clipboard: %1").arg(url), false);
+                     QStringLiteral("URL copied to clipboard: %1").arg(url), false,
+                     {{QStringLiteral("default"), QStringLiteral("Open"), open},
+                      {QStringLiteral("open"), QStringLiteral("Open"), open}});
 }
 
 // The clipboard upload.
@@ -397,8 +418,8 @@ QCoro::Task<> AppState::handleUploadClipboard() {
     Log::write(QStringLiteral("📋 Upload clipboard triggered"));
     if (!m_settings.isValid()) {
         Log::write(QStringLiteral("❌ Settings not valid"));
-        sendNotification(QStringLiteral("Upload Error"),
-                         QStringLiteral("Please configure server settings first"), true);
+        sendFailureNotification(QStringLiteral("Upload Error"),
+                                QStringLiteral("Please configure server settings first"));
         co_return;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NotificationCenter.h"
 #include "TransferLimits.h"
 #include "UploadSettings.h"
 
@@ -13,7 +14,6 @@
 #include <optional>
 
 class GlobalKeyGrab;
-class NotificationCenter;
 class ScreenshotMonitor;
 class UploadService;
 struct GlobalKeyPress;
@@ -78,6 +78,8 @@ signals:
     void settingsChanged();
     // The last task under way has finished.
     void tasksFinished();
+    // The user asked for the settings window (from a failure's notification).
+    void settingsWindowRequested();
 
 private:
     void setupNotifications();
@@ -91,7 +93,11 @@ private:
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
     QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
-    void sendNotification(const QString& title, const QString& body, bool isError);
+    // With what the user can do from the notification, where the server offers it.
+    void sendNotification(const QString& title, const QString& body, bool isError,
+                          QList<NotificationCenter::Action> actions = {});
+    // A failure's notification: a click on it opens the settings.
+    void sendFailureNotification(const QString& title, const QString& body);
 
     // Runs `task` (already started) to its end, counted in runningTasks().
     void track(QCoro::Task<> task);
