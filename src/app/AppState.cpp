@@ -154,6 +154,7 @@ AppState::AppState(QObject* parent, TransferLimits limits)
     : QObject(parent)
     , m_lastUploadStatus(QStringLiteral("Ready"))
     , m_settings(UploadSettings::load())
+    , m_history(UploadHistory::defaultFilePath())
     , m_uploadService(std::make_shared<const UploadService>(limits))
     , m_notifications(std::make_unique<NotificationCenter>()) {
     setupNotifications();
@@ -397,12 +398,26 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
         base += u'/';
     const QString url = base + encodeUrlPath(remoteFileName);
     Clipboard::setText(url);
+    m_history.add({url, displayName, snapshot.serverType, QDateTime::currentDateTimeUtc()});
+    emit historyChanged();
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
     const auto open = [url] { openInBrowser(url); };
     sendNotification(QStringLiteral("✅ Screenshot Uploaded"),
                      QStringLiteral("URL copied to clipboard: %1").arg(url), false,
                      {{QStringLiteral("default"), QStringLiteral("Open"), open},
                       {QStringLiteral("open"), QStringLiteral("Open"), open}});
+}
+
+// The history of uploads.
+
+void AppState::copyFromHistory(const UploadHistory::Entry& entry) {
+    Clipboard::setText(entry.url);
+    setLastUploadStatus(QStringLiteral("📋 Copied: %1").arg(entry.displayName));
+}
+
+void AppState::clearHistory() {
+    m_history.clear();
+    emit historyChanged();
 }
 
 // The clipboard upload.

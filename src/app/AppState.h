@@ -2,6 +2,7 @@
 
 #include "NotificationCenter.h"
 #include "TransferLimits.h"
+#include "UploadHistory.h"
 #include "UploadSettings.h"
 
 #include <QCoro/QCoroTask>
@@ -56,6 +57,12 @@ public:
     // Uploads what the clipboard holds; returns at once.
     void uploadClipboard();
 
+    // The last uploads, newest first; each successful upload adds one.
+    const UploadHistory& history() const { return m_history; }
+    // Puts an earlier upload's address on the clipboard again.
+    void copyFromHistory(const UploadHistory::Entry& entry);
+    void clearHistory();
+
     // Ends the controller's work for quitting: no more shortcut or watching, then waits until
     // every upload and notification already under way has finished, so that no transfer
     // program or temporary file outlives the process.
@@ -78,6 +85,7 @@ signals:
     void settingsChanged();
     // The last task under way has finished.
     void tasksFinished();
+    void historyChanged();
     // The user asked for the settings window (from a failure's notification).
     void settingsWindowRequested();
 
@@ -106,6 +114,7 @@ private:
     bool m_isMonitoring = false;
     QString m_lastUploadStatus;
     UploadSettings m_settings;
+    UploadHistory m_history;
     std::unique_ptr<ScreenshotMonitor> m_screenshotMonitor;
     // Shared with the uploads under way, which keep it while they run.
     std::shared_ptr<const UploadService> m_uploadService;

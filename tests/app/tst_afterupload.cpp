@@ -132,6 +132,46 @@ private slots:
         finish(state);
     }
 
+    // Each successful upload is remembered with its address as copied, and the file holds no
+    // credential. The next start finds it; choosing it copies the address again.
+    void successfulUploadIsRemembered() {
+        if (!m_server)
+            QSKIP(qPrintable(m_serverMissing));
+        ftpSettings(m_server->port()).save();
+        const QString file = UploadHistory::defaultFilePath();
+        QFile::remove(file);
+        auto state = std::make_unique<AppState>();
+        QSignalSpy changed(state.get(), &AppState::historyChanged);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        QCOMPARE(uploadText(*state, "remembered").summary, u"✅ Screenshot Uploaded"_qs);
+        const QString url = QString::fromUtf8(ClipboardOwner::readText());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(state->history().entries().size(), 1);
+        const UploadHistory::Entry entry = state->history().entries().first();
+        QCOMPARE(entry.url, url);
+        QCOMPARE(entry.displayName, u"clipboard text"_qs);
+        QCOMPARE(entry.protocol, UploadSettings::ServerType::ftp);
+        QVERIFY(entry.time >= before.addMSecs(-1) && entry.time <= QDateTime::currentDateTimeUtc());
+        QFile stored(file);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray bytes = stored.readAll();
+        QVERIFY(bytes.contains(url.toUtf8()));
+        QVERIFY(!bytes.contains(FtpTestServer::accountPassword().toUtf8()));
+        QVERIFY(!bytes.contains("machine") && !bytes.contains("password"));
+        finish(state);
+
+        state = std::make_unique<AppState>();
+        QCOMPARE(state->history().entries(), QList<UploadHistory::Entry>{entry});
+        const ClipboardOwner other("something else", u"UTF8_STRING"_qs);
+        state->copyFromHistory(state->history().entries().first());
+        QCOMPARE(state->lastUploadStatus(), u"📋 Copied: clipboard text"_qs);
+        QCOMPARE(QString::fromUtf8(ClipboardOwner::readText()), url);
+        state->clearHistory();
+        QVERIFY(state->history().entries().isEmpty());
+        finish(state);
+        QVERIFY(UploadHistory(file).entries().isEmpty());
+    }
+
     void failureNotificationOpensTheSettings_data() {
         QTest::addColumn<bool>("configured");
         QTest::addColumn<QString>("title");
@@ -152,6 +192,7 @@ private slots:
         auto state = std::make_unique<AppState>();
         QSignalSpy requested(state.get(), &AppState::settingsWindowRequested);
         const qsizetype before = m_recorder->calls().size();
+        const qsizetype remembered = state->history().entries().size();
         const ClipboardOwner owner("never uploaded", u"UTF8_STRING"_qs);
         state->uploadClipboard();
         QTRY_VERIFY_WITH_TIMEOUT(m_recorder->summaries().mid(before).contains(title), 30000);
@@ -160,6 +201,7 @@ private slots:
         QCOMPARE(failure.actions, (QStringList{u"default"_qs, u"Settings..."_qs}));
         m_recorder->invokeAction(failure.id, u"default"_qs);
         QTRY_COMPARE(requested.count(), 1);
+        QCOMPARE(state->history().entries().size(), remembered);
         finish(state);
         if (m_server)
             QVERIFY(KeychainHelper::savePassword(FtpTestServer::accountPassword()));
