@@ -5,8 +5,10 @@
 #include "GlobalKeyGrab.h"
 #include "Log.h"
 #include "NotificationCenter.h"
+#include "PasswordQueue.h"
 #include "PrivateTempDir.h"
 #include "ScreenshotMonitor.h"
+#include "SecretServiceWatcher.h"
 #include "SystemError.h"
 #include "UploadError.h"
 #include "UploadService.h"
@@ -156,7 +158,12 @@ AppState::AppState(QObject* parent, TransferLimits limits)
     , m_settings(UploadSettings::load())
     , m_history(UploadHistory::defaultFilePath())
     , m_uploadService(std::make_shared<const UploadService>(limits))
+    , m_secretServiceWatcher(new SecretServiceWatcher(this))
     , m_notifications(std::make_unique<NotificationCenter>()) {
+    // A keyring that starts, stops or is replaced may hold another password, or none.
+    connect(m_secretServiceWatcher, &SecretServiceWatcher::ownerChanged, this,
+            &AppState::readStoredPassword);
+    readStoredPassword();
     setupNotifications();
     setupGlobalHotkey();
 }
@@ -170,6 +177,33 @@ AppState::~AppState() {
 void AppState::setSettings(const UploadSettings& settings) {
     m_settings = settings;
     emit settingsChanged();
+}
+
+// The server password.
+
+void AppState::setHasStoredPassword(bool stored) {
+    if (m_hasStoredPassword == stored)
+        return;
+    m_hasStoredPassword = stored;
+    emit hasStoredPasswordChanged(m_hasStoredPassword);
+}
+
+void AppState::readStoredPassword() {
+    const std::uint64_t change = m_passwordChanges;
+    PasswordQueue::load().then(this, [this, change](const std::optional<QString>& password) {
+        if (change == m_passwordChanges)
+            setHasStoredPassword(password && !password->isEmpty());
+    });
+}
+
+void AppState::storePassword(const QString& password) {
+    const std::uint64_t change = ++m_passwordChanges;
+    setHasStoredPassword(!password.isEmpty());
+    PasswordQueue::save(password).then(this, [this, change](bool stored) {
+        // Refused, and nothing newer asked for: what the store holds now is what counts.
+        if (!stored && change == m_passwordChanges)
+            readStoredPassword();
+    });
 }
 
 void AppState::setLastUploadStatus(const QString& status) {
@@ -197,7 +231,7 @@ void AppState::startMonitoring() {
         return;
     Log::write(QStringLiteral("🚀 Starting monitoring..."));
     Log::write(QStringLiteral("🚀 Settings valid: %1")
-                   .arg(m_settings.isValid() ? QStringLiteral("true") : QStringLiteral("false")));
+                   .arg(settingsAreValid() ? QStringLiteral("true") : QStringLiteral("false")));
     Log::write(QStringLiteral("🚀 Server: %1").arg(m_settings.hostname));
     requestDesktopAccess();
 
@@ -353,7 +387,7 @@ QCoro::Task<> AppState::shutDown() {
 QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     const QString name = fileUrl.fileName();
     Log::write(QStringLiteral("🎯 handleNewScreenshot called for: %1").arg(name));
-    if (!m_settings.isValid()) {
+    if (!settingsAreValid()) {
         Log::write(QStringLiteral("❌ Settings not valid"));
         setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
         sendFailureNotification(QStringLiteral("Upload Error"),
@@ -431,7 +465,7 @@ void AppState::uploadClipboard() {
 QCoro::Task<> AppState::handleUploadClipboard() {
     const QPointer<AppState> self(this);
     Log::write(QStringLiteral("📋 Upload clipboard triggered"));
-    if (!m_settings.isValid()) {
+    if (!settingsAreValid()) {
         Log::write(QStringLiteral("❌ Settings not valid"));
         sendFailureNotification(QStringLiteral("Upload Error"),
                                 QStringLiteral("Please configure server settings first"));

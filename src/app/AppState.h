@@ -16,6 +16,7 @@
 
 class GlobalKeyGrab;
 class ScreenshotMonitor;
+class SecretServiceWatcher;
 class UploadService;
 struct GlobalKeyPress;
 
@@ -31,6 +32,7 @@ class AppState : public QObject {
     Q_PROPERTY(bool isMonitoring READ isMonitoring NOTIFY isMonitoringChanged)
     Q_PROPERTY(QString lastUploadStatus READ lastUploadStatus NOTIFY lastUploadStatusChanged)
     Q_PROPERTY(UploadSettings settings READ settings WRITE setSettings NOTIFY settingsChanged)
+    Q_PROPERTY(bool hasStoredPassword READ hasStoredPassword NOTIFY hasStoredPasswordChanged)
 
 public:
     // The time-out the upload service is made with.
@@ -48,6 +50,19 @@ public:
     const QString& lastUploadStatus() const { return m_lastUploadStatus; }
     const UploadSettings& settings() const { return m_settings; }
     void setSettings(const UploadSettings& settings);
+
+    // Whether the secret store holds a non-empty server password, as this controller knows it
+    // without asking: read off the interface thread at start-up and whenever the Secret
+    // Service changes hands, and set by storePassword(). False until the first read is back.
+    bool hasStoredPassword() const { return m_hasStoredPassword; }
+    // The live settings' isValid with the kept flag; what the pipeline, the clipboard upload,
+    // the menu and the log go by.
+    bool settingsAreValid() const { return m_settings.isValid(m_hasStoredPassword); }
+    // Stores the server password (the empty text: no password) and returns at once. The write
+    // runs on the password's worker thread, after the ones asked for before it, and every
+    // upload or connection test started from now on reads this text. The flag follows the
+    // text at once; should the store refuse it, the flag follows what the store holds then.
+    void storePassword(const QString& password);
 
     void startMonitoring();
     void stopMonitoring();
@@ -83,6 +98,7 @@ signals:
     void isMonitoringChanged(bool isMonitoring);
     void lastUploadStatusChanged(const QString& lastUploadStatus);
     void settingsChanged();
+    void hasStoredPasswordChanged(bool hasStoredPassword);
     // The last task under way has finished.
     void tasksFinished();
     void historyChanged();
@@ -97,6 +113,10 @@ private:
     void requestDesktopAccess();
     void setLastUploadStatus(const QString& status);
     void setMonitoring(bool monitoring);
+    void setHasStoredPassword(bool stored);
+    // Asks the secret store, off the interface thread, whether a password is stored; the
+    // answer is taken unless storePassword() was called meanwhile.
+    void readStoredPassword();
 
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
@@ -115,9 +135,13 @@ private:
     QString m_lastUploadStatus;
     UploadSettings m_settings;
     UploadHistory m_history;
+    bool m_hasStoredPassword = false;
+    // Counts storePassword() calls; an answer asked for before the latest call is stale.
+    std::uint64_t m_passwordChanges = 0;
     std::unique_ptr<ScreenshotMonitor> m_screenshotMonitor;
     // Shared with the uploads under way, which keep it while they run.
     std::shared_ptr<const UploadService> m_uploadService;
+    SecretServiceWatcher* m_secretServiceWatcher = nullptr;
     std::unique_ptr<GlobalKeyGrab> m_keyGrab;
     std::unique_ptr<NotificationCenter> m_notifications;
     int m_runningTasks = 0;

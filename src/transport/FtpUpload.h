@@ -41,7 +41,8 @@ QString targetUrl(const UploadSettings& settings, const QString& remoteFileName)
 QByteArray netrcContents(const QString& host, const QString& username, const QString& password);
 
 // curl's arguments, in their fixed order. "--globoff" keeps curl from reading "[...]" or
-// "{...}" in the local file's name as a pattern.
+// "{...}" in the local file's name as a pattern; "--no-progress-meter" keeps the meter out of
+// the verbose output that is judged.
 QStringList curlArguments(const UploadSettings& settings, const QString& localPath,
                           const QString& netrcPath, const QString& url,
                           const TransferLimits& limits);
@@ -53,8 +54,9 @@ QString loggedCommandLine(const QStringList& arguments);
 // `text` with every occurrence of a non-empty password replaced by asterisks.
 QString maskPassword(QString text, const QString& password);
 
-// The outcome of a finished curl run: nothing for success, otherwise the error to throw
-// (every text taken from the output has the password masked).
+// The outcome of a finished curl run: nothing for exit status 0, otherwise the error to throw,
+// chosen by the phrases in the output (every text taken from the output has the password
+// masked).
 std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
                                            const QString& standardError, int exitStatus,
                                            const QString& host, const QString& password);

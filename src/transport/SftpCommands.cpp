@@ -3,6 +3,7 @@
 #include "SystemError.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,6 +22,14 @@ QString withoutEchoedCommands(const QString& output) {
         kept.append(line);
     }
     return kept.join(QLatin1Char('\n'));
+}
+
+// An output without its double-quoted spans: sftp quotes the paths it names in its messages
+// (`dest open "/up/timed out.png": Failure`), and a name must not be taken for a verdict.
+QString withoutQuotedPaths(const QString& output) {
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"\n]*\""));
+    QString kept = output;
+    return kept.remove(quoted);
 }
 
 QString quotedLiteral(const QString& text) {
@@ -137,6 +146,18 @@ QString expectScriptText(const QString& batchPath, const UploadSettings& setting
         QStringLiteral("        puts \"Connection timed out\""),
         QStringLiteral("        exit 1"),
         QStringLiteral("    }"),
+        // sftp's echo of the first batch line: logged in. From here on only its end is
+        // awaited, so file and folder names in the echoed lines are never taken for a prompt.
+        // Listed first, it wins over a prompt's words that follow it in the same output.
+        QStringLiteral("    \"sftp> \" {"),
+        QStringLiteral("        expect {"),
+        QStringLiteral("            timeout {"),
+        QStringLiteral("                puts \"Connection timed out\""),
+        QStringLiteral("                exit 1"),
+        QStringLiteral("            }"),
+        QStringLiteral("            eof"),
+        QStringLiteral("        }"),
+        QStringLiteral("    }"),
         QStringLiteral("    \"password:\" {"),
         send,
         QStringLiteral("        exp_continue"),
@@ -171,19 +192,25 @@ std::optional<QString> findExpect(const QStringList& candidates) {
 }
 
 std::optional<UploadError> judgeKeyAttempt(const QString& standardError, int exitStatus) {
-    // The notice of a newly recorded host key is the one text that is not a failure.
-    if (!standardError.isEmpty() && !standardError.contains(QLatin1String("Permanently added")))
-        return UploadError::uploadFailed(standardError);
+    // sftp's exit status is the verdict: a server's login banner or any other notice on
+    // standard error does not undo an upload that went through.
     if (exitStatus == 0)
         return std::nullopt;
+    // The notice of a newly recorded host key says nothing about the failure.
+    if (!standardError.isEmpty() && !standardError.contains(QLatin1String("Permanently added")))
+        return UploadError::uploadFailed(standardError);
     return UploadError::uploadFailed(QStringLiteral("SFTP process exited with code ") +
                                      QString::number(exitStatus));
 }
 
 std::optional<UploadError> judgePasswordAttempt(const QString& standardOutput,
                                                 const QString& standardError, int exitStatus) {
-    const QString out = withoutEchoedCommands(standardOutput);
-    const QString err = withoutEchoedCommands(standardError);
+    // expect ends with sftp's own status: 0 is an upload that went through, whatever the
+    // output holds. The phrases only tell which failure a non-zero status was.
+    if (exitStatus == 0)
+        return std::nullopt;
+    const QString out = withoutQuotedPaths(withoutEchoedCommands(standardOutput));
+    const QString err = withoutQuotedPaths(withoutEchoedCommands(standardError));
     const auto either = [&](QLatin1String phrase) {
         return out.contains(phrase) || err.contains(phrase);
     };
@@ -192,8 +219,6 @@ std::optional<UploadError> judgePasswordAttempt(const QString& standardOutput,
     if (either(QLatin1String("Permission denied")) ||
         either(QLatin1String("Authentication failed")))
         return UploadError::authenticationFailed();
-    if (exitStatus == 0)
-        return std::nullopt;
     return UploadError::uploadFailed(QStringLiteral("SFTP authentication or upload failed"));
 }
 

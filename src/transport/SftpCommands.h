@@ -42,7 +42,8 @@ QStringList keyArguments(const QString& batchPath, const UploadSettings& setting
 QString escapeForExpect(const QString& text);
 
 // The expect script of the password path: spawns sftp with the batch file, answers the
-// password prompts and ends with sftp's own exit status.
+// password prompts until sftp echoes its first batch line, then waits for sftp's end and ends
+// with sftp's own exit status.
 QString expectScriptText(const QString& batchPath, const UploadSettings& settings,
                          const QString& password, const TransferLimits& limits);
 
@@ -51,13 +52,15 @@ QStringList expectPaths();
 // The first of `candidates` at which an entry exists.
 std::optional<QString> findExpect(const QStringList& candidates = expectPaths());
 
-// The verdict on the key attempt from sftp's standard error and exit status; nothing when
-// the upload succeeded.
+// The verdict on the key attempt: nothing for exit status 0, whatever standard error holds;
+// otherwise the error, carrying standard error (or the exit status when it holds no more than
+// the notice of a newly recorded host key).
 std::optional<UploadError> judgeKeyAttempt(const QString& standardError, int exitStatus);
 
-// The verdict on the password attempt from expect's output and exit status; nothing when the
-// upload succeeded. Lines in which expect and sftp echo our own commands ("spawn …",
-// "sftp> …") are not searched for phrases: they carry our file and folder names.
+// The verdict on the password attempt: nothing for exit status 0, whatever the output holds;
+// otherwise the error, chosen by the phrases in expect's output. Lines in which expect and
+// sftp echo our own commands ("spawn …", "sftp> …") and the paths that sftp's messages quote
+// are not searched for phrases: they carry our file and folder names.
 std::optional<UploadError> judgePasswordAttempt(const QString& standardOutput,
                                                 const QString& standardError, int exitStatus);
 

@@ -135,12 +135,6 @@ private Q_SLOTS:
         lockLoginCollection();
         QVERIFY(!KeychainHelper::loadPassword());
         QVERIFY(!KeychainHelper::savePassword("new"));
-        UploadSettings settings;
-        settings.hostname = "h";
-        settings.username = "u";
-        settings.publicURLBase = "https://x/";
-        QVERIFY(!settings.isValid());
-        QCOMPARE(settings.password(), QString());
 
         // A marker call, so that everything before it has reached the monitor.
         busCall({"--dest=org.freedesktop.secrets", "/org/freedesktop/secrets",

@@ -11,8 +11,9 @@
 // when the object goes.
 class SshTestServer {
 public:
-    // Starts sshd for `account`; isRunning() tells whether that worked, errorText() why not.
-    SshTestServer(const QString& folder, const QString& account);
+    // Starts sshd for `account`, showing `banner` before every login when it is not empty;
+    // isRunning() tells whether that worked, errorText() why not.
+    SshTestServer(const QString& folder, const QString& account, const QString& banner = {});
     ~SshTestServer();
 
     SshTestServer(const SshTestServer&) = delete;
@@ -45,7 +46,7 @@ public:
                                    const QString& password, QString* error = nullptr);
 
 private:
-    bool start(const QString& account);
+    bool start(const QString& account, const QString& banner);
     // Runs sshd with the configuration written by start() and waits until it answers.
     bool launch();
 

@@ -24,7 +24,11 @@ using TestSupport::await;
 
 namespace {
 
-enum class Server { plain, tls };
+enum class Server { plain, tls, greeting };
+
+// A host name whose IPv6 address refuses (the servers listen on 127.0.0.1 alone) and whose
+// IPv4 address serves.
+const QString dualStackHost = QStringLiteral("pellidor-dual");
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -107,6 +111,7 @@ class FtpServerTest : public QObject {
 
     std::unique_ptr<FtpTestServer> m_plain;
     std::unique_ptr<FtpTestServer> m_tls;
+    std::unique_ptr<FtpTestServer> m_greeting; // plain, with a greeting that names errors
     std::unique_ptr<StdoutCapture> m_capture;
     QString m_files;
     QStringList m_secrets;
@@ -116,7 +121,10 @@ class FtpServerTest : public QObject {
         settings.serverType = server == Server::tls ? UploadSettings::ServerType::ftps
                                                     : UploadSettings::ServerType::ftp;
         settings.hostname = QStringLiteral("127.0.0.1");
-        settings.port = (server == Server::tls ? m_tls : m_plain)->port();
+        settings.port = (server == Server::tls        ? m_tls
+                         : server == Server::greeting ? m_greeting
+                                                      : m_plain)
+                            ->port();
         settings.username = FtpTestServer::account();
         settings.remotePath = QStringLiteral("/");
         settings.tlsVersion = UploadSettings::TLSVersion::v1_2;
@@ -159,6 +167,11 @@ private slots:
         m_tls = std::make_unique<FtpTestServer>(FtpTestServer::Security::implicitTls,
                                                 work + QStringLiteral("s"));
         QVERIFY2(m_tls->isRunning(), qPrintable(m_tls->errorText()));
+        m_greeting = std::make_unique<FtpTestServer>(
+            FtpTestServer::Security::plain, work + QStringLiteral("g"),
+            "Welcome. Report errors to ftp-admin@example.org; Access denied to strangers.");
+        QVERIFY2(m_greeting->isRunning(), qPrintable(m_greeting->errorText()));
+        QVERIFY(TestSupport::addDualStackHostName(dualStackHost));
         m_files = QDir(TestSupport::testRoot()).filePath(QStringLiteral("files"));
         QVERIFY(QDir().mkpath(m_files));
         m_secrets = {FtpTestServer::accountPassword()};
@@ -238,6 +251,41 @@ private slots:
         settings.remotePath = leadingSlash ? u'/' + folder : folder;
         QCOMPARE(upload(settings, local, remoteName), QStringLiteral("success"));
         QCOMPARE(readAll(QDir(remoteFolder).filePath(remoteName)), contents);
+    }
+
+    // Uploads that went through (curl exits 0) with outputs that hold the phrases of failures.
+    // Each twice in a row: a second contact must fare as the first.
+    void successIsNeverReportedAsFailure_data() {
+        QTest::addColumn<int>("server");
+        QTest::addColumn<QString>("hostname");
+        QTest::addColumn<QString>("remoteName");
+        const int plain = int(Server::plain);
+        QTest::newRow("greeting with error") << int(Server::greeting) << "127.0.0.1"
+                                             << "shot.png";
+        QTest::newRow("IPv6 refuses, IPv4 serves") << plain << dualStackHost << "shot.png";
+        QTest::newRow("IPv6 refuses, IPv4 serves, ftps")
+            << int(Server::tls) << dualStackHost << "shot.png";
+        QTest::newRow("names with the phrases")
+            << plain << "127.0.0.1"
+            << "Connection refused, Login incorrect 530, Operation timed out error.png";
+        QTest::newRow("nine words ending in a phrase")
+            << plain << "127.0.0.1"
+            << "a b c d e f g h 5* Connection refused.png";
+    }
+    void successIsNeverReportedAsFailure() {
+        QFETCH(int, server);
+        QFETCH(QString, hostname);
+        QFETCH(QString, remoteName);
+        UploadSettings settings = settingsFor(Server(server));
+        settings.hostname = hostname;
+        settings.allowInsecureCertificates = true;
+        settings.remotePath = QStringLiteral("phrases");
+        const QString remoteFolder = accountFolder(QStringLiteral("phrases"));
+        for (const QByteArray& contents : {QByteArray("first"), QByteArray("second")}) {
+            QCOMPARE(upload(settings, localFile(remoteName, contents), remoteName),
+                     QStringLiteral("success"));
+            QCOMPARE(readAll(QDir(remoteFolder).filePath(remoteName)), contents);
+        }
     }
 
     void failuresAreReported_data() {

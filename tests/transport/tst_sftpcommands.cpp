@@ -209,6 +209,15 @@ private slots:
             "        puts \"Connection timed out\"",
             "        exit 1",
             "    }",
+            "    \"sftp> \" {",
+            "        expect {",
+            "            timeout {",
+            "                puts \"Connection timed out\"",
+            "                exit 1",
+            "            }",
+            "            eof",
+            "        }",
+            "    }",
             "    \"password:\" {",
             "        send -- \"-pw\\\"\\$\\r\"",
             "        exp_continue",
@@ -235,7 +244,7 @@ private slots:
             expectScriptText({}, settingsFor({}, {}, {}), {}, shorter).split(QLatin1Char('\n'));
         QCOMPARE(lines.at(1), QStringLiteral("set timeout 2"));
         QVERIFY(lines.at(2).contains(QLatin1String(" -oConnectTimeout=1 ")));
-        QCOMPARE(lines.at(9), QStringLiteral("        send -- \"\\r\""));
+        QCOMPARE(lines.at(18), QStringLiteral("        send -- \"\\r\""));
     }
 
     void findExpectTakesTheFirstEntryThatExists() {
@@ -258,14 +267,22 @@ private slots:
         const QString added = QStringLiteral(
             "Warning: Permanently added '[127.0.0.1]:2222' (ED25519) to the list of known "
             "hosts.\n");
+        // A server's login banner reaches standard error on every login, also in batch mode.
+        const QString banner = QStringLiteral("Authorised use only. Report errors to "
+                                              "admin@example.org.\r\n");
         QTest::newRow("quiet success") << QString() << 0 << std::optional<UploadError>();
         QTest::newRow("first contact") << added << 0 << std::optional<UploadError>();
+        QTest::newRow("banner") << banner << 0 << std::optional<UploadError>();
+        QTest::newRow("first contact to a banner server")
+            << added + banner << 0 << std::optional<UploadError>();
         QTest::newRow("first contact, then a failure")
             << added << 1
             << std::optional(UploadError::uploadFailed("SFTP process exited with code 1"));
-        QTest::newRow("anything else on stderr fails even with status 0")
-            << "some notice\n"
-            << 0 << std::optional(UploadError::uploadFailed("some notice\n"));
+        QTest::newRow("banner, then a denial")
+            << banner + "me@127.0.0.1: Permission denied (publickey).\r\n"
+            << 255
+            << std::optional(UploadError::uploadFailed(
+                   banner + "me@127.0.0.1: Permission denied (publickey).\r\n"));
         QTest::newRow("denied") << "Permission denied (publickey,password).\r\n"
                                 << 255
                                 << std::optional(UploadError::uploadFailed(
@@ -304,8 +321,14 @@ private slots:
                                        << "" << 255 << timedOut;
         QTest::newRow("expect's own time-out") << "Connection timed out\r\n"
                                                << "" << 1 << timedOut;
-        QTest::newRow("timed out wins even over status 0") << "x timed out y"
-                                                           << "" << 0 << timedOut;
+        QTest::newRow("status 0 whatever the output says")
+            << "Authorised use only. Permission denied to anyone else.\r\n"
+               "me@h's password: \r\nx timed out y\r\n"
+            << "Authentication failed" << 0 << none;
+        QTest::newRow("a failure that quotes a name")
+            << "sftp> put \"/tmp/a.png\" \"timed out.png\"\r\n"
+               "dest open \"/up/timed out.png\": Failure\r\n"
+            << "" << 1 << failed;
         QTest::newRow("wrong password")
             << "me@h's password: \r\nPermission denied, please try again.\r\n"
             << "" << 2 << denied;

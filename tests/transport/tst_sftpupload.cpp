@@ -38,6 +38,10 @@ namespace {
 
 const QString fallbackLine = QStringLiteral("SSH key auth failed, trying password: ");
 
+// A host name whose IPv6 address refuses (the servers listen on 127.0.0.1 alone) and whose
+// IPv4 address serves.
+const QString dualStackHost = QStringLiteral("pellidor-dual");
+
 // Short limits for the cases that wait on a silent peer.
 TransferLimits limitsOf(int connectMs, int sftpWaitMs, int expectWaitMs) {
     TransferLimits limits;
@@ -81,6 +85,12 @@ private slots:
         m_server = std::make_unique<SshTestServer>(
             TestSupport::testRoot() + QStringLiteral("/sshd"), m_account);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorText()));
+        // sshd sends its banner on every login; sftp writes it to standard error.
+        m_bannerServer = std::make_unique<SshTestServer>(
+            TestSupport::testRoot() + QStringLiteral("/sshd-banner"), m_account,
+            QStringLiteral("Authorised use only. Report errors to admin@example.org.\n"));
+        QVERIFY2(m_bannerServer->isRunning(), qPrintable(m_bannerServer->errorText()));
+        QVERIFY(TestSupport::addDualStackHostName(dualStackHost));
 
         m_localFile = TestSupport::testRoot() + QStringLiteral("/shot one.png");
         QFile file(m_localFile);
@@ -174,6 +184,17 @@ private slots:
             << ""
             << "uploads"
             << "timed out, Authentication failed.png" << success;
+        // The expect script's own prompts, in the batch lines that sftp echoes.
+        QTest::newRow("file named like the prompts")
+            << ""
+            << ""
+            << "uploads"
+            << "Permission denied password: x.png" << success;
+        QTest::newRow("file named like the prompts, the other way round")
+            << ""
+            << ""
+            << "uploads"
+            << "password: Permission denied.png" << success;
         QTest::newRow("wrong password")
             << ""
             << "wrong password"
@@ -209,6 +230,38 @@ private slots:
         else
             QVERIFY(!QFile::exists(arrived));
         QVERIFY(!logText().contains(fallbackLine));
+    }
+
+    // Uploads that go through, with keys or with the password, each twice in a row: the
+    // first contact's notice of the recorded host key must not hide what a second one says.
+    void successIsNeverReportedAsFailure_data() {
+        QTest::addColumn<bool>("banner");
+        QTest::addColumn<QString>("hostname");
+        QTest::addColumn<bool>("withKeys");
+        QTest::newRow("banner, keys") << true << "127.0.0.1" << true;
+        QTest::newRow("banner, password") << true << "127.0.0.1" << false;
+        QTest::newRow("IPv6 refuses, IPv4 serves, keys") << false << dualStackHost << true;
+        QTest::newRow("IPv6 refuses, IPv4 serves, password") << false << dualStackHost << false;
+    }
+    void successIsNeverReportedAsFailure() {
+        QFETCH(bool, banner);
+        QFETCH(QString, hostname);
+        QFETCH(bool, withKeys);
+        if (withKeys) {
+            useKeys(true);
+            storePassword(QStringLiteral("not the password")); // only the key can succeed
+        }
+        UploadSettings target = settings(QStringLiteral("uploads"));
+        target.hostname = hostname;
+        target.port = (banner ? m_bannerServer : m_server)->port();
+        for (const QString& name : {QStringLiteral("first.png"), QStringLiteral("second.png")}) {
+            QCOMPARE(upload(target, name), std::nullopt);
+            QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/") + name), m_payload);
+        }
+        // (Without a key, the first upload's known_hosts makes a .ssh entry, so the second
+        // tries keys first, as it should.)
+        if (withKeys)
+            QVERIFY2(!logText().contains(fallbackLine), qPrintable(logText()));
     }
 
     void aRefusedKeyFallsBackToThePassword() {
@@ -395,6 +448,7 @@ private:
     QString m_accountPassword;
     QString m_accountHome;
     std::unique_ptr<SshTestServer> m_server;
+    std::unique_ptr<SshTestServer> m_bannerServer;
     std::unique_ptr<LogCapture> m_capture;
     QString m_localFile;
     QByteArray m_payload;

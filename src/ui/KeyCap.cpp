@@ -1,0 +1,48 @@
+#include "KeyCap.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+constexpr int margin = 4;
+constexpr int minimumSide = 22;
+constexpr int shadowDepth = 1;
+
+QFont capFont(QFont font) {
+    font.setPixelSize(12);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+} // namespace
+
+KeyCap::KeyCap(QString key, QWidget* parent)
+    : QWidget(parent)
+    , m_key(std::move(key)) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(m_key);
+}
+
+QSize KeyCap::sizeHint() const {
+    const QFontMetrics metrics(capFont(font()));
+    const int width = std::max(minimumSide, metrics.horizontalAdvance(m_key) + 2 * margin);
+    const int height = std::max(minimumSide, metrics.height() + 2 * margin);
+    return {width, height + shadowDepth};
+}
+
+void KeyCap::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF cap = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5 - shadowDepth);
+    // A faint shadow just below the cap.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 31));
+    painter.drawRoundedRect(cap.translated(0, shadowDepth), 4, 4);
+    QColor outline = palette().color(QPalette::Text);
+    outline.setAlphaF(0.15f);
+    painter.setPen(QPen(outline, 1));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRoundedRect(cap, 4, 4);
+    painter.setFont(capFont(font()));
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(cap, Qt::AlignCenter, m_key);
+}
