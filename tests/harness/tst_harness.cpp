@@ -2,6 +2,9 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -78,9 +81,17 @@ private slots:
 
     void desktopServicesWhenAsked() {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QSKIP("this variant runs without an X server");
+            QSKIP("this variant runs without a desktop");
         QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
             QStringLiteral("org.freedesktop.Notifications")));
+        // Tray items register with the watcher only once it knows a host that shows them.
+        const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+        QDBusInterface properties(watcher, QStringLiteral("/StatusNotifierWatcher"),
+                                  QStringLiteral("org.freedesktop.DBus.Properties"));
+        const QDBusReply<QDBusVariant> host = properties.call(
+            QStringLiteral("Get"), watcher, QStringLiteral("IsStatusNotifierHostRegistered"));
+        QVERIFY2(host.isValid(), qPrintable(host.error().message()));
+        QCOMPARE(host.value().variant().toBool(), true);
     }
 };
 
