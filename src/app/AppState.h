@@ -70,9 +70,12 @@ public:
     void updateHotkey();
     // Uploads what the clipboard holds; returns at once.
     void uploadClipboard();
+    // Posts a desktop notification; returns at once (a failure is logged).
+    void sendNotification(const QString& title, const QString& body, bool isError);
 
-    // Ends the controller's work for quitting: no more shortcut or watching, then waits until
-    // every upload and notification already under way has finished, so that no transfer
+    // Ends the controller's work for quitting: no more shortcut or watching, every transfer
+    // program stopped (SIGTERM, then SIGKILL after a short grace), then waits, for well under
+    // a second, until the uploads and notifications under way have ended, so that no transfer
     // program or temporary file outlives the process.
     QCoro::Task<> shutDown();
 
@@ -111,7 +114,6 @@ private:
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
     QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
-    void sendNotification(const QString& title, const QString& body, bool isError);
 
     // Runs `task` (already started) to its end, counted in runningTasks().
     void track(QCoro::Task<> task);
