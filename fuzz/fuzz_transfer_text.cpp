@@ -257,7 +257,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkExpectScript(settings, password);
     }
     const QString host = FtpUpload::cleanHost(settings.hostname);
-    if (!FtpUpload::refusal(settings.username, password)) {
+    if (!FtpUpload::refusal(host, settings.username, password)) {
         checkNetrc(host, settings.username, password);
         const auto curl = FtpUpload::judgeCurlResult(output, errors, exitStatus, host, password);
         FUZZ_CHECK(curl.has_value() == (exitStatus != 0));
