@@ -19,6 +19,8 @@ packages=(
     # GSettings schemas and message catalogues made by the tests
     libglib2.0-bin gettext
     vsftpd openssh-server openssh-sftp-server openssl util-linux
+    # fuzzing: clang with libFuzzer, and Tcl's own parser for the expect scripts
+    clang libclang-rt-14-dev tcl-dev
     # the desktop entry and metainfo checks, and a StatusNotifierItem watcher and tray host
     desktop-file-utils appstream haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
 )

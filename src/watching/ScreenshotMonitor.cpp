@@ -140,11 +140,20 @@ void ScreenshotMonitor::rescan() {
 
     const QSet<QString> known = m_knownFiles;
     const QDir folder(m_folder);
+    // The lines of one rescan are written to the log together, in order: a folder with many
+    // other images would otherwise cost one write per image on every rescan.
+    QStringList lines;
     for (const QString& name : *names) {
-        // The name test runs for every entry, known or not.
-        if (!ScreenshotName::isScreenshot(name) || known.contains(name))
+        // A known name is a screenshot recognised before, which the name test would pass again
+        // without a line; every other name is tested on every rescan.
+        if (known.contains(name))
             continue;
-        Log::write(QStringLiteral("✅ New screenshot detected: ") + name);
+        const ScreenshotName::Kind kind = ScreenshotName::classify(name);
+        if (kind == ScreenshotName::Kind::otherImage)
+            lines.append(ScreenshotName::otherImageLine(name));
+        if (kind != ScreenshotName::Kind::screenshot)
+            continue;
+        lines.append(QStringLiteral("✅ New screenshot detected: ") + name);
         m_knownFiles.insert(name);
         const QUrl url = QUrl::fromLocalFile(folder.filePath(name));
         // The context is the application, not the monitor, so that the line is written even
@@ -161,5 +170,7 @@ void ScreenshotMonitor::rescan() {
                                callback(url);
                            });
     }
+    if (!lines.isEmpty())
+        Log::write(lines.join(u'\n'));
     emit rescanned();
 }

@@ -220,9 +220,13 @@ Kind classify(QStringView fileName) {
 bool isScreenshot(QStringView fileName) {
     const Kind kind = classify(fileName);
     if (kind == Kind::otherImage)
-        Log::write(QStringLiteral("⚠️ File '") + fileName.toString() +
-                   QStringLiteral("' has image extension but doesn't match screenshot pattern"));
+        Log::write(otherImageLine(fileName));
     return kind == Kind::screenshot;
+}
+
+QString otherImageLine(QStringView fileName) {
+    return QStringLiteral("⚠️ File '") + fileName.toString() +
+           QStringLiteral("' has image extension but doesn't match screenshot pattern");
 }
 
 } // namespace ScreenshotName
