@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QTextLayout>
 
@@ -100,6 +101,19 @@ QStringList MenuBarView::statusLines(const QString& status, const QFont& font, i
     if (!rest.isEmpty())
         lines << QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
     return lines;
+}
+
+void MenuBarView::keyPressEvent(QKeyEvent* event) {
+    // The open menu holds the keyboard: its own keys are matched here.
+    const QKeySequence pressed(event->keyCombination());
+    for (QAction* action : {m_settings, m_quit}) {
+        if (action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+            close();
+            action->trigger();
+            return;
+        }
+    }
+    QMenu::keyPressEvent(event);
 }
 
 void MenuBarView::redraw() {

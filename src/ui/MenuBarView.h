@@ -33,6 +33,9 @@ signals:
     // "Quit" was chosen.
     void quitRequested();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void redraw();
 
