@@ -15,16 +15,10 @@
 #include "StdoutCapture.h"
 #include "TabButton.h"
 #include "TestSupport.h"
+#include "TrayHost.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusVariant>
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
@@ -47,67 +41,6 @@ UploadSettings filledSettings() {
 QStringList temporaryFiles() {
     return QDir(PrivateTempDir::path().value_or(QString()))
         .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-// A D-Bus call made without holding up the event loop, which also serves our own menu.
-QDBusMessage callAndWait(const QDBusMessage& call) {
-    QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(call, 10000));
-    if (!QTest::qWaitFor([&] { return watcher.isFinished(); }, 12000))
-        return {};
-    return watcher.reply();
-}
-
-QVariant busProperty(const QString& service, const QString& path, const QString& interface,
-                     const QString& name) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        service, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
-    call << interface << name;
-    const QDBusMessage reply = callAndWait(call);
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return {};
-    return reply.arguments().constFirst().value<QDBusVariant>().variant();
-}
-
-struct MenuRow {
-    int id = 0;
-    QString label;
-    bool enabled = true;
-    bool visible = true;
-    QString type;
-};
-
-// The rows of a com.canonical.dbusmenu layout, top level only.
-QList<MenuRow> readLayout(const QDBusArgument& argument) {
-    QList<MenuRow> rows;
-    int rootId;
-    QVariantMap rootProperties;
-    argument.beginStructure();
-    argument >> rootId >> rootProperties;
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        QDBusVariant child;
-        argument >> child;
-        const QDBusArgument item = child.variant().value<QDBusArgument>();
-        MenuRow row;
-        QVariantMap properties;
-        item.beginStructure();
-        item >> row.id >> properties;
-        item.beginArray();
-        while (!item.atEnd()) {
-            QDBusVariant grandChild;
-            item >> grandChild;
-        }
-        item.endArray();
-        item.endStructure();
-        row.label = properties.value(u"label"_s).toString();
-        row.enabled = properties.value(u"enabled"_s, true).toBool();
-        row.visible = properties.value(u"visible"_s, true).toBool();
-        row.type = properties.value(u"type"_s).toString();
-        rows << row;
-    }
-    argument.endArray();
-    argument.endStructure();
-    return rows;
 }
 
 } // namespace
@@ -141,76 +74,14 @@ private slots:
     // read back and clicked over com.canonical.dbusmenu. First, because Qt chooses between the
     // D-Bus tray and XEmbed once per process, when the first tray icon is made.
     void menuOverDBus() {
-        QProcess watcher;
-        watcher.start(u"/usr/bin/status-notifier-watcher"_s, {});
-        QVERIFY(watcher.waitForStarted());
-        QVERIFY(QTest::qWaitFor(
-            [] {
-                return QDBusConnection::sessionBus().interface()->isServiceRegistered(
-                    u"org.kde.StatusNotifierWatcher"_s);
-            },
-            10000));
-        QProcess host;
-        host.start(u"/usr/bin/gtk-sni-tray-standalone"_s, {});
-        QVERIFY(host.waitForStarted());
-        // Qt chooses the D-Bus tray only once a host is there.
-        QVERIFY(QTest::qWaitFor(
-            [] {
-                return busProperty(u"org.kde.StatusNotifierWatcher"_s, u"/StatusNotifierWatcher"_s,
-                                   u"org.kde.StatusNotifierWatcher"_s,
-                                   u"IsStatusNotifierHostRegistered"_s)
-                    .toBool();
-            },
-            10000));
-
+        TrayHost tray;
+        QVERIFY(tray.isReady());
         PellidorApp app;
         setPassword(app.appState(), QString());
-        QStringList items;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                items = busProperty(u"org.kde.StatusNotifierWatcher"_s, u"/StatusNotifierWatcher"_s,
-                                    u"org.kde.StatusNotifierWatcher"_s,
-                                    u"RegisteredStatusNotifierItems"_s)
-                            .toStringList();
-                return !items.isEmpty();
-            },
-            10000));
-        // "service/path" or "service" alone.
-        const QString entry = items.first();
-        const qsizetype slash = entry.indexOf(u'/');
-        const QString service = slash < 0 ? entry : entry.left(slash);
-        const QString itemPath = slash < 0 ? u"/StatusNotifierItem"_s : entry.mid(slash);
-        const QString menuPath =
-            busProperty(service, itemPath, u"org.kde.StatusNotifierItem"_s, u"Menu"_s)
-                .value<QDBusObjectPath>()
-                .path();
-        QVERIFY(!menuPath.isEmpty());
-        QCOMPARE(
-            busProperty(service, itemPath, u"org.kde.StatusNotifierItem"_s, u"ToolTip"_s).isValid(),
-            true);
+        QVERIFY(tray.findItem());
+        QCOMPARE(tray.itemProperty(u"Title"_s).toString().isEmpty(), false);
 
-        const auto layout = [&] {
-            QDBusMessage call = QDBusMessage::createMethodCall(
-                service, menuPath, u"com.canonical.dbusmenu"_s, u"GetLayout"_s);
-            call << 0 << -1 << QStringList();
-            const QDBusMessage reply = callAndWait(call);
-            QList<MenuRow> rows;
-            if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() >= 2)
-                rows = readLayout(reply.arguments().at(1).value<QDBusArgument>());
-            return rows;
-        };
-        const auto summary = [&] {
-            QStringList out;
-            for (const MenuRow& row : layout()) {
-                if (!row.visible)
-                    continue;
-                out << (row.type == u"separator"_s
-                            ? u"-"_s
-                            : row.label + (row.enabled ? u"|on"_s : u"|off"_s));
-            }
-            return out;
-        };
-        QStringList shown = summary();
+        const QStringList shown = tray.summary();
         QCOMPARE(shown.size(), 9);
         QCOMPARE(shown.mid(0, 4), (QStringList{u"Monitoring Inactive|off"_s, u"Ready|off"_s, u"-"_s,
                                                u"Start Monitoring|off"_s}));
@@ -222,31 +93,15 @@ private slots:
         // Made valid: the shell's rows follow without reopening anything.
         app.appState().setSettings(filledSettings());
         setPassword(app.appState(), u"pw"_s);
-        QTRY_COMPARE(summary().at(3), u"Start Monitoring|on"_s);
+        QTRY_COMPARE(tray.summary().value(3), u"Start Monitoring|on"_s);
 
-        // Chosen as a shell chooses it: "Start Monitoring", then "Settings...".
-        const auto click = [&](const QString& label) {
-            for (const MenuRow& row : layout()) {
-                if (!row.label.startsWith(label))
-                    continue;
-                QDBusMessage call = QDBusMessage::createMethodCall(
-                    service, menuPath, u"com.canonical.dbusmenu"_s, u"Event"_s);
-                call << row.id << u"clicked"_s << QVariant::fromValue(QDBusVariant(0)) << uint(0);
-                return callAndWait(call).type() == QDBusMessage::ReplyMessage;
-            }
-            return false;
-        };
-        QVERIFY(click(u"Start Monitoring"_s));
+        // Chosen as a shell chooses them.
+        QVERIFY(tray.click(u"Start Monitoring"_s));
         QTRY_VERIFY(app.appState().isMonitoring());
-        QTRY_COMPARE(summary().at(0), u"Monitoring Active|off"_s);
-        QVERIFY(click(u"Settings..."_s));
+        QTRY_COMPARE(tray.summary().value(0), u"Monitoring Active|off"_s);
+        QVERIFY(tray.click(u"Settings..."_s));
         QTRY_VERIFY(app.settingsView() && app.settingsView()->isVisible());
         app.appState().stopMonitoring();
-
-        host.terminate();
-        watcher.terminate();
-        host.waitForFinished();
-        watcher.waitForFinished();
     }
 
     // The rows in each state a user meets: first launch, settings made valid, watching,
@@ -460,7 +315,6 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("Test"));
         QCOMPARE(state.settings(), UploadSettings());
     }
-
 };
 
 PELLIDOR_CAPTURING_GUI_TEST_MAIN(TrayAppTest)
