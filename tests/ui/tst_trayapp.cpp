@@ -158,18 +158,16 @@ private slots:
                                       u"the server did not answer "_s.repeated(8)
                                << 2;
         QTest::newRow("one long name") << u"✅ Uploaded: "_s + u"x"_s.repeated(400) + u".png"_s << 2;
-        QTest::newRow("ampersand") << u"✅ Uploaded: salt & pepper.png"_s << 1;
+        QTest::newRow("emoji at the cut") << u"✅ "_s + u"😀"_s.repeated(30) << 2;
     }
     void longStatusIsCutToTwoLines() {
         QFETCH(QString, status);
         QFETCH(int, lines);
-        const QFont font = QApplication::font("QMenu");
-        const QStringList shown = MenuBarView::statusLines(status, font, 240);
+        const QStringList shown = MenuBarView::statusLines(status, 40);
         QCOMPARE(shown.size(), lines);
-        const QFontMetrics metrics(font);
         for (const QString& line : shown)
-            QVERIFY(metrics.horizontalAdvance(line) <= 240);
-        if (lines == 2 && status.size() > 200)
+            QVERIFY(line.size() <= 40);
+        if (lines == 2 && status.size() > 80)
             QVERIFY(shown.last().endsWith(QChar(0x2026)));
         if (lines == 1)
             QCOMPARE(shown.first(), status);
