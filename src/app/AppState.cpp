@@ -167,6 +167,8 @@ AppState::AppState(QObject* parent, TransferLimits limits)
     , m_uploadService(std::make_shared<const UploadService>(limits))
     , m_secretServiceWatcher(new SecretServiceWatcher(this))
     , m_notifications(std::make_unique<NotificationCenter>()) {
+    // Whatever a controller before this one stopped when it quit, this one may run programs.
+    allowChildProcesses();
     // A keyring that starts, stops or is replaced may hold another password, or none.
     connect(m_secretServiceWatcher, &SecretServiceWatcher::ownerChanged, this,
             &AppState::readStoredPassword);
