@@ -33,12 +33,6 @@ TintedBox* orangeBox(QWidget* parent) {
         parent);
 }
 
-QPushButton* makeButton(const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setFont(SettingsTheme::font(11));
-    return button;
-}
-
 } // namespace
 
 ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& draft, QWidget* parent)
@@ -73,11 +67,12 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& dra
     shown->addWidget(m_placeholder, 0, Qt::AlignLeft);
     row->addLayout(shown);
     row->addStretch(1);
-    m_record = makeButton(QStringLiteral("Record"), upload);
-    m_record->setFont(SettingsTheme::font(11, QFont::Medium));
-    m_record->setIcon(SettingsTheme::icon(u"record.circle"));
-    m_cancel = makeButton(QStringLiteral("Cancel"), upload);
-    m_apply = makeButton(QStringLiteral("Apply"), upload);
+    m_record = SettingsTheme::makeButton(QStringLiteral("Record"), 11, upload, QFont::Medium);
+    m_record->setIcon(SettingsTheme::tinted(SettingsTheme::icon(u"record.circle"), 12,
+                                            SettingsTheme::primary(palette()),
+                                            devicePixelRatioF()));
+    m_cancel = SettingsTheme::makeButton(QStringLiteral("Cancel"), 11, upload);
+    m_apply = SettingsTheme::makeButton(QStringLiteral("Apply"), 11, upload);
     // Prominent: the accent colour behind white text.
     QPalette prominent = m_apply->palette();
     prominent.setColor(QPalette::Button, SettingsTheme::accent(prominent));
