@@ -19,9 +19,6 @@ public:
     bool isHighlighted() const { return m_highlighted; }
     // The texts of the caps, in the order shown.
     QStringList capTexts() const;
-    // The caps of `shortcut`: its modifiers in the order Shift, Ctrl, Super, Alt, then the
-    // key upper-cased.
-    static QStringList keyCaps(const UploadSettings::KeyboardShortcut& shortcut);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ShortcutsSettingsContent.h"
 
+#include "KeyNames.h"
 #include "KeyboardShortcutView.h"
 #include "SettingsCard.h"
 #include "SettingsDraft.h"
@@ -73,10 +74,13 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& dra
                                             devicePixelRatioF()));
     m_cancel = SettingsTheme::makeButton(QStringLiteral("Cancel"), 11, upload);
     m_apply = SettingsTheme::makeButton(QStringLiteral("Apply"), 11, upload);
-    // Prominent: the accent colour behind white text.
+    // Prominent: the accent colour behind white text while it can be pressed; disabled it
+    // looks like any disabled button.
     QPalette prominent = m_apply->palette();
-    prominent.setColor(QPalette::Button, SettingsTheme::accent(prominent));
-    prominent.setColor(QPalette::ButtonText, Qt::white);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        prominent.setColor(group, QPalette::Button, SettingsTheme::accent(prominent));
+        prominent.setColor(group, QPalette::ButtonText, Qt::white);
+    }
     m_apply->setPalette(prominent);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
@@ -106,8 +110,7 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& dra
     quickLayout->setSpacing(8);
     for (const QList<Modifier>& modifiers : suggestedModifiers) {
         const S::KeyboardShortcut shortcut{QStringLiteral("u"), modifiers};
-        auto* suggestion =
-            new ShortcutSuggestion(KeyboardShortcutView::keyCaps(shortcut).join(u'+'), quick);
+        auto* suggestion = new ShortcutSuggestion(KeyNames::shortcutText(shortcut), quick);
         quickLayout->addWidget(suggestion);
         m_suggestions.append(suggestion);
         // Set at once, whatever the recorder is doing; a later Apply overwrites it.
