@@ -13,9 +13,9 @@ packages=(
     # the tests: X server, clipboard and keyboard tools, screenshots, notification server,
     # and the FTP and SSH servers they upload to
     xvfb xclip xdotool x11-utils imagemagick notification-daemon
+    vsftpd openssh-server openssh-sftp-server openssl util-linux
     # GSettings schemas and message catalogues made by the tests
     libglib2.0-bin gettext
-    vsftpd openssh-server openssh-sftp-server openssl util-linux
 )
 
 missing=()
