@@ -1,5 +1,6 @@
 #include "AppState.h"
 
+#include "ChildProcess.h"
 #include "Clipboard.h"
 #include "FolderPanel.h"
 #include "GlobalKeyGrab.h"
@@ -25,9 +26,15 @@
 #include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <utility>
 
 namespace {
+
+// Quitting: how long a transfer program gets between SIGTERM and SIGKILL, and how long the
+// tear-down waits for the tasks under way.
+constexpr std::chrono::milliseconds shutdownGrace{300};
+constexpr std::chrono::milliseconds shutdownLimit{800};
 
 // The US-layout character of each virtual key code that has one.
 constexpr std::array<std::pair<std::int64_t, char16_t>, 46> keyCharacters{{
@@ -377,9 +384,20 @@ QCoro::Task<> AppState::shutDown() {
     if (m_screenshotMonitor)
         m_screenshotMonitor->stop();
     m_screenshotMonitor.reset();
+    // Transfers under way end now: their programs are stopped, and the uploads waiting for
+    // them unwind, removing their temporary files, without reporting.
+    stopAllChildProcesses(shutdownGrace);
     const QPointer<AppState> self(this);
-    while (self && self->m_runningTasks > 0)
-        co_await qCoro(self.data(), &AppState::tasksFinished);
+    const auto deadline = std::chrono::steady_clock::now() + shutdownLimit;
+    while (self && self->m_runningTasks > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        // Whatever still waits then (a secret store or notification server that does not
+        // answer) is left behind rather than keeping the program from ending.
+        if (left <= std::chrono::milliseconds(0))
+            break;
+        co_await qCoro(self.data(), &AppState::tasksFinished, left);
+    }
 }
 
 // The screenshot pipeline.
@@ -416,7 +434,7 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
         failed = true;
         failure = QStringLiteral("Unknown error");
     }
-    if (!self)
+    if (!self || self->m_shuttingDown)
         co_return;
 
     if (failed) {

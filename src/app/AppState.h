@@ -71,6 +71,10 @@ public:
     void updateHotkey();
     // Uploads what the clipboard holds; returns at once.
     void uploadClipboard();
+    // Posts a desktop notification, with what the user can do from it where the server offers
+    // that; returns at once (a failure is logged).
+    void sendNotification(const QString& title, const QString& body, bool isError,
+                          QList<NotificationCenter::Action> actions = {});
 
     // The last uploads, newest first; each successful upload adds one.
     const UploadHistory& history() const { return m_history; }
@@ -78,8 +82,9 @@ public:
     void copyFromHistory(const UploadHistory::Entry& entry);
     void clearHistory();
 
-    // Ends the controller's work for quitting: no more shortcut or watching, then waits until
-    // every upload and notification already under way has finished, so that no transfer
+    // Ends the controller's work for quitting: no more shortcut or watching, every transfer
+    // program stopped (SIGTERM, then SIGKILL after a short grace), then waits, for well under
+    // a second, until the uploads and notifications under way have ended, so that no transfer
     // program or temporary file outlives the process.
     QCoro::Task<> shutDown();
 
@@ -121,9 +126,6 @@ private:
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
     QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
-    // With what the user can do from the notification, where the server offers it.
-    void sendNotification(const QString& title, const QString& body, bool isError,
-                          QList<NotificationCenter::Action> actions = {});
     // A failure's notification: a click on it opens the settings.
     void sendFailureNotification(const QString& title, const QString& body);
 

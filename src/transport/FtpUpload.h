@@ -35,6 +35,11 @@ QString cleanRemoteFolder(const QString& remotePath);
 // folder gets a "/" in front, so that it follows the port as a path does.
 QString targetUrl(const UploadSettings& settings, const QString& remoteFileName);
 
+// Why an upload with these credentials must not start, or nothing when it may: curl cannot
+// read a user name or password that holds a control character (a line feed, a tab…) from its
+// netrc file and would end without sending anything.
+std::optional<UploadError> refusal(const QString& username, const QString& password);
+
 // The netrc entry: three lines (machine, login, password), each value double-quoted with
 // "\" and '"' escaped, so that blanks, quotes and backslashes in a password are taken as
 // they are.

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 bool hasLineBreak(const QString& text) {
@@ -70,12 +72,24 @@ namespace SftpCommands {
 
 std::optional<UploadError> refusal(const QString& localPath, const UploadSettings& settings,
                                    const QString& remoteFileName) {
-    if (hasLineBreak(localPath) || hasLineBreak(settings.remotePath) ||
-        hasLineBreak(remoteFileName))
+    const QStringList values{localPath, settings.remotePath, remoteFileName};
+    if (std::any_of(values.begin(), values.end(), hasLineBreak))
         return UploadError::uploadFailed(
             QStringLiteral("The file name or the remote folder contains a line break"));
+    if (std::any_of(values.begin(), values.end(),
+                    [](const QString& value) { return value.contains(QChar(u'\0')); }))
+        return UploadError::uploadFailed(
+            QStringLiteral("The file name or the remote folder contains a NUL character"));
     if (settings.username.startsWith(QLatin1Char('-')))
         return UploadError::uploadFailed(QStringLiteral("The user name must not begin with \"-\""));
+    const QStringList lines =
+        batchFileText(localPath, settings.remotePath, remoteFileName).split(QLatin1Char('\n'));
+    if (std::any_of(lines.begin(), lines.end(),
+                    [](const QString& line) { return line.toUtf8().size() > longestBatchLine; }))
+        return UploadError::uploadFailed(
+            QStringLiteral("The path of the file or of the remote folder is too long for sftp "
+                           "(at most %1 bytes a command)")
+                .arg(longestBatchLine));
     return std::nullopt;
 }
 
@@ -90,9 +104,14 @@ QString batchFileText(const QString& localPath, const QString& remotePath,
                       const QString& remoteFileName) {
     // Unquoted, a folder with a blank could never be entered.
     const QString folder = remotePath.isEmpty() ? QString() : quoteForBatch(remotePath);
-    return QStringLiteral("cd ") + folder + QLatin1Char('\n') + QStringLiteral("put ") +
-           quoteForBatch(localPath) + QLatin1Char(' ') + quoteForBatch(remoteFileName) +
-           QLatin1Char('\n') + QStringLiteral("bye");
+    // The local folder on a line of its own keeps the put line short; sftp stops at an lcd
+    // that fails, as at any other command. "./" keeps a name that begins with "-" from being
+    // read as an option of put.
+    const QFileInfo local(localPath);
+    return QStringLiteral("cd ") + folder + QLatin1Char('\n') + QStringLiteral("lcd ") +
+           quoteForBatch(local.absolutePath()) + QLatin1Char('\n') + QStringLiteral("put ") +
+           quoteForBatch(QStringLiteral("./") + local.fileName()) + QLatin1Char(' ') +
+           quoteForBatch(remoteFileName) + QLatin1Char('\n') + QStringLiteral("bye");
 }
 
 qint64 wholeSeconds(std::chrono::milliseconds limit) {

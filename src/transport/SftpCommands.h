@@ -14,10 +14,15 @@
 // functions: nothing here touches files or runs programs.
 namespace SftpCommands {
 
+// The longest batch line, in bytes without its line feed, that sftp reads whole together with
+// its line feed (into 2,048 bytes); it runs the rest of a longer line as a command of its own.
+inline constexpr qsizetype longestBatchLine = 2046;
+
 // Why an upload with these values must not start, or nothing when it may. A line break in
 // the local path, the remote folder or the remote file name would add a command to the
-// batch file; a user name beginning with "-" would make sftp read the destination as an
-// option.
+// batch file, and sftp cannot read a NUL in it; a user name beginning with "-" would make
+// sftp read the destination as an option; a batch line longer than longestBatchLine would be
+// cut in two.
 std::optional<UploadError> refusal(const QString& localPath, const UploadSettings& settings,
                                    const QString& remoteFileName);
 
@@ -26,7 +31,8 @@ std::optional<UploadError> refusal(const QString& localPath, const UploadSetting
 QString quoteForBatch(const QString& text);
 
 // The batch file both paths give to sftp: enter the remote folder (nothing to enter when it
-// is empty), put the file under its remote name, leave. Three lines, no line feed at the end.
+// is empty), enter the local file's folder, put the file under its remote name, leave. Four
+// lines, no line feed at the end.
 QString batchFileText(const QString& localPath, const QString& remotePath,
                       const QString& remoteFileName);
 

@@ -1,14 +1,12 @@
 #include "CharacterToggle.h"
 
-#include <QFontDatabase>
+#include "SettingsTheme.h"
+
 #include <QPainter>
 
 namespace {
 QFont toggleFont(bool on) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(11);
-    font.setWeight(on ? QFont::DemiBold : QFont::Normal);
-    return font;
+    return SettingsTheme::font(11, on ? QFont::DemiBold : QFont::Normal, true);
 }
 } // namespace
 
@@ -32,15 +30,13 @@ void CharacterToggle::paintEvent(QPaintEvent*) {
     const bool on = isChecked();
     if (on) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(palette().color(QPalette::Highlight));
+        painter.setBrush(SettingsTheme::accent(palette()));
     } else {
-        QColor fill = palette().color(QPalette::Text);
-        fill.setAlphaF(0.05f);
-        painter.setPen(QPen(palette().color(QPalette::Mid), 1));
-        painter.setBrush(fill);
+        painter.setPen(QPen(SettingsTheme::borderColor(palette()), 1));
+        painter.setBrush(SettingsTheme::withOpacity(SettingsTheme::primary(palette()), 0.05));
     }
     painter.drawRoundedRect(box, 6, 6);
     painter.setFont(toggleFont(on));
-    painter.setPen(on ? QColor(Qt::white) : palette().color(QPalette::Text));
+    painter.setPen(on ? QColor(Qt::white) : SettingsTheme::primary(palette()));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

@@ -1,5 +1,7 @@
 #include "KeyCap.h"
 
+#include "SettingsTheme.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -8,10 +10,8 @@ constexpr int margin = 4;
 constexpr int minimumSide = 22;
 constexpr int shadowDepth = 1;
 
-QFont capFont(QFont font) {
-    font.setPixelSize(12);
-    font.setWeight(QFont::Medium);
-    return font;
+QFont capFont() {
+    return SettingsTheme::font(12, QFont::Medium);
 }
 } // namespace
 
@@ -23,7 +23,7 @@ KeyCap::KeyCap(QString key, QWidget* parent)
 }
 
 QSize KeyCap::sizeHint() const {
-    const QFontMetrics metrics(capFont(font()));
+    const QFontMetrics metrics(capFont());
     const int width = std::max(minimumSide, metrics.horizontalAdvance(m_key) + 2 * margin);
     const int height = std::max(minimumSide, metrics.height() + 2 * margin);
     return {width, height + shadowDepth};
@@ -37,12 +37,10 @@ void KeyCap::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 31));
     painter.drawRoundedRect(cap.translated(0, shadowDepth), 4, 4);
-    QColor outline = palette().color(QPalette::Text);
-    outline.setAlphaF(0.15f);
-    painter.setPen(QPen(outline, 1));
-    painter.setBrush(palette().color(QPalette::Base));
+    painter.setPen(QPen(SettingsTheme::withOpacity(SettingsTheme::primary(palette()), 0.15), 1));
+    painter.setBrush(SettingsTheme::cardBackground(palette()));
     painter.drawRoundedRect(cap, 4, 4);
-    painter.setFont(capFont(font()));
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setFont(capFont());
+    painter.setPen(SettingsTheme::primary(palette()));
     painter.drawText(cap, Qt::AlignCenter, m_key);
 }

@@ -1,10 +1,43 @@
 #include "KeyboardShortcutView.h"
 
 #include "KeyCap.h"
-#include "KeyNames.h"
+#include "SettingsTheme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// TEMPORARY until the shared key names land.
+QString modifierName(UploadSettings::KeyModifier modifier) {
+    switch (modifier) {
+    case UploadSettings::KeyModifier::command:
+        return QStringLiteral("Super");
+    case UploadSettings::KeyModifier::shift:
+        return QStringLiteral("Shift");
+    case UploadSettings::KeyModifier::option:
+        return QStringLiteral("Alt");
+    case UploadSettings::KeyModifier::control:
+        break;
+    }
+    return QStringLiteral("Ctrl");
+}
+
+} // namespace
+
+QStringList KeyboardShortcutView::keyCaps(const UploadSettings::KeyboardShortcut& shortcut) {
+    // Sorted as their symbols sort (⇧ ⌃ ⌘ ⌥): Shift, Ctrl, Super, Alt.
+    QList<UploadSettings::KeyModifier> modifiers = shortcut.modifiers;
+    std::sort(modifiers.begin(), modifiers.end(),
+              [](auto a, auto b) { return rawValue(a) < rawValue(b); });
+    QStringList caps;
+    for (const UploadSettings::KeyModifier modifier : modifiers)
+        caps << modifierName(modifier);
+    // QString::toUpper follows the full Unicode case mapping ("ß" becomes "SS").
+    return caps << shortcut.key.toUpper();
+}
 
 KeyboardShortcutView::KeyboardShortcutView(const UploadSettings::KeyboardShortcut& shortcut,
                                            bool isHighlighted, QWidget* parent)
@@ -23,9 +56,9 @@ void KeyboardShortcutView::setShortcut(const UploadSettings::KeyboardShortcut& s
         delete item->widget();
         delete item;
     }
-    for (const QString& cap : KeyNames::keyCaps(shortcut))
+    for (const QString& cap : keyCaps(shortcut))
         m_row->addWidget(new KeyCap(cap, this));
-    setAccessibleName(KeyNames::keyCaps(shortcut).join(u'+'));
+    setAccessibleName(keyCaps(shortcut).join(u'+'));
     update();
 }
 
@@ -42,18 +75,11 @@ void KeyboardShortcutView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_highlighted) {
-        const QColor green(52, 199, 89);
-        QColor fill = green;
-        fill.setAlphaF(0.12f);
-        QColor outline = green;
-        outline.setAlphaF(0.4f);
-        painter.setPen(QPen(outline, 1));
-        painter.setBrush(fill);
+        painter.setPen(QPen(SettingsTheme::withOpacity(SettingsTheme::green(), 0.4), 1));
+        painter.setBrush(SettingsTheme::withOpacity(SettingsTheme::green(), 0.12));
     } else {
-        QColor fill = palette().color(QPalette::Text);
-        fill.setAlphaF(0.04f);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
+        painter.setBrush(SettingsTheme::withOpacity(SettingsTheme::primary(palette()), 0.04));
     }
     painter.drawRoundedRect(box, 6, 6);
 }

@@ -18,6 +18,9 @@ public:
     void setShortcut(const UploadSettings::KeyboardShortcut& shortcut, bool isHighlighted);
     // The texts of the caps, in the order shown.
     QStringList capTexts() const;
+    // The caps of `shortcut`: its modifiers in the order Shift, Ctrl, Super, Alt, then the
+    // key upper-cased.
+    static QStringList keyCaps(const UploadSettings::KeyboardShortcut& shortcut);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

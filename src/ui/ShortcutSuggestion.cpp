@@ -1,14 +1,12 @@
 #include "ShortcutSuggestion.h"
 
-#include <QFontDatabase>
+#include "SettingsTheme.h"
+
 #include <QPainter>
 
 namespace {
 QFont suggestionFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(12);
-    font.setWeight(QFont::Medium);
-    return font;
+    return SettingsTheme::font(12, QFont::Medium, true);
 }
 } // namespace
 
@@ -27,13 +25,11 @@ QSize ShortcutSuggestion::sizeHint() const {
 void ShortcutSuggestion::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor text = palette().color(QPalette::Text);
-    QColor fill = text;
-    fill.setAlphaF(isDown() ? 0.14f : underMouse() ? 0.09f : 0.05f);
-    QColor outline = text;
-    outline.setAlphaF(0.1f);
-    painter.setPen(QPen(outline, 1));
-    painter.setBrush(fill);
+    const QColor text = SettingsTheme::primary(palette());
+    painter.setPen(QPen(SettingsTheme::withOpacity(text, 0.1), 1));
+    painter.setBrush(SettingsTheme::withOpacity(text, isDown()       ? 0.14
+                                                      : underMouse() ? 0.09
+                                                                     : 0.05));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     painter.setFont(suggestionFont());
     painter.setPen(text);

@@ -96,6 +96,7 @@ bool SshTestServer::start(const QString& account, const QString& banner) {
                                   "PubkeyAuthentication yes\n"
                                   "AuthorizedKeysFile .ssh/authorized_keys\n"
                                   "Subsystem sftp internal-sftp\n"
+                                  "ForceCommand internal-sftp\n"
                                   "MaxStartups 100\n"
                                   "LogLevel VERBOSE\n")
                        .arg(m_port)
@@ -216,7 +217,8 @@ bool SshTestServer::setAccountPassword(const QString& folder, const QString& acc
     if (!found)
         return fail(QStringLiteral("no shadow entry for ") + account);
 
-    // Rewritten in place on later calls, so the binding stays on the same file.
+    // Rewritten in place when the harness (or an earlier call) has bound it already, so the
+    // binding stays on the same file.
     const QString copy = folder + QStringLiteral("/shadow");
     const bool bound = QFile::exists(copy);
     if (!writeFile(copy, lines.join('\n')) ||

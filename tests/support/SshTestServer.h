@@ -7,8 +7,9 @@
 
 // An OpenSSH server for one test, on a free loopback port, with its host key, configuration,
 // pid file and log in a folder of the test. Password and key logins for the test account
-// only (root logins are off, PAM is not used, so a wrong password fails at once). Stopped
-// when the object goes.
+// only (root logins are off, PAM is not used, so a wrong password fails at once), served by
+// sshd's own SFTP server alone: the account needs no login shell. Stopped when the object
+// goes.
 class SshTestServer {
 public:
     // Starts sshd for `account`, showing `banner` before every login when it is not empty;

@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 #include <QtGlobal>
 
 namespace TestSupport {
@@ -57,6 +59,25 @@ bool addDualStackHostName(const QString& name) {
     file.close();
     return bound || runProgram(QStringLiteral("/usr/bin/mount"),
                                {QStringLiteral("--bind"), copy, QStringLiteral("/etc/hosts")}) == 0;
+}
+
+bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (done())
+        return true;
+    poll.start();
+    limit.start(timeoutMs);
+    loop.exec();
+    return done();
 }
 
 } // namespace TestSupport

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Small helpers shared by the test programs.
 namespace TestSupport {
 
@@ -24,5 +26,9 @@ bool hasPrivateNamespace();
 // is untouched). Servers that listen on 127.0.0.1 alone then refuse the first address a
 // client tries and serve the second. False outside the private namespace.
 bool addDualStackHostName(const QString& name);
+
+// Runs the event loop (a real one, never sleeping in between) until `done` is true or
+// `timeoutMs` has passed; returns `done()`.
+bool spinUntil(const std::function<bool()>& done, int timeoutMs);
 
 } // namespace TestSupport

@@ -8,7 +8,7 @@
 #include <QDBusVariant>
 #include <QDateTime>
 #include <QDeadlineTimer>
-#include <QThread>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -100,7 +100,7 @@ std::optional<TrayMenu> TrayMenu::forProcess(qint64 pid, int timeoutMs) {
             if (!menuPath.path().isEmpty())
                 return TrayMenu(service, menuPath.path());
         }
-        QThread::msleep(50);
+        QTest::qWait(50); // the caller's event loop goes on meanwhile
     } while (!deadline.hasExpired());
     return std::nullopt;
 }

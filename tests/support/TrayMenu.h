@@ -23,7 +23,8 @@ public:
         bool operator==(const Row&) const = default;
     };
 
-    // The menu of the item registered by process `pid`, once it is there (within `timeoutMs`).
+    // The menu of the item registered by process `pid`, once it is there (within `timeoutMs`,
+    // running the event loop meanwhile).
     static std::optional<TrayMenu> forProcess(qint64 pid, int timeoutMs = 20000);
 
     // The item's bus name and the menu's object path.

@@ -79,6 +79,7 @@ public:
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* peer = m_server.nextPendingConnection()) {
+                ++m_connections;
                 peer->write("220 ready\r\n");
                 connect(peer, &QTcpSocket::readyRead, peer, [this, peer] {
                     while (peer->canReadLine()) {
@@ -98,10 +99,12 @@ public:
     }
     quint16 port() const { return m_server.serverPort(); }
     const QString& password() const { return m_password; }
+    int connections() const { return m_connections; }
 
 private:
     QTcpServer m_server;
     QString m_password;
+    int m_connections = 0;
 };
 
 } // namespace
@@ -361,6 +364,34 @@ private slots:
         QCOMPARE(upload(settings, localFile(QStringLiteral("g.png"), "g"), QStringLiteral("g.png")),
                  QStringLiteral("Authentication failed"));
         QCOMPARE(recorder.password(), password);
+    }
+
+    // curl cannot read them from its netrc file: refused before it runs, with a clear text.
+    void credentialsCurlCannotTakeAreRefused_data() {
+        QTest::addColumn<QString>("username"); // the account's when empty
+        QTest::addColumn<QString>("password");
+        QTest::newRow("line feed in the password") << ""
+                                                   << "first line\nsecond line";
+        QTest::newRow("tab in the password") << ""
+                                             << "a\tb";
+        QTest::newRow("line feed in the user name") << "sh\nots"
+                                                    << "pw";
+    }
+    void credentialsCurlCannotTakeAreRefused() {
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        m_secrets.append(password);
+        QVERIFY(KeychainHelper::savePassword(password));
+        LoginRecorder recorder;
+        UploadSettings settings = settingsFor(Server::plain);
+        settings.port = recorder.port();
+        if (!username.isEmpty())
+            settings.username = username;
+        QCOMPARE(upload(settings, localFile(QStringLiteral("c.png"), "c"), QStringLiteral("c.png")),
+                 QStringLiteral("Upload failed: The user name or the password contains a line "
+                                "break or another control character, which curl cannot take"));
+        QCoreApplication::processEvents();
+        QCOMPARE(recorder.connections(), 0);
     }
 
     void aSilentPeerTimesOut_data() {

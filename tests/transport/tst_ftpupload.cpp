@@ -162,6 +162,34 @@ private slots:
         QCOMPARE(FtpUpload::targetUrl(settings, name), url);
     }
 
+    // What curl cannot read from its netrc file ("control code detected", exit 26).
+    void credentialsCurlCannotTakeAreRefused_data() {
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("blanks, quotes, DEL and non-ASCII") << "s h\"o\\ts"
+                                                           << "a b\"c\\d\x7f ü ✓" << false;
+        QTest::newRow("line feed in the password") << "shots"
+                                                   << "two\nlines" << true;
+        QTest::newRow("carriage return in the password") << "shots"
+                                                         << "pw\r" << true;
+        QTest::newRow("tab in the password") << "shots"
+                                             << "a\tb" << true;
+        QTest::newRow("other control code in the password") << "shots"
+                                                            << "a\x01" << true;
+        QTest::newRow("line feed in the user name") << "sh\nots"
+                                                    << "pw" << true;
+    }
+    void credentialsCurlCannotTakeAreRefused() {
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        QFETCH(bool, refused);
+        const auto verdict = refusal(username, password);
+        QCOMPARE(verdict.has_value(), refused);
+        if (refused)
+            QCOMPARE(verdict->kind(), UploadError::Kind::uploadFailed);
+    }
+
     void netrcValuesAreQuotedAndEscaped() {
         QCOMPARE(
             netrcContents(QStringLiteral("127.0.0.1"), QStringLiteral("shots"),

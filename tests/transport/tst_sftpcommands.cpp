@@ -61,25 +61,31 @@ private slots:
         QTest::newRow("plain") << "/tmp/a.png"
                                << "/uploads"
                                << "a.png"
-                               << "cd \"/uploads\"\nput \"/tmp/a.png\" \"a.png\"\nbye";
+                               << "cd \"/uploads\"\nlcd \"/tmp\"\nput \"./a.png\" \"a.png\"\nbye";
         QTest::newRow("empty folder") << "/tmp/a.png"
                                       << ""
                                       << "a.png"
-                                      << "cd \nput \"/tmp/a.png\" \"a.png\"\nbye";
+                                      << "cd \nlcd \"/tmp\"\nput \"./a.png\" \"a.png\"\nbye";
         QTest::newRow("folder with a blank")
-            << "/tmp/a.png"
+            << "/tmp/My Shots/a b.png"
             << "My Shots"
             << "a.png"
-            << "cd \"My Shots\"\nput \"/tmp/a.png\" \"a.png\"\nbye";
+            << "cd \"My Shots\"\nlcd \"/tmp/My Shots\"\nput \"./a b.png\" \"a.png\"\nbye";
         QTest::newRow("quotes and backslashes everywhere")
-            << "/tmp/x\\y\".png"
+            << "/tmp/\"q\\/x\\y\".png"
             << "/up \"q\"\\"
             << "say \"hi\".png"
-            << "cd \"/up \\\"q\\\"\\\\\"\nput \"/tmp/x\\\\y\\\".png\" \"say \\\"hi\\\".png\"\nbye";
+            << "cd \"/up \\\"q\\\"\\\\\"\nlcd \"/tmp/\\\"q\\\\\"\n"
+               "put \"./x\\\\y\\\".png\" \"say \\\"hi\\\".png\"\nbye";
         QTest::newRow("folder kept as stored") << "/a"
                                                << " /up "
                                                << "b"
-                                               << "cd \" /up \"\nput \"/a\" \"b\"\nbye";
+                                               << "cd \" /up \"\nlcd \"/\"\nput \"./a\" \"b\"\nbye";
+        QTest::newRow("name read as an option") << "/tmp/-r.png"
+                                                << "/up"
+                                                << "-r.png"
+                                                << "cd \"/up\"\nlcd \"/tmp\"\nput \"./-r.png\" "
+                                                   "\"-r.png\"\nbye";
     }
     void batchFile() {
         QFETCH(QString, localPath);
@@ -123,6 +129,44 @@ private slots:
                                                 << "-oProxyCommand=touch /tmp/owned"
                                                 << "/"
                                                 << "a" << true;
+        const QString nul(QChar(u'\0'));
+        QTest::newRow("NUL in the local path") << "/a" + nul + "b"
+                                               << "me"
+                                               << "/"
+                                               << "a" << true;
+        QTest::newRow("NUL in the folder") << "/a"
+                                           << "me"
+                                           << "/up" + nul << "a" << true;
+        QTest::newRow("NUL in the name") << "/a"
+                                         << "me"
+                                         << "/" << nul + "a" << true;
+        // The lines as sftp reads them: 'cd "…"' is 5 bytes more than the folder,
+        // 'lcd "…"' 6 more than the local folder, 'put "./a" "…"' 12 more than the name.
+        const int longest = int(longestBatchLine);
+        QTest::newRow("longest remote folder")
+            << "/a"
+            << "me" << QString(longest - 5, u'f') << "a" << false;
+        QTest::newRow("remote folder one byte longer")
+            << "/a"
+            << "me" << QString(longest - 4, u'f') << "a" << true;
+        QTest::newRow("longest local folder") << u'/' + QString(longest - 7, u'l') + "/a"
+                                              << "me"
+                                              << "/"
+                                              << "a" << false;
+        QTest::newRow("local folder one byte longer") << u'/' + QString(longest - 6, u'l') + "/a"
+                                                      << "me"
+                                                      << "/"
+                                                      << "a" << true;
+        QTest::newRow("longest name") << "/a"
+                                      << "me"
+                                      << "/" << QString(longest - 12, u'n') << false;
+        QTest::newRow("name one byte longer") << "/a"
+                                              << "me"
+                                              << "/" << QString(longest - 11, u'n') << true;
+        QTest::newRow("length counted in bytes")
+            << "/a"
+            << "me"
+            << "/" << QString((longest - 11) / 2 + 1, u'ä') << true;
     }
     void refusal() {
         QFETCH(QString, localPath);

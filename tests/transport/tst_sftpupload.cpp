@@ -2,6 +2,7 @@
 #include "KeychainHelper.h"
 #include "LogCapture.h"
 #include "PrivateTempDir.h"
+#include "SftpCommands.h"
 #include "SftpUpload.h"
 #include "SshTestServer.h"
 #include "StdoutCapture.h"
@@ -380,6 +381,55 @@ private slots:
         QCOMPARE(verdict->kind(), UploadError::Kind::uploadFailed);
         QVERIFY(!QFile::exists(TestSupport::testRoot() + QStringLiteral("/ran")));
         QVERIFY(!logText().contains(fallbackLine));
+    }
+
+    // sftp reads a batch line of at most longestBatchLine bytes whole: a local folder that
+    // long is carried (its file stored under its remote name), a longer one refused.
+    void longLocalFoldersAreCarriedOrRefused_data() {
+        QTest::addColumn<int>("lcdLineBytes");
+        QTest::addColumn<bool>("withKeys");
+        const int longest = int(SftpCommands::longestBatchLine);
+        QTest::newRow("longest, keys") << longest << true;
+        QTest::newRow("longest, password") << longest << false;
+        QTest::newRow("one byte more") << longest + 1 << false;
+    }
+    void longLocalFoldersAreCarriedOrRefused() {
+        QFETCH(int, lcdLineBytes);
+        QFETCH(bool, withKeys);
+        if (withKeys)
+            useKeys(true);
+        // 'lcd "…"' holds six bytes more than the folder; no component over 255 bytes.
+        QString folder = TestSupport::testRoot() + QStringLiteral("/long");
+        while (lcdLineBytes - 6 - folder.size() > 256)
+            folder += u'/' + QString(150, u'd');
+        folder += u'/' + QString(lcdLineBytes - 6 - folder.size() - 1, u'e');
+        QCOMPARE(folder.toUtf8().size(), lcdLineBytes - 6);
+        QVERIFY(QDir().mkpath(folder));
+        const QString local = folder + QStringLiteral("/-r shot.png");
+        QFile::remove(local);
+        QVERIFY(QFile::copy(m_localFile, local));
+
+        std::optional<UploadError> verdict;
+        try {
+            await(UploadService().upload(local, settings(QStringLiteral("uploads")),
+                                         QStringLiteral("long.png")));
+        } catch (const UploadError& error) {
+            verdict = error;
+        }
+        const QString arrived = m_accountHome + QStringLiteral("/uploads/long.png");
+        if (lcdLineBytes > SftpCommands::longestBatchLine) {
+            QVERIFY(verdict);
+            QCOMPARE(verdict->kind(), UploadError::Kind::uploadFailed);
+            QVERIFY2(verdict->text().contains(QLatin1String("too long")),
+                     qPrintable(verdict->text()));
+            QVERIFY(!QFile::exists(arrived));
+        } else {
+            QCOMPARE(verdict, std::nullopt);
+            QCOMPARE(contentsOf(arrived), m_payload);
+            QCOMPARE(QDir(m_accountHome + QStringLiteral("/uploads")).entryList(QDir::Files),
+                     QStringList{QStringLiteral("long.png")});
+            QVERIFY(!logText().contains(fallbackLine));
+        }
     }
 
     void withoutExpectNothingRuns() {
