@@ -14,7 +14,8 @@ class TrayMenu {
 public:
     struct Row {
         int id = 0;
-        QString label; // without mnemonic marks
+        QString label; // without mnemonic marks and without the trailing text
+        QString hint;  // the text after a tab in the label (a shortcut shown on the right)
         bool enabled = true;
         bool visible = true;
         bool separator = false;
@@ -33,7 +34,8 @@ public:
 
     // The visible top-level rows in order, separators included; empty when the call fails.
     QList<Row> rows() const;
-    // The labels of the visible rows, separators as "-", disabled rows as "(label)".
+    // The labels of the visible rows, separators as "-", disabled rows as "(label)"; hints
+    // left out.
     QStringList outline() const;
     std::optional<Row> row(const QString& label) const;
     // Chooses the visible, enabled row with `label` as a click does; false when there is none
