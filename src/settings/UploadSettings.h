@@ -75,8 +75,12 @@ struct UploadSettings {
     // Strict reading of the stored form; nothing on any violation, with the reason in *error.
     static std::optional<UploadSettings> fromJson(const QByteArray& json, QString* error = nullptr);
 
-    // The settings store: load never fails (defaults when nothing usable is stored);
-    // save writes both preference domains. Both report through the log only.
+    // The settings store: load never fails (defaults when nothing usable is stored) and never
+    // waits for the secret store. An older record that still holds the password is returned
+    // at once; its password goes to the secret store through PasswordQueue (unless one is
+    // stored there already), and the record is written anew without it once that is done, on
+    // the application's event loop. Call it on the main thread. save writes both preference
+    // domains. Both report through the log only.
     static UploadSettings load();
     void save() const;
 };

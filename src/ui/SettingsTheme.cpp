@@ -26,7 +26,7 @@ namespace {
 
 // Each symbol the program draws, with the freedesktop icon name that stands for it in a
 // desktop theme. Every one of them also ships as :/symbols/<symbol>.svg.
-constexpr std::array<std::pair<const char16_t*, const char*>, 15> symbolThemeNames{{
+constexpr std::array<std::pair<const char16_t*, const char*>, 33> symbolThemeNames{{
     {u"play.circle", "media-playback-start-symbolic"},
     {u"stop.circle", "media-playback-stop-symbolic"},
     {u"doc.on.clipboard", "edit-paste-symbolic"},
@@ -42,6 +42,24 @@ constexpr std::array<std::pair<const char16_t*, const char*>, 15> symbolThemeNam
     {u"exclamationmark.triangle.fill", "dialog-warning-symbolic"},
     {u"gear", "preferences-system-symbolic"},
     {u"power", "application-exit-symbolic"},
+    {u"link", "insert-link-symbolic"},
+    {u"person.badge.key", "dialog-password-symbolic"},
+    {u"folder", "folder-symbolic"},
+    {u"lock.shield", "security-high-symbolic"},
+    {u"textformat", "font-x-generic-symbolic"},
+    {u"dice", ""},
+    {u"eye", "view-reveal-symbolic"},
+    {u"list.bullet", "view-list-bullet-symbolic"},
+    {u"command", ""},
+    {u"star", "starred-symbolic"},
+    {u"lightbulb", ""},
+    {u"info.circle", "dialog-information-symbolic"},
+    {u"hand.raised", ""},
+    {u"bell", "preferences-system-notifications-symbolic"},
+    {u"doc.fill", "text-x-generic-symbolic"},
+    {u"arrow.right", "go-next-symbolic"},
+    {u"record.circle", "media-record-symbolic"},
+    {u"exclamationmark.triangle", "dialog-warning-symbolic"},
 }};
 
 // Mixes `top` over `bottom` by `amount` (0 gives bottom, 1 gives top).
@@ -186,6 +204,31 @@ void paintSpinner(QPainter& painter, const QRectF& rect, qreal phase, const QCol
         painter.restore();
     }
     painter.restore();
+}
+
+} // namespace SettingsTheme
+
+namespace SettingsTheme {
+
+QLabel* makeLabel(const QString& text, int pixelSize, QWidget* parent, const QColor& color,
+                  QFont::Weight weight, bool monospaced) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font(pixelSize, weight, monospaced));
+    if (color.isValid()) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, color);
+        label->setPalette(pal);
+    }
+    return label;
+}
+
+QLabel* makeSymbol(QStringView symbol, int size, const QColor& color, int slotWidth,
+                   QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(tinted(icon(symbol), size, color, label->devicePixelRatioF()));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedWidth(slotWidth);
+    return label;
 }
 
 } // namespace SettingsTheme

@@ -74,3 +74,13 @@ void paintSymbol(QPainter& painter, const QRectF& rect, QStringView symbol, cons
 void paintSpinner(QPainter& painter, const QRectF& rect, qreal phase, const QColor& color);
 
 } // namespace SettingsTheme
+
+namespace SettingsTheme {
+// A one-line text label in the system font at `pixelSize`, in `color` when one is given.
+QLabel* makeLabel(const QString& text, int pixelSize, QWidget* parent,
+                  const QColor& color = QColor(), QFont::Weight weight = QFont::Normal,
+                  bool monospaced = false);
+// A symbol drawn at `size` pixels in `color`, centred in a slot `slotWidth` wide.
+QLabel* makeSymbol(QStringView symbol, int size, const QColor& color, int slotWidth,
+                   QWidget* parent);
+} // namespace SettingsTheme

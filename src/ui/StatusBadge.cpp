@@ -76,7 +76,10 @@ QColor StatusBadge::messageColor() const {
 
 QString StatusBadge::shownMessage() const {
     const int room = width() - 2 * paddingX - indicatorSize - spacing;
-    return QFontMetrics(messageFont()).elidedText(m_message, Qt::ElideRight, std::max(room, 0));
+    const QFontMetrics metrics(messageFont());
+    if (metrics.horizontalAdvance(m_message) <= room)
+        return m_message;
+    return metrics.elidedText(m_message, Qt::ElideRight, std::max(room, 0));
 }
 
 QSize StatusBadge::sizeHint() const {

@@ -95,6 +95,10 @@ private:
 
     std::unique_ptr<AppState> makeState(TransferLimits limits = {}) {
         auto state = std::make_unique<AppState>(nullptr, limits);
+        // Whether a password is stored is read off the interface thread: wait for the answer.
+        const bool stored = !KeychainHelper::loadPassword().value_or(QString()).isEmpty();
+        if (!QTest::qWaitFor([&] { return state->hasStoredPassword() == stored; }))
+            qWarning("the stored password was not seen in time");
         m_statuses.clear();
         connect(state.get(), &AppState::lastUploadStatusChanged, this,
                 [this](const QString& status) { m_statuses << status; });
