@@ -28,7 +28,7 @@ namespace {
 
 // Parts of the program that come with the tray menu and the settings window; switch each on
 // once it is there.
-constexpr bool haveTrayMenu = false;
+constexpr bool haveTrayMenu = true;
 constexpr bool haveSettingsWindow = false;
 
 QByteArray readFile(const QString& path) {
