@@ -81,6 +81,7 @@ PellidorApp::PellidorApp(TransferLimits limits, QObject* parent)
     , m_appState(std::make_unique<AppState>(nullptr, limits))
     , m_menu(std::make_unique<MenuBarView>(*m_appState)) {
     connect(m_menu.get(), &MenuBarView::settingsRequested, this, &PellidorApp::showSettings);
+    connect(m_appState.get(), &AppState::settingsWindowRequested, this, &PellidorApp::showSettings);
     connect(m_menu.get(), &MenuBarView::quitRequested, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
     makeTrayIcon();
