@@ -229,9 +229,4 @@ bool isScreenshot(QStringView fileName) {
     return kind == Kind::screenshot;
 }
 
-QString otherImageLine(QStringView fileName) {
-    return QStringLiteral("⚠️ File '") + fileName.toString() +
-           QStringLiteral("' has image extension but doesn't match screenshot pattern");
-}
-
 } // namespace ScreenshotName
