@@ -86,7 +86,4 @@ QString otherImageLine(QStringView fileName);
 // line "⚠️ File '{name}' has image extension but doesn't match screenshot pattern".
 bool isScreenshot(QStringView fileName);
 
-// The line isScreenshot writes for an image whose name does not match.
-QString otherImageLine(QStringView fileName);
-
 } // namespace ScreenshotName
