@@ -143,7 +143,8 @@ private slots:
         auto state = std::make_unique<AppState>();
         QSignalSpy changed(state.get(), &AppState::historyChanged);
         const QDateTime before = QDateTime::currentDateTimeUtc();
-        QCOMPARE(uploadText(*state, "remembered").summary, u"✅ Screenshot Uploaded"_qs);
+        const NotifyRecorder::Call done = uploadText(*state, "remembered");
+        QVERIFY2(done.summary == u"✅ Screenshot Uploaded"_qs, qPrintable(done.body));
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(state->history().entries().size(), 1);
