@@ -1,16 +1,21 @@
 // Pictures of the tray menu and the settings window in a light and a dark palette, for the
-// README and for looking at them: ui_pictures OUTPUT_FOLDER. Run under an X server with a
+// README and for looking at them: ui_pictures OUTPUT_FOLDER. Every tab is drawn, the Server
+// tab once per protocol and the Shortcuts tab also while it records. Run under an X server with a
 // fresh home (scripts/pictures.sh does both).
 #include "AppState.h"
 #include "MenuBarView.h"
 #include "RecentUploadsMenu.h"
+#include "ServerRules.h"
+#include "SettingsDraft.h"
 #include "SettingsView.h"
+#include "ShortcutsSettingsContent.h"
 #include "UploadHistory.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -117,6 +122,7 @@ int main(int argc, char* argv[]) {
     settings.remotePath = QStringLiteral("/var/www/shots");
     settings.publicURLBase = QStringLiteral("https://files.example.org/shots/");
     state.setSettings(settings);
+    state.storePassword(QStringLiteral("correct horse"));
 
     for (const auto& [name, palette] : {std::pair{QStringLiteral("light"), lightPalette()},
                                         std::pair{QStringLiteral("dark"), darkPalette()}}) {
@@ -134,12 +140,32 @@ int main(int argc, char* argv[]) {
         view.open();
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents();
-        for (int tab = 0; tab < 4; ++tab) {
+        const auto shoot = [&](int tab, const QString& what) {
             view.setSelectedTab(tab);
             for (int i = 0; i < 10; ++i)
                 QApplication::processEvents();
-            save(view, out.filePath(QStringLiteral("settings-%1-%2.png").arg(name).arg(tab)));
+            save(view, out.filePath(QStringLiteral("settings-%1-%2.png").arg(what, name)));
+        };
+        // The Server tab once per protocol: each shows its own cards.
+        for (const auto type : allCases<UploadSettings::ServerType>()) {
+            UploadSettings shown = state.settings();
+            shown.serverType = type;
+            shown.port = ServerRules::defaultPort(type);
+            view.draft().reload(shown, view.draft().launchAtLogin());
+            shoot(0, QStringLiteral("server-") + rawValue(type).section(u' ', 0, 0).toLower());
         }
+        view.draft().reload(state.settings(), view.draft().launchAtLogin());
+        // Filenames with the random style, so that its options show as well.
+        view.draft().edit(
+            [](UploadSettings& s) { s.filenameStyle = UploadSettings::FilenameStyle::random; });
+        shoot(1, QStringLiteral("filenames"));
+        view.draft().reload(state.settings(), view.draft().launchAtLogin());
+        shoot(2, QStringLiteral("shortcuts"));
+        auto* shortcuts = qobject_cast<ShortcutsSettingsContent*>(view.content());
+        shortcuts->recordButton()->click();
+        shoot(2, QStringLiteral("shortcuts-recording"));
+        shortcuts->cancelButton()->click();
+        shoot(3, QStringLiteral("general"));
         view.hide();
     }
     return 0;

@@ -83,8 +83,7 @@ GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, 
     addNeedRow(needsLayout, QStringLiteral("bell"), QStringLiteral("Notification Server"),
                QStringLiteral("For upload status alerts"), needs);
     needsLayout->addSpacing(4);
-    m_systemSettings = new QPushButton(QStringLiteral("Open System Settings"), needs);
-    m_systemSettings->setFont(SettingsTheme::font(11));
+    m_systemSettings = SettingsTheme::makeButton(QStringLiteral("Open System Settings"), 11, needs);
     const std::optional<SystemSettings::Program> program = SystemSettings::find();
     m_systemSettings->setEnabled(program.has_value());
     m_systemSettings->setToolTip(

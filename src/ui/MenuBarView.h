@@ -26,15 +26,18 @@ public:
     QAction* settingsAction() const { return m_settings; }
     QAction* quitAction() const { return m_quit; }
 
-    // The status text as the menu shows it: at most two lines of `width` pixels in `font`,
-    // the second cut with an ellipsis.
-    static QStringList statusLines(const QString& status, const QFont& font, int width);
+    // The status text as the menu shows it: at most two lines of `lineLength` characters,
+    // broken at a blank where one fits, the second cut with an ellipsis.
+    static QStringList statusLines(const QString& status, int lineLength);
 
 signals:
     // "Settings..." was chosen.
     void settingsRequested();
     // "Quit" was chosen.
     void quitRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void redraw();

@@ -143,11 +143,11 @@ int run(const QString& program, const QString& pictureFolder) {
     for (const QString& line : pellidor.lines())
         say(u"    "_s + line);
 
-    // The menu as the tray host draws it: a right click on the icon at the panel's end.
+    // The menu as the tray host draws it: a right click on the icon at the start of the panel.
     QDir().mkpath(pictureFolder);
     const QString picture = pictureFolder + u"/pellidor-menu.png"_s;
     TestSupport::runProgram(u"/usr/bin/xdotool"_s,
-                            {u"mousemove"_s, u"1264"_s, u"16"_s, u"click"_s, u"3"_s});
+                            {u"mousemove"_s, u"16"_s, u"16"_s, u"click"_s, u"3"_s});
     QTest::qWait(800);
     const bool pictured =
         TestSupport::runProgram(u"/usr/bin/import"_s, {u"-window"_s, u"root"_s, picture}) == 0;

@@ -28,7 +28,7 @@ namespace {
 
 // Parts of the program that come with the tray menu and the settings window; switch each on
 // once it is there.
-constexpr bool haveTrayMenu = false;
+constexpr bool haveTrayMenu = true;
 constexpr bool haveSettingsWindow = false;
 
 QByteArray readFile(const QString& path) {
@@ -69,6 +69,12 @@ QString clipboardText() {
     return QString::fromUtf8(out);
 }
 
+// Everything in the program's private temporary folder, hidden files included.
+QStringList temporaryFiles() {
+    return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR") + u"/pellidor"_s)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 bool processGone(qint64 pid) {
     return ::kill(pid_t(pid), 0) != 0;
 }
@@ -94,18 +100,30 @@ class DesktopTest : public QObject {
         QVERIFY(m_pellidor->waitForLine(u"✅ Global hotkey registered: ⌘⇧U"_s));
     }
 
-    // Waits until `count` notifications have been sent since `from` and returns their
-    // summaries.
-    QStringList awaitUpload(qsizetype from, qsizetype count) {
-        // On time-out the caller sees the summaries that did come.
+    // Waits until as many notifications as `expected` holds have been sent since `from`, and
+    // compares their summaries.
+    void awaitNotifications(qsizetype from, const QStringList& expected) {
+        // On time-out the comparison shows what did come.
         static_cast<void>(QTest::qWaitFor(
-            [&] { return m_notifications->summariesFrom(from).size() >= count; }, 60000));
-        return m_notifications->summariesFrom(from);
+            [&] { return m_notifications->summariesFrom(from).size() >= expected.size(); }, 60000));
+        QStringList shown;
+        for (qsizetype i = from; i < m_notifications->notifications().size(); ++i) {
+            const auto& notification = m_notifications->notifications().at(i);
+            shown << notification.summary + u": "_s + notification.body;
+        }
+        QVERIFY2(m_notifications->summariesFrom(from) == expected,
+                 qPrintable(u"notifications: "_s + shown.join(u" / "_s) + u"\nlog:\n"_s +
+                            m_pellidor->lines().join(u'\n')));
     }
 
+    // The status line under the header: the rows before the first separator but the first,
+    // the text cut into lines at blanks.
     QString statusRow() const {
+        QStringList lines;
         const QList<TrayMenu::Row> rows = m_menu->rows();
-        return rows.size() > 1 ? rows.at(1).label : QString();
+        for (qsizetype i = 1; i < rows.size() && !rows.at(i).separator; ++i)
+            lines << rows.at(i).label;
+        return lines.join(u' ');
     }
 
     // The upload's end as the user sees it: the URL on the clipboard is the public base joined
@@ -149,6 +167,7 @@ private slots:
                  (QStringList{u"(Monitoring Inactive)"_s, u"(Ready)"_s, u"-"_s,
                               u"Start Monitoring"_s, u"Upload from Clipboard"_s,
                               u"Recent Uploads"_s, u"-"_s, u"Settings..."_s, u"-"_s, u"Quit"_s}));
+        QCOMPARE(m_menu->row(u"Upload from Clipboard"_s)->hint, u"Shift+Super+U"_s);
         QCOMPARE(m_menu->row(u"Settings..."_s)->shortcut, u"Control+,"_s);
         QCOMPARE(m_menu->row(u"Quit"_s)->shortcut, u"Control+Q"_s);
 
@@ -161,6 +180,12 @@ private slots:
         QTRY_COMPARE(m_menu->outline().mid(0, 4),
                      (QStringList{u"(Monitoring Active)"_s, u"(Monitoring for screenshots...)"_s,
                                   u"-"_s, u"Stop Monitoring"_s}));
+    }
+
+    // The menu's key equivalents, as the shell shows them beside the rows.
+    void menuKeyEquivalents() {
+        QCOMPARE(m_menu->row(u"Quit"_s)->shortcut, u"Control+Q"_s);
+        QCOMPARE(m_menu->row(u"Settings..."_s)->shortcut, u"Control+,"_s);
     }
 
     // A screenshot saved the two ways screenshot tools save one arrives on the server once,
@@ -186,8 +211,7 @@ private slots:
             QVERIFY(writeFile(target, bytes));
         }
 
-        QCOMPARE(awaitUpload(shown, 2),
-                 (QStringList{u"Uploading Screenshot"_s, u"✅ Screenshot Uploaded"_s}));
+        awaitNotifications(shown, {u"Uploading Screenshot"_s, u"✅ Screenshot Uploaded"_s});
         QCOMPARE(readFile(sftpFolder() + u'/' + name), bytes);
         checkUploaded(name, name);
         QCOMPARE(m_notifications->notifications().last().body,
@@ -242,7 +266,7 @@ private slots:
             display = u"clipboard image"_s;
         }
         QCOMPARE(TestSupport::runProgram(u"/usr/bin/xdotool"_s, {u"key"_s, u"super+shift+u"_s}), 0);
-        QCOMPARE(awaitUpload(shown, 2), (QStringList{started, u"✅ Screenshot Uploaded"_s}));
+        awaitNotifications(shown, {started, u"✅ Screenshot Uploaded"_s});
         QVERIFY(inOrder(m_pellidor->linesFrom(lines), {u"📋 Upload clipboard triggered"_s, found}));
 
         QStringList added = QDir(sftpFolder()).entryList(QDir::Files);
@@ -291,8 +315,7 @@ private slots:
         QVERIFY(writeFile(DesktopSession::desktopFolder() + u'/' + name, screenshotBytes(9)));
         QTRY_VERIFY_WITH_TIMEOUT(!m_pellidor->children().isEmpty(), 20000);
         const QList<qint64> children = m_pellidor->children();
-        const QString temporary = qEnvironmentVariable("XDG_RUNTIME_DIR") + u"/pellidor"_s;
-        QVERIFY(!QDir(temporary).isEmpty());
+        QVERIFY(!temporaryFiles().isEmpty());
 
         QVERIFY(m_menu->click(u"Quit"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!m_pellidor->isRunning(), 1000);
@@ -300,7 +323,7 @@ private slots:
         for (const qint64 child : children)
             QTRY_VERIFY2_WITH_TIMEOUT(processGone(child), "a transfer program outlived Pellidor",
                                       1000);
-        QVERIFY2(QDir(temporary).isEmpty(), qPrintable(QDir(temporary).entryList().join(u' ')));
+        QCOMPARE(temporaryFiles(), QStringList());
     }
 };
 

@@ -122,7 +122,9 @@ QList<TrayMenu::Row> TrayMenu::rows(int parent) const {
     for (const LayoutNode& node : root.children) {
         Row row;
         row.id = node.id;
-        row.label = withoutMnemonic(node.properties.value(u"label"_s).toString());
+        const QString label = withoutMnemonic(node.properties.value(u"label"_s).toString());
+        row.label = label.section(u'\t', 0, 0);
+        row.hint = label.section(u'\t', 1);
         row.enabled = node.properties.value(u"enabled"_s, true).toBool();
         row.visible = node.properties.value(u"visible"_s, true).toBool();
         row.separator = node.properties.value(u"type"_s).toString() == u"separator";

@@ -14,7 +14,8 @@ class TrayMenu {
 public:
     struct Row {
         int id = 0;
-        QString label; // without mnemonic marks
+        QString label; // without mnemonic marks and without the trailing text
+        QString hint;  // the text after a tab in the label (a shortcut shown on the right)
         bool enabled = true;
         bool visible = true;
         bool separator = false;
@@ -34,7 +35,8 @@ public:
     // The visible top-level rows in order, separators included; empty when the call fails.
     // With `parent` the id of a submenu's row, that submenu's rows instead.
     QList<Row> rows(int parent = 0) const;
-    // The labels of the visible rows, separators as "-", disabled rows as "(label)".
+    // The labels of the visible rows, separators as "-", disabled rows as "(label)"; hints
+    // left out.
     QStringList outline(int parent = 0) const;
     std::optional<Row> row(const QString& label, int parent = 0) const;
     // Chooses the visible, enabled row with `label` as a click does; false when there is none
