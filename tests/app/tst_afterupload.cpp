@@ -68,8 +68,10 @@ private:
         return m_recorder->calls().at(before + 1);
     }
 
+    // Lets the controller's tasks end. Not by shutDown(): quitting stops transfer programs for
+    // the rest of the process, and the next case makes a controller of its own.
     void finish(std::unique_ptr<AppState>& state) {
-        QCoro::waitFor(state->shutDown());
+        QTRY_COMPARE_WITH_TIMEOUT(state->runningTasks(), 0, 30000);
         state.reset();
     }
 
