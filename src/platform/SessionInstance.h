@@ -27,6 +27,8 @@ public:
     // Asks the process holding the name to show its settings window; true once it answered.
     static QCoro::Task<bool> showRunningSettings();
 
+public slots:
+    // Exported on the bus (a scriptable slot): what a second start calls.
     Q_SCRIPTABLE void ShowSettings();
 
 signals:
