@@ -335,9 +335,6 @@ private slots:
         QVERIFY(replaceText(expected.remotePath));
         QVERIFY(xdotool({u"key"_s, u"Tab"_s})); // public URL base
         QVERIFY(replaceText(expected.publicURLBase));
-        TestSupport::runProgram(
-            u"/usr/bin/import"_s,
-            {u"-window"_s, u"root"_s, TestSupport::testRoot() + u"/settings-before-save.png"_s});
         QVERIFY(clickAt(421, 495)); // Save
 
         QTRY_VERIFY2(
