@@ -70,6 +70,10 @@ void ControllerRig::store(const UploadSettings& settings) const {
 
 std::unique_ptr<AppState> ControllerRig::makeState() {
     auto state = std::make_unique<AppState>();
+    // Whether a password is stored is read off the interface thread: wait for the answer.
+    const bool stored = !KeychainHelper::loadPassword().value_or(QString()).isEmpty();
+    if (!QTest::qWaitFor([&] { return state->hasStoredPassword() == stored; }))
+        qWarning("the stored password was not seen in time");
     m_statuses.clear();
     QObject::connect(state.get(), &AppState::lastUploadStatusChanged, state.get(),
                      [this](const QString& status) { m_statuses << status; });
