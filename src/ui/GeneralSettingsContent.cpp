@@ -94,7 +94,7 @@ GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, 
     needsLayout->addWidget(m_systemSettings, 0, Qt::AlignLeft);
     m_cards->addWidget(
         new SettingsCard(QStringLiteral("Requirements"), QStringLiteral("hand.raised"), needs));
-    // Cards added later by other parts of the program come after these; the stretch stays last.
+    // Cards from addCard() go between these and the closing stretch.
     m_cards->addStretch(1);
 
     // The switch takes effect at once. A reload shows what the system reports, without
@@ -109,4 +109,8 @@ GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, 
             [this] { m_launchAtLogin->setChecked(m_draft.launchAtLogin()); });
     m_launchAtLogin->setChecked(m_draft.launchAtLogin());
     connect(m_systemSettings, &QPushButton::clicked, this, [] { SystemSettings::open(); });
+}
+
+void GeneralSettingsContent::addCard(QWidget* card) {
+    m_cards->insertWidget(m_cards->count() - 1, card);
 }

@@ -117,6 +117,12 @@ private slots:
     void versionAndBuild() {
         SettingsDraft draft;
         const auto tab = showTab(draft);
+        // A card added by another part of the program comes below the tab's own.
+        auto* added = new QLabel(u"added"_qs);
+        tab->addCard(added);
+        QTRY_VERIFY(added->isVisible());
+        QVERIFY(added->mapTo(tab.get(), QPoint()).y() >
+                tab->systemSettingsButton()->mapTo(tab.get(), QPoint()).y());
         QCOMPARE(tab->versionLabel()->text(), QStringLiteral(PELLIDOR_EXPECTED_VERSION));
         QCOMPARE(tab->buildLabel()->text(), QStringLiteral(PELLIDOR_EXPECTED_BUILD));
     }
