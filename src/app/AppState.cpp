@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QCoro/QCoroSignal>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -132,6 +133,12 @@ std::optional<QByteArray> toPng(const QImage& image) {
     return png;
 }
 
+// Opens an uploaded file's address in the user's browser.
+void openInBrowser(const QString& url) {
+    if (!QDesktopServices::openUrl(QUrl(url)))
+        Log::write(QStringLiteral("❌ Could not open %1 in a browser").arg(url));
+}
+
 QCoro::Task<> askNotificationPermission(NotificationCenter& center) {
     const NotificationCenter::Permission permission = co_await center.requestPermission();
     if (permission.granted)
@@ -143,9 +150,9 @@ QCoro::Task<> askNotificationPermission(NotificationCenter& center) {
 }
 
 QCoro::Task<> postNotification(NotificationCenter& center, QString title, QString body,
-                               bool isError) {
+                               bool isError, QList<NotificationCenter::Action> actions) {
     const NotificationCenter::Posted posted =
-        co_await center.post(std::move(title), std::move(body), isError);
+        co_await center.post(std::move(title), std::move(body), isError, std::move(actions));
     if (!posted.id)
         Log::write(QStringLiteral("❌ Failed to send notification: %1").arg(posted.error));
 }
@@ -156,9 +163,12 @@ AppState::AppState(QObject* parent, TransferLimits limits)
     : QObject(parent)
     , m_lastUploadStatus(QStringLiteral("Ready"))
     , m_settings(UploadSettings::load())
+    , m_history(UploadHistory::defaultFilePath())
     , m_uploadService(std::make_shared<const UploadService>(limits))
     , m_secretServiceWatcher(new SecretServiceWatcher(this))
     , m_notifications(std::make_unique<NotificationCenter>()) {
+    // Whatever a controller before this one stopped when it quit, this one may run programs.
+    allowChildProcesses();
     // A keyring that starts, stops or is replaced may hold another password, or none.
     connect(m_secretServiceWatcher, &SecretServiceWatcher::ownerChanged, this,
             &AppState::readStoredPassword);
@@ -189,16 +199,17 @@ void AppState::setHasStoredPassword(bool stored) {
 
 void AppState::readStoredPassword() {
     const std::uint64_t change = m_passwordChanges;
-    PasswordQueue::load().then(this, [this, change](const std::optional<QString>& password) {
-        if (change == m_passwordChanges)
-            setHasStoredPassword(password && !password->isEmpty());
-    });
+    PasswordQueue::whenDone(this, PasswordQueue::load(),
+                            [this, change](const std::optional<QString>& password) {
+                                if (change == m_passwordChanges)
+                                    setHasStoredPassword(password && !password->isEmpty());
+                            });
 }
 
 void AppState::storePassword(const QString& password) {
     const std::uint64_t change = ++m_passwordChanges;
     setHasStoredPassword(!password.isEmpty());
-    PasswordQueue::save(password).then(this, [this, change](bool stored) {
+    PasswordQueue::whenDone(this, PasswordQueue::save(password), [this, change](bool stored) {
         // Refused, and nothing newer asked for: what the store holds now is what counts.
         if (!stored && change == m_passwordChanges)
             readStoredPassword();
@@ -340,8 +351,19 @@ void AppState::setupNotifications() {
     track(askNotificationPermission(*m_notifications));
 }
 
-void AppState::sendNotification(const QString& title, const QString& body, bool isError) {
-    track(postNotification(*m_notifications, title, body, isError));
+void AppState::sendNotification(const QString& title, const QString& body, bool isError,
+                                QList<NotificationCenter::Action> actions) {
+    track(postNotification(*m_notifications, title, body, isError, std::move(actions)));
+}
+
+void AppState::sendFailureNotification(const QString& title, const QString& body) {
+    const QPointer<AppState> self(this);
+    const auto openSettings = [self] {
+        if (self)
+            emit self->settingsWindowRequested();
+    };
+    sendNotification(title, body, true,
+                     {{QStringLiteral("default"), QStringLiteral("Settings..."), openSettings}});
 }
 
 // Tasks.
@@ -389,8 +411,8 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     if (!settingsAreValid()) {
         Log::write(QStringLiteral("❌ Settings not valid"));
         setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
-        sendNotification(QStringLiteral("Upload Error"),
-                         QStringLiteral("Please configure server settings first"), true);
+        sendFailureNotification(QStringLiteral("Upload Error"),
+                                QStringLiteral("Please configure server settings first"));
         co_return;
     }
     const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
@@ -420,7 +442,7 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
 
     if (failed) {
         setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(failure));
-        sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
+        sendFailureNotification(QStringLiteral("❌ Upload Failed"), failure);
         co_return;
     }
 
@@ -431,9 +453,26 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
         base += u'/';
     const QString url = base + encodeUrlPath(remoteFileName);
     Clipboard::setText(url);
+    m_history.add({url, displayName, snapshot.serverType, QDateTime::currentDateTimeUtc()});
+    emit historyChanged();
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
+    const auto open = [url] { openInBrowser(url); };
     sendNotification(QStringLiteral("✅ Screenshot Uploaded"),
-                     QStringLiteral("URL copied to clipboard: %1").arg(url), false);
+                     QStringLiteral("URL copied to clipboard: %1").arg(url), false,
+                     {{QStringLiteral("default"), QStringLiteral("Open"), open},
+                      {QStringLiteral("open"), QStringLiteral("Open"), open}});
+}
+
+// The history of uploads.
+
+void AppState::copyFromHistory(const UploadHistory::Entry& entry) {
+    Clipboard::setText(entry.url);
+    setLastUploadStatus(QStringLiteral("📋 Copied: %1").arg(entry.displayName));
+}
+
+void AppState::clearHistory() {
+    m_history.clear();
+    emit historyChanged();
 }
 
 // The clipboard upload.
@@ -449,8 +488,8 @@ QCoro::Task<> AppState::handleUploadClipboard() {
     Log::write(QStringLiteral("📋 Upload clipboard triggered"));
     if (!settingsAreValid()) {
         Log::write(QStringLiteral("❌ Settings not valid"));
-        sendNotification(QStringLiteral("Upload Error"),
-                         QStringLiteral("Please configure server settings first"), true);
+        sendFailureNotification(QStringLiteral("Upload Error"),
+                                QStringLiteral("Please configure server settings first"));
         co_return;
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "NotificationCenter.h"
 #include "TransferLimits.h"
+#include "UploadHistory.h"
 #include "UploadSettings.h"
 
 #include <QCoro/QCoroTask>
@@ -13,7 +15,6 @@
 #include <optional>
 
 class GlobalKeyGrab;
-class NotificationCenter;
 class ScreenshotMonitor;
 class SecretServiceWatcher;
 class UploadService;
@@ -70,8 +71,16 @@ public:
     void updateHotkey();
     // Uploads what the clipboard holds; returns at once.
     void uploadClipboard();
-    // Posts a desktop notification; returns at once (a failure is logged).
-    void sendNotification(const QString& title, const QString& body, bool isError);
+    // Posts a desktop notification, with what the user can do from it where the server offers
+    // that; returns at once (a failure is logged).
+    void sendNotification(const QString& title, const QString& body, bool isError,
+                          QList<NotificationCenter::Action> actions = {});
+
+    // The last uploads, newest first; each successful upload adds one.
+    const UploadHistory& history() const { return m_history; }
+    // Puts an earlier upload's address on the clipboard again.
+    void copyFromHistory(const UploadHistory::Entry& entry);
+    void clearHistory();
 
     // Ends the controller's work for quitting: no more shortcut or watching, every transfer
     // program stopped (SIGTERM, then SIGKILL after a short grace), then waits, for well under
@@ -97,6 +106,9 @@ signals:
     void hasStoredPasswordChanged(bool hasStoredPassword);
     // The last task under way has finished.
     void tasksFinished();
+    void historyChanged();
+    // The user asked for the settings window (from a failure's notification).
+    void settingsWindowRequested();
 
 private:
     void setupNotifications();
@@ -114,6 +126,8 @@ private:
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
     QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
+    // A failure's notification: a click on it opens the settings.
+    void sendFailureNotification(const QString& title, const QString& body);
 
     // Runs `task` (already started) to its end, counted in runningTasks().
     void track(QCoro::Task<> task);
@@ -122,6 +136,7 @@ private:
     bool m_isMonitoring = false;
     QString m_lastUploadStatus;
     UploadSettings m_settings;
+    UploadHistory m_history;
     bool m_hasStoredPassword = false;
     // Counts storePassword() calls; an answer asked for before the latest call is stale.
     std::uint64_t m_passwordChanges = 0;

@@ -48,6 +48,13 @@ NotificationCenter::NotificationCenter(QObject* parent)
     , m_watcher(service, QDBusConnection::sessionBus(), QDBusServiceWatcher::WatchForOwnerChange) {
     connect(&m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             &NotificationCenter::forgetServer);
+    // Heard from any sender, and judged by the sender when they arrive: naming the service here
+    // would make Qt look its owner up with a call that waits.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
+                SLOT(onActionInvoked(QDBusMessage)));
+    bus.connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
+                SLOT(onNotificationClosed(QDBusMessage)));
 }
 
 NotificationCenter::~NotificationCenter() = default;
@@ -70,7 +77,37 @@ QString NotificationCenter::escapeMarkup(const QString& text) {
 
 void NotificationCenter::forgetServer() {
     m_capabilities = {};
+    ++m_serverGeneration;
+    // Whatever the server that went was showing is gone with it.
+    m_open.clear();
     emit serverChanged();
+}
+
+void NotificationCenter::onActionInvoked(const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() < 2)
+        return;
+    const auto open = m_open.constFind(arguments.at(0).value<quint32>());
+    if (open == m_open.cend() || open->server != message.service())
+        return;
+    const QString key = arguments.at(1).toString();
+    for (const Action& action : open->actions) {
+        if (action.key == key && action.run) {
+            // A copy: the action may post or close notifications, which changes m_open.
+            const std::function<void()> run = action.run;
+            run();
+            return;
+        }
+    }
+}
+
+void NotificationCenter::onNotificationClosed(const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.isEmpty())
+        return;
+    const auto open = m_open.find(arguments.at(0).value<quint32>());
+    if (open != m_open.end() && open->server == message.service())
+        m_open.erase(open);
 }
 
 QFuture<NotificationCenter::Capabilities> NotificationCenter::capabilities(bool askAgain) {
@@ -122,8 +159,9 @@ QCoro::Task<NotificationCenter::Permission> NotificationCenter::requestPermissio
     co_return Permission{false, answer.error};
 }
 
-QCoro::Task<NotificationCenter::Posted> NotificationCenter::post(QString title, QString body,
-                                                                 bool isError) {
+QCoro::Task<NotificationCenter::Posted>
+NotificationCenter::post(QString title, QString body, bool isError, QList<Action> actions) {
+    const QPointer<NotificationCenter> self(this);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         co_return Posted{std::nullopt, describe(bus.lastError())};
@@ -131,8 +169,16 @@ QCoro::Task<NotificationCenter::Posted> NotificationCenter::post(QString title, 
     // Without an answer the body goes as it is: a server that did not say it reads markup is
     // taken at its word.
     const Capabilities server = co_await capabilities(false);
+    if (!self)
+        co_return Posted{std::nullopt, QStringLiteral("The notification service has ended")};
     if (server.names.contains(u"body-markup"))
         body = escapeMarkup(body);
+    if (!server.names.contains(u"actions"))
+        actions.clear();
+    QStringList actionTexts;
+    for (const Action& action : actions)
+        actionTexts << action.key << action.label;
+    const quint64 generation = m_serverGeneration;
 
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"),
@@ -150,7 +196,7 @@ QCoro::Task<NotificationCenter::Posted> NotificationCenter::post(QString title, 
          << ApplicationIdentity::identifier // app_icon: our name in the icon theme
          << title                           // summary
          << body                            // body
-         << QStringList()                   // actions
+         << actionTexts                     // actions: key, label, key, label...
          << hints                           // hints
          << qint32(-1);                     // expire_timeout: the server's default
     const QDBusMessage reply = co_await bus.asyncCall(call, callTimeoutMs);
@@ -159,5 +205,9 @@ QCoro::Task<NotificationCenter::Posted> NotificationCenter::post(QString title, 
     const QVariantList arguments = reply.arguments();
     if (arguments.isEmpty() || !arguments.first().canConvert<quint32>())
         co_return Posted{std::nullopt, QStringLiteral("The notification server gave no id")};
-    co_return Posted{arguments.first().value<quint32>(), {}};
+    const quint32 id = arguments.first().value<quint32>();
+    // Kept only while the server that answered is still the one we know.
+    if (!actions.isEmpty() && self && self->m_serverGeneration == generation)
+        self->m_open.insert(id, Open{reply.service(), std::move(actions)});
+    co_return Posted{id, {}};
 }

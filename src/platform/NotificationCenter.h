@@ -3,11 +3,14 @@
 #include <QCoro/QCoroTask>
 #include <QDBusServiceWatcher>
 #include <QFuture>
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPromise>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QDBusMessage;
@@ -37,6 +40,15 @@ public:
         QString error;
     };
 
+    // Something the user can do with a notification: `key` names it to the server ("default" is
+    // a click on the notification itself), `label` is its button's text, and `run` is called
+    // on the main thread when the user chooses it.
+    struct Action {
+        QString key;
+        QString label;
+        std::function<void()> run;
+    };
+
     explicit NotificationCenter(QObject* parent = nullptr);
     ~NotificationCenter() override;
 
@@ -49,8 +61,12 @@ public:
 
     // Posts one notification at once, with the application's icon and desktop entry. Errors are
     // shown with critical urgency and a warning sound, everything else with normal urgency and
-    // a message sound.
-    QCoro::Task<Posted> post(QString title, QString body, bool isError);
+    // a message sound. The actions go with it when the server can show them; then each is run
+    // when the server that showed the notification says the user chose it, until it closes.
+    QCoro::Task<Posted> post(QString title, QString body, bool isError, QList<Action> actions = {});
+
+    // How many notifications posted here still wait for the user's action.
+    qsizetype openNotifications() const { return m_open.size(); }
 
     // A body as a server that reads markup shows it as the same text: "&", "<" and ">" escaped.
     static QString escapeMarkup(const QString& text);
@@ -60,7 +76,18 @@ signals:
     // server can do is asked anew with the next notification.
     void serverChanged();
 
+private slots:
+    void onActionInvoked(const QDBusMessage& message);
+    void onNotificationClosed(const QDBusMessage& message);
+
 private:
+    // A notification with actions, and the server (its unique bus name) that showed it: only
+    // that server's word counts, as any program on the bus can send these signals.
+    struct Open {
+        QString server;
+        QList<Action> actions;
+    };
+
     // The server's answer to GetCapabilities: its capabilities, or the error that came instead.
     struct Capabilities {
         bool answered = false;
@@ -77,4 +104,7 @@ private:
 
     QDBusServiceWatcher m_watcher;
     QFuture<Capabilities> m_capabilities;
+    // Counts the servers seen, so that an answer from one that has gone is not taken.
+    quint64 m_serverGeneration = 0;
+    QHash<quint32, Open> m_open;
 };

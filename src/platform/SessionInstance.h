@@ -27,6 +27,8 @@ public:
     // Asks the process holding the name to show its settings window; true once it answered.
     static QCoro::Task<bool> showRunningSettings();
 
+public slots:
+    // Called over the bus by a second start of the program.
     Q_SCRIPTABLE void ShowSettings();
 
 signals:

@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -127,7 +128,8 @@ private slots:
         QCOMPARE(markup.capabilityQuestions(), 1);
     }
 
-    // What reaches the real server (it reads bodies as markup), seen on the bus.
+    // What reaches the real server (it reads bodies as markup and shows actions), seen on the
+    // bus.
     void realServerGetsTheBodyEscaped() {
         if (!serverRunning())
             QSKIP("this variant runs without a notification server");
@@ -145,13 +147,91 @@ private slots:
         // It says so once it watches the bus.
         QTRY_VERIFY(read().contains("NameLost"));
         NotificationCenter center;
-        const auto posted = QCoro::waitFor(
-            center.post(u"Uploading Screenshot"_qs, u"Tom & Jerry <b>x</b>.png"_qs, false));
+        const auto posted =
+            QCoro::waitFor(center.post(u"Uploading Screenshot"_qs, u"Tom & Jerry <b>x</b>.png"_qs,
+                                       false, {{u"default"_qs, u"Open here"_qs, [] {}}}));
         QVERIFY2(posted.id, qPrintable(posted.error));
         QTRY_VERIFY2(read().contains("string \"Tom &amp; Jerry &lt;b&gt;x&lt;/b&gt;.png\""),
                      seen.constData());
+        // It lists "actions" too, so the action goes with the notification.
+        QVERIFY2(seen.contains("string \"Open here\""), seen.constData());
         monitor.kill();
         monitor.waitForFinished();
+    }
+
+    // Actions go only to a server that lists "actions". Each runs when that server says the user
+    // chose it: never for another program's notification, never on another sender's word, and
+    // no more once the notification has closed.
+    void actionsRunOnlyForOurNotifications() {
+        if (serverRunning())
+            QSKIP("a real notification server owns the name here");
+        NotifyRecorder recorder;
+        recorder.setCapabilities({u"actions"_qs, u"body"_qs});
+        QVERIFY(recorder.isRegistered());
+        NotificationCenter center;
+        QStringList ran;
+        const auto action = [&ran](const QString& key, const QString& label, const QString& tag) {
+            return NotificationCenter::Action{key, label, [&ran, tag] { ran << tag; }};
+        };
+        const auto ours =
+            QCoro::waitFor(center.post(u"t"_qs, u"b"_qs, false,
+                                       {action(u"default"_qs, u"Open"_qs, u"a"_qs),
+                                        action(u"open"_qs, u"Open"_qs, u"a-open"_qs)}));
+        const auto second = QCoro::waitFor(center.post(
+            u"t"_qs, u"b"_qs, true, {action(u"default"_qs, u"Settings..."_qs, u"b"_qs)}));
+        QVERIFY(ours.id && second.id);
+        QCOMPARE(recorder.calls().first().actions,
+                 (QStringList{u"default"_qs, u"Open"_qs, u"open"_qs, u"Open"_qs}));
+        QCOMPARE(center.openNotifications(), 2);
+
+        // Another program: its own notification on the same server, then a forged signal.
+        QDBusConnection other =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"another-program"_qs);
+        const auto cleanup =
+            qScopeGuard([] { QDBusConnection::disconnectFromBus(u"another-program"_qs); });
+        QDBusMessage notify = QDBusMessage::createMethodCall(
+            u"org.freedesktop.Notifications"_qs, u"/org/freedesktop/Notifications"_qs,
+            u"org.freedesktop.Notifications"_qs, u"Notify"_qs);
+        notify << u"other"_qs << 0u << QString() << u"x"_qs << u"y"_qs
+               << QStringList{u"default"_qs, u"Go"_qs} << QVariantMap() << -1;
+        const QDBusMessage otherReply = other.call(notify, QDBus::BlockWithGui);
+        QCOMPARE(otherReply.type(), QDBusMessage::ReplyMessage);
+        recorder.invokeAction(otherReply.arguments().first().toUInt(), u"default"_qs);
+        QDBusMessage forged =
+            QDBusMessage::createSignal(u"/org/freedesktop/Notifications"_qs,
+                                       u"org.freedesktop.Notifications"_qs, u"ActionInvoked"_qs);
+        forged << *ours.id << u"open"_qs;
+        QVERIFY(other.send(forged));
+        // Once the bus has answered this, it has passed the forged signal on.
+        QDBusMessage barrier =
+            QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_qs, u"/org/freedesktop/DBus"_qs,
+                                           u"org.freedesktop.DBus"_qs, u"GetId"_qs);
+        QCOMPARE(other.call(barrier, QDBus::BlockWithGui).type(), QDBusMessage::ReplyMessage);
+        recorder.invokeAction(*ours.id, u"no-such-action"_qs);
+        recorder.invokeAction(*ours.id, u"open"_qs);
+        QTRY_COMPARE(ran, QStringList{u"a-open"_qs});
+
+        recorder.invokeAction(*ours.id, u"default"_qs);
+        QTRY_COMPARE(ran, (QStringList{u"a-open"_qs, u"a"_qs}));
+        recorder.close(*ours.id);
+        recorder.invokeAction(*ours.id, u"open"_qs);
+        recorder.invokeAction(*second.id, u"default"_qs);
+        QTRY_COMPARE(ran, (QStringList{u"a-open"_qs, u"a"_qs, u"b"_qs}));
+        QCOMPARE(center.openNotifications(), 1);
+    }
+
+    // Without the capability a notification goes as it always did, and nothing waits for it.
+    void noActionsWithoutTheCapability() {
+        if (serverRunning())
+            QSKIP("a real notification server owns the name here");
+        NotifyRecorder recorder;
+        QVERIFY(recorder.isRegistered());
+        NotificationCenter center;
+        const auto posted = QCoro::waitFor(
+            center.post(u"t"_qs, u"b"_qs, false, {{u"default"_qs, u"Open"_qs, [] {}}}));
+        QVERIFY(posted.id);
+        QCOMPARE(recorder.calls().first().actions, QStringList());
+        QCOMPARE(center.openNotifications(), 0);
     }
 
     void postFailureIsReported() {

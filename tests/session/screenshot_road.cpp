@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +29,29 @@ void say(const QString& text) {
     std::fputs(qPrintable(text + u'\n'), stdout);
     std::fflush(stdout);
 }
+
+// Standard output sent to /dev/null while it lives: the settings library reports what it stores
+// there, and those lines are not Pellidor's.
+class QuietStdout {
+public:
+    QuietStdout()
+        : m_kept(::dup(STDOUT_FILENO)) {
+        std::fflush(stdout);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::close(null);
+    }
+    ~QuietStdout() {
+        std::fflush(stdout);
+        ::dup2(m_kept, STDOUT_FILENO);
+        ::close(m_kept);
+    }
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+private:
+    int m_kept;
+};
 
 int fail(const QString& why, const PellidorProcess* pellidor = nullptr) {
     say(u"✘ "_s + why);
@@ -44,7 +70,12 @@ int run(const QString& program, const QString& pictureFolder) {
     if (!session.isReady())
         return fail(u"the session could not be made: "_s + session.errorText());
     const UploadSettings settings = session.settingsFor(DesktopSession::Server::sftp);
-    if (!session.prepare(settings))
+    bool prepared = false;
+    {
+        const QuietStdout quiet;
+        prepared = session.prepare(settings);
+    }
+    if (!prepared)
         return fail(u"the settings or the password could not be stored"_s);
     say(u"A throwaway desktop session: Xvfb on %1, a private D-Bus session with GNOME Keyring, "
         "notification-daemon and a tray host, sshd on 127.0.0.1:%2."_s.arg(
@@ -112,11 +143,11 @@ int run(const QString& program, const QString& pictureFolder) {
     for (const QString& line : pellidor.lines())
         say(u"    "_s + line);
 
-    // The menu as the tray host draws it: a right click on the icon at the panel's end.
+    // The menu as the tray host draws it: a right click on the icon at the start of the panel.
     QDir().mkpath(pictureFolder);
     const QString picture = pictureFolder + u"/pellidor-menu.png"_s;
     TestSupport::runProgram(u"/usr/bin/xdotool"_s,
-                            {u"mousemove"_s, u"1264"_s, u"16"_s, u"click"_s, u"3"_s});
+                            {u"mousemove"_s, u"16"_s, u"16"_s, u"click"_s, u"3"_s});
     QTest::qWait(800);
     const bool pictured =
         TestSupport::runProgram(u"/usr/bin/import"_s, {u"-window"_s, u"root"_s, picture}) == 0;
