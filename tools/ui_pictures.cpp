@@ -2,11 +2,13 @@
 // README and for looking at them: ui_pictures OUTPUT_FOLDER. Run under an X server with a
 // fresh home (scripts/pictures.sh does both).
 #include "AppState.h"
+#include "FooterButton.h"
 #include "MenuBarView.h"
 #include "SettingsView.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -75,6 +77,12 @@ int main(int argc, char* argv[]) {
     settings.remotePath = QStringLiteral("/var/www/shots");
     settings.publicURLBase = QStringLiteral("https://files.example.org/shots/");
     state.setSettings(settings);
+    // A stored password and watching on: the menu as a configured program shows it.
+    state.storePassword(QStringLiteral("picture"));
+    while (!state.hasStoredPassword())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QDir().mkpath(QDir::home().filePath(QStringLiteral("Desktop")));
+    state.startMonitoring();
 
     for (const auto& [name, palette] : {std::pair{QStringLiteral("light"), lightPalette()},
                                         std::pair{QStringLiteral("dark"), darkPalette()}}) {
@@ -96,6 +104,12 @@ int main(int argc, char* argv[]) {
                 QApplication::processEvents();
             save(view, out.filePath(QStringLiteral("settings-%1-%2.png").arg(name).arg(tab)));
         }
+        // The footer just after Save.
+        view.setSelectedTab(0);
+        view.saveButton()->click();
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        save(view, out.filePath(QStringLiteral("settings-%1-saved.png").arg(name)));
         view.hide();
     }
     return 0;

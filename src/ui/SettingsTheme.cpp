@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 
 #include <array>
 #include <utility>
@@ -145,6 +146,10 @@ QLabel* makeCaption(const QString& text, QWidget* parent) {
     pal.setColor(QPalette::WindowText, secondary(pal));
     label->setPalette(pal);
     return label;
+}
+
+bool showsFocusRing(const QWidget& widget) {
+    return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 QIcon icon(QStringView symbol) {
