@@ -161,13 +161,16 @@ private slots:
     // transfer programs and temporary files with it, whether asked by a signal or its menu.
     void quitDuringAnUpload_data() {
         QTest::addColumn<int>("signalNumber"); // 0: the menu's "Quit"
-        QTest::newRow("SIGTERM") << SIGTERM;
-        QTest::newRow("SIGINT") << SIGINT;
-        QTest::newRow("SIGHUP") << SIGHUP;
-        QTest::newRow("menu") << 0;
+        QTest::addColumn<UploadSettings::ServerType>("serverType");
+        QTest::newRow("SIGTERM, sftp") << SIGTERM << UploadSettings::ServerType::sftp;
+        QTest::newRow("SIGINT, ftp") << SIGINT << UploadSettings::ServerType::ftp;
+        QTest::newRow("SIGHUP, sftp") << SIGHUP << UploadSettings::ServerType::sftp;
+        QTest::newRow("menu, sftp") << 0 << UploadSettings::ServerType::sftp;
+        QTest::newRow("menu, ftp") << 0 << UploadSettings::ServerType::ftp;
     }
     void quitDuringAnUpload() {
         QFETCH(int, signalNumber);
+        QFETCH(UploadSettings::ServerType, serverType);
         if (!TestSupport::hasPrivateNamespace())
             QSKIP("needs root: ssh must not read the real account's ~/.ssh");
         // Takes connections and says nothing: ssh waits for the banner.
@@ -179,14 +182,17 @@ private slots:
                 held << socket;
         });
         UploadSettings settings;
-        settings.serverType = UploadSettings::ServerType::sftp;
+        settings.serverType = serverType;
         settings.hostname = u"127.0.0.1"_s;
         settings.port = silent.serverPort();
         settings.username = u"nobody"_s;
         settings.publicURLBase = u"https://example.invalid/"_s;
         settings.save();
         QVERIFY(KeychainHelper::savePassword(u"pw"_s));
-        const QByteArray marker = "-oPort=" + QByteArray::number(silent.serverPort());
+        // The transfer program's command line names the port.
+        const QByteArray port = QByteArray::number(silent.serverPort());
+        const QByteArray marker =
+            serverType == UploadSettings::ServerType::sftp ? "-oPort=" + port : "127.0.0.1:" + port;
 
         std::unique_ptr<TrayHost> tray;
         if (signalNumber == 0) {
