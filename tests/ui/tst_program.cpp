@@ -2,6 +2,7 @@
 // upload hangs on a server that never answers.
 #include "ClipboardOwner.h"
 #include "KeychainHelper.h"
+#include "NotificationLog.h"
 #include "PrivateTempDir.h"
 #include "TestSupport.h"
 #include "TrayHost.h"
@@ -144,11 +145,15 @@ private slots:
     // No tray at the start: one line says so and the program keeps running; a tray host that
     // comes later gets the icon with its menu.
     void trayThatComesLater() {
+        NotificationLog notifications;
+        QVERIFY(notifications.isWatching());
         Pellidor pellidor;
         QVERIFY(pellidor.ready());
         const QString missing = u"⚠️ No system tray: the Pellidor icon cannot be shown; start "
                                 u"Pellidor again to open its settings"_s;
         QTRY_VERIFY(pellidor.output().contains(missing));
+        QTRY_VERIFY(
+            notifications.summariesFrom().contains(u"Pellidor is running without an icon"_s));
         TrayHost tray;
         QVERIFY(tray.isReady());
         QVERIFY(tray.findItem());
