@@ -116,6 +116,8 @@ QCoro::Task<> PellidorApp::showTrayIcon() {
 
 PellidorApp::~PellidorApp() {
     delete m_settingsView;
+    // The icon goes before the menu it shows, and both before the controller.
+    delete m_trayIcon;
 }
 
 void PellidorApp::makeTrayIcon() {
