@@ -29,7 +29,7 @@ namespace {
 // Parts of the program that come with the tray menu and the settings window; switch each on
 // once it is there.
 constexpr bool haveTrayMenu = true;
-constexpr bool haveSettingsWindow = false;
+constexpr bool haveSettingsWindow = true;
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
@@ -73,6 +73,24 @@ QString clipboardText() {
 QStringList temporaryFiles() {
     return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR") + u"/pellidor"_s)
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool xdotool(const QStringList& arguments) {
+    return TestSupport::runProgram(u"/usr/bin/xdotool"_s, arguments) == 0;
+}
+
+// The settings window's X id, once it is shown (empty when it does not come).
+QString settingsWindow() {
+    QByteArray found;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            return TestSupport::runProgram(
+                       u"/usr/bin/xdotool"_s,
+                       {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Pellidor Settings$"_s},
+                       &found) == 0;
+        },
+        10000));
+    return QString::fromUtf8(found).section(u'\n', 0, 0).trimmed();
 }
 
 bool processGone(qint64 pid) {
@@ -290,11 +308,50 @@ private slots:
         checkUploaded(added.first(), display);
     }
 
-    // The settings window: another protocol and server saved, on disk, and the next upload
-    // going there.
+    // The settings window, opened from the menu and used as a user does, with the mouse and
+    // the keyboard: another protocol and server saved, the settings on disk, and the next
+    // screenshot going to the other server.
     void settingsWindowSwitchesServer() {
         if (!haveSettingsWindow)
             QSKIP("the settings window is not there yet");
+        QVERIFY(m_menu->click(u"Settings..."_s));
+        const QString window = settingsWindow();
+        QVERIFY2(!window.isEmpty(), "no settings window appeared");
+        // Fields as laid out on the Server tab (the window's own coordinates).
+        const auto clickAt = [&](int x, int y) {
+            return xdotool({u"mousemove"_s, u"--window"_s, window, QString::number(x),
+                            QString::number(y), u"click"_s, u"1"_s});
+        };
+        const auto replaceText = [&](const QString& text) {
+            return xdotool({u"key"_s, u"ctrl+a"_s}) &&
+                   xdotool({u"type"_s, u"--delay"_s, u"5"_s, text});
+        };
+        UploadSettings expected = m_session->settingsFor(DesktopSession::Server::ftp);
+        expected.hostname = u"localhost"_s; // the FTP server by its name this time
+        QVERIFY(clickAt(57, 158));          // protocol: FTP
+        QVERIFY(clickAt(186, 222));         // hostname
+        QVERIFY(replaceText(expected.hostname));
+        QVERIFY(xdotool({u"key"_s, u"Tab"_s})); // port
+        QVERIFY(replaceText(QString::number(expected.port)));
+        // Passive mode, user name and password are kept as they are.
+        QVERIFY(xdotool({u"key"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s})); // remote path
+        QVERIFY(replaceText(expected.remotePath));
+        QVERIFY(xdotool({u"key"_s, u"Tab"_s})); // public URL base
+        QVERIFY(replaceText(expected.publicURLBase));
+        QVERIFY(clickAt(421, 495)); // Save
+
+        QTRY_VERIFY2(
+            UploadSettings::load() == expected,
+            (UploadSettings::load().toJson() + "\nexpected:\n" + expected.toJson()).constData());
+        const QString name = u"Screenshot 2026-12-18 at 10.00.05.png"_s;
+        const QByteArray bytes = screenshotBytes(5);
+        const qsizetype shown = m_notifications->notifications().size();
+        QVERIFY(writeFile(DesktopSession::desktopFolder() + u'/' + name, bytes));
+        awaitNotifications(shown, {u"Uploading Screenshot"_s, u"✅ Screenshot Uploaded"_s});
+        QCOMPARE(readFile(m_session->uploadFolder(DesktopSession::Server::ftp) + u'/' + name),
+                 bytes);
+        QVERIFY(!QFile::exists(sftpFolder() + u'/' + name));
+        checkUploaded(name, name, DesktopSession::Server::ftp);
     }
 
     // Quitting from the menu while an upload waits on a server that never answers: the program

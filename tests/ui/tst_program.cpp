@@ -141,6 +141,22 @@ private slots:
         QVERIFY(first.process().state() == QProcess::Running);
     }
 
+    // No tray at the start: one line says so and the program keeps running; a tray host that
+    // comes later gets the icon with its menu.
+    void trayThatComesLater() {
+        Pellidor pellidor;
+        QVERIFY(pellidor.ready());
+        const QString missing = u"⚠️ No system tray: the Pellidor icon cannot be shown; start "
+                                u"Pellidor again to open its settings"_s;
+        QTRY_VERIFY(pellidor.output().contains(missing));
+        TrayHost tray;
+        QVERIFY(tray.isReady());
+        QVERIFY(tray.findItem());
+        QTRY_COMPARE(tray.summary().value(0), u"Monitoring Inactive|off"_s);
+        QCOMPARE(pellidor.output().count(missing), 1);
+        QVERIFY(pellidor.process().state() == QProcess::Running);
+    }
+
     // Quit while an upload waits on a server that never answers: the program ends at once, its
     // transfer programs and temporary files with it, whether asked by a signal or its menu.
     void quitDuringAnUpload_data() {
