@@ -18,6 +18,8 @@
 #include <QEventLoop>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -147,11 +149,20 @@ int main(int argc, char* argv[]) {
         view.open();
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents();
+        // Each tab from its top, and scrolled to its end when it is longer than the window.
         const auto shoot = [&](int tab, const QString& what) {
             view.setSelectedTab(tab);
             for (int i = 0; i < 10; ++i)
                 QApplication::processEvents();
             save(view, out.filePath(QStringLiteral("settings-%1-%2.png").arg(what, name)));
+            auto* scroll = view.content()->findChild<QScrollArea*>();
+            if (!scroll || scroll->verticalScrollBar()->maximum() == 0)
+                return;
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents();
+            save(view, out.filePath(QStringLiteral("settings-%1-end-%2.png").arg(what, name)));
+            scroll->verticalScrollBar()->setValue(0);
         };
         // The Server tab once per protocol: each shows its own cards.
         for (const auto type : allCases<UploadSettings::ServerType>()) {
