@@ -1,6 +1,8 @@
 // Prints what a rescan of the watched folder costs for folders of 100, 1,000 and 10,000
 // entries with a realistic mix of names, against a raw readdir loop over the same folder in
-// the same run, and what the name recognition alone costs per name.
+// the same run, and what the name recognition alone costs per name. Then, with three watched
+// folders of 10,000 entries each: which folders real file events in one of them rescan, and
+// what that rescan costs against readdir of that folder and of all three, in paired rounds.
 //
 //   watching_benchmark FOLDER   (FOLDER is made and filled; run through benchmarks/watching.sh)
 #include "ScreenshotMonitor.h"
@@ -8,7 +10,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -129,6 +134,99 @@ template <typename Work> double microsecondsPerRun(Work work, std::chrono::milli
     return std::chrono::duration<double, std::micro>(elapsed).count() / runs;
 }
 
+// The 10th, 50th and 90th percentiles of a set of figures.
+struct Spread {
+    double p10, median, p90;
+};
+Spread spreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double q) { return values[std::size_t(q * double(values.size() - 1))]; };
+    return {at(0.1), at(0.5), at(0.9)};
+}
+
+// One timing of `work`: the mean of a few runs back to back, in µs.
+double timeOnce(const std::function<void()>& work) {
+    constexpr int runs = 5;
+    const Clock::time_point begin = Clock::now();
+    for (int i = 0; i < runs; ++i)
+        work();
+    return std::chrono::duration<double, std::micro>(Clock::now() - begin).count() / runs;
+}
+
+void severalFolders(FILE* report, const QString& root) {
+    constexpr int entries = 10000;
+    const QStringList paths{root + QStringLiteral("/watched-a"),
+                            root + QStringLiteral("/watched-b"),
+                            root + QStringLiteral("/watched-c")};
+    for (const QString& path : paths)
+        fillFolder(path, entries);
+    QList<ScreenshotMonitor::Folder> folders;
+    for (const QString& path : paths)
+        folders.append({path, false});
+    ScreenshotMonitor monitor(folders, [](const QUrl&) {});
+    monitor.start();
+    QSignalSpy rescans(&monitor, &ScreenshotMonitor::rescanned);
+
+    // Real events: one new file at a time in the middle folder, each answered by its rescan.
+    constexpr int events = 5;
+    for (int i = 0; i < events; ++i) {
+        QFile file(paths[1] + QStringLiteral("/new file %1.txt").arg(i));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("x");
+        file.close();
+        rescans.wait(5000);
+    }
+    std::fprintf(report,
+                 "\nThree watched folders of %d entries; %d file events, one at a time, in b\n",
+                 entries, events);
+    for (const QString& path : paths)
+        std::fprintf(report, "  rescans of %s: %d\n", qPrintable(QDir(path).dirName()),
+                     monitor.rescanCount(path));
+
+    // What one such rescan costs, against readdir of that folder and of all three (what
+    // rescanning every folder on each event would at least cost). Each round times the three
+    // in turn, the order reversed every other round.
+    constexpr int rounds = 41;
+    std::vector<double> listOne, rescanOne, listAll, rescanRatio, allRatio;
+    const std::vector<std::function<double()>> works{
+        [&] { return timeOnce([&] { listOnly(paths[1]); }); },
+        [&] { return timeOnce([&] { monitor.rescan(paths[1]); }); },
+        [&] {
+            return timeOnce([&] {
+                for (const QString& path : paths)
+                    listOnly(path);
+            });
+        },
+    };
+    for (int round = 0; round < rounds + 1; ++round) {
+        double figures[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            const int which = round % 2 == 0 ? i : 2 - i;
+            figures[which] = works[which]();
+        }
+        if (round == 0)
+            continue; // warming the caches
+        listOne.push_back(figures[0]);
+        rescanOne.push_back(figures[1]);
+        listAll.push_back(figures[2]);
+        rescanRatio.push_back(figures[1] / figures[0]);
+        allRatio.push_back(figures[2] / figures[0]);
+    }
+    std::fprintf(report,
+                 "  %d paired rounds (each figure the mean of 5 runs), p10 / median / p90\n",
+                 rounds);
+    const auto line = [&](const char* what, const std::vector<double>& values, const char* unit) {
+        const Spread spread = spreadOf(values);
+        std::fprintf(report, "  %-40s %9.2f %9.2f %9.2f %s\n", what, spread.p10, spread.median,
+                     spread.p90, unit);
+    };
+    line("readdir of b (baseline)", listOne, "µs");
+    line("rescan of b, as one event in b runs it", rescanOne, "µs");
+    line("readdir of a, b and c", listAll, "µs");
+    line("rescan of b / readdir of b", rescanRatio, "x");
+    line("readdir of a+b+c / readdir of b", allRatio, "x");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -219,6 +317,7 @@ int main(int argc, char** argv) {
                  perName(only(QStringLiteral("IMG_1234.JPG"))));
     std::fprintf(report, "  %-52s %8.0f ns\n", "\"Invoice 123.pdf\" (not an image)",
                  perName(only(QStringLiteral("Invoice 123.pdf"))));
+    severalFolders(report, root);
     std::fclose(report);
     return 0;
 }

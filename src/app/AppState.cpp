@@ -5,6 +5,7 @@
 #include "FolderPanel.h"
 #include "GlobalKeyGrab.h"
 #include "Log.h"
+#include "MonitoredFolders.h"
 #include "NotificationCenter.h"
 #include "PasswordQueue.h"
 #include "PrivateTempDir.h"
@@ -246,12 +247,15 @@ void AppState::startMonitoring() {
     requestDesktopAccess();
 
     const QPointer<AppState> self(this);
-    m_screenshotMonitor = std::make_unique<ScreenshotMonitor>([self](const QUrl& fileUrl) {
-        Log::write(
-            QStringLiteral("📸 Screenshot callback received for: %1").arg(fileUrl.fileName()));
-        if (self && !self->m_shuttingDown)
-            self->track(self->handleNewScreenshot(fileUrl));
-    });
+    // The Desktop, the screenshot tools' folders and the user's own.
+    m_screenshotMonitor = std::make_unique<ScreenshotMonitor>(
+        ScreenshotMonitor::withDesktop(MonitoredFolders::besideDesktop()),
+        [self](const QUrl& fileUrl) {
+            Log::write(QStringLiteral("📸 Screenshot callback received for: %1")
+                           .arg(fileUrl.fileName()));
+            if (self && !self->m_shuttingDown)
+                self->track(self->handleNewScreenshot(fileUrl));
+        });
     m_screenshotMonitor->start();
 
     setMonitoring(true);
