@@ -167,6 +167,8 @@ AppState::AppState(QObject* parent, TransferLimits limits)
     , m_uploadService(std::make_shared<const UploadService>(limits))
     , m_secretServiceWatcher(new SecretServiceWatcher(this))
     , m_notifications(std::make_unique<NotificationCenter>()) {
+    // Whatever a controller before this one stopped when it quit, this one may run programs.
+    allowChildProcesses();
     // A keyring that starts, stops or is replaced may hold another password, or none.
     connect(m_secretServiceWatcher, &SecretServiceWatcher::ownerChanged, this,
             &AppState::readStoredPassword);
@@ -197,16 +199,17 @@ void AppState::setHasStoredPassword(bool stored) {
 
 void AppState::readStoredPassword() {
     const std::uint64_t change = m_passwordChanges;
-    PasswordQueue::load().then(this, [this, change](const std::optional<QString>& password) {
-        if (change == m_passwordChanges)
-            setHasStoredPassword(password && !password->isEmpty());
-    });
+    PasswordQueue::whenDone(this, PasswordQueue::load(),
+                            [this, change](const std::optional<QString>& password) {
+                                if (change == m_passwordChanges)
+                                    setHasStoredPassword(password && !password->isEmpty());
+                            });
 }
 
 void AppState::storePassword(const QString& password) {
     const std::uint64_t change = ++m_passwordChanges;
     setHasStoredPassword(!password.isEmpty());
-    PasswordQueue::save(password).then(this, [this, change](bool stored) {
+    PasswordQueue::whenDone(this, PasswordQueue::save(password), [this, change](bool stored) {
         // Refused, and nothing newer asked for: what the store holds now is what counts.
         if (!stored && change == m_passwordChanges)
             readStoredPassword();

@@ -28,7 +28,7 @@ public:
     static QCoro::Task<bool> showRunningSettings();
 
 public slots:
-    // Exported on the bus (a scriptable slot): what a second start calls.
+    // Called over the bus by a second start of the program.
     Q_SCRIPTABLE void ShowSettings();
 
 signals:

@@ -138,6 +138,10 @@ void stopAllChildProcesses(std::chrono::milliseconds grace) {
     }
 }
 
+void allowChildProcesses() {
+    runningPrograms().stopped = false;
+}
+
 QString decodeOutput(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);

@@ -2,18 +2,20 @@
 
 #include "AppState.h"
 #include "KeyNames.h"
+#include "RecentUploadsMenu.h"
 #include "SettingsTheme.h"
 
 #include <QAction>
-#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QKeySequence>
-#include <QTextLayout>
 
 namespace {
 
 constexpr int menuMinimumWidth = 250;
-// The room the status line wraps in, inside the menu's own margins.
-constexpr int statusWidth = 240;
+// The status line's room, in characters: about the menu's least width. Counted rather than
+// measured, since a desktop shell draws the exported menu in fonts of its own (and measuring
+// would load a font engine for a menu that may never be drawn here).
+constexpr int statusLineLength = 40;
 constexpr int iconSize = 16;
 
 // Action texts read "&" as the mark of a mnemonic; a status shows it as it is.
@@ -59,6 +61,8 @@ MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
     });
     m_upload = addAction(SettingsTheme::icon(u"doc.on.clipboard"), QString());
     connect(m_upload, &QAction::triggered, &m_appState, &AppState::uploadClipboard);
+    m_recentUploads = new RecentUploadsMenu(m_appState, this);
+    addMenu(m_recentUploads);
     addSeparator();
 
     m_settings = addAction(QStringLiteral("Settings..."));
@@ -77,29 +81,44 @@ MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
     redraw();
 }
 
-QStringList MenuBarView::statusLines(const QString& status, const QFont& font, int width) {
+QStringList MenuBarView::statusLines(const QString& status, int lineLength) {
     // One paragraph: line breaks in the status are blanks here.
     QString text = status;
     text.replace(u'\n', u' ');
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine first = layout.createLine();
-    if (!first.isValid()) {
-        layout.endLayout();
-        return {QString()};
+    text = text.trimmed();
+    if (text.size() <= lineLength)
+        return {text};
+    // The first line ends at the last blank that fits, or is cut where the room ends.
+    qsizetype cut = text.lastIndexOf(u' ', lineLength);
+    if (cut <= 0)
+        cut = lineLength;
+    // Never between the two halves of a surrogate pair.
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    QStringList lines{text.left(cut).trimmed()};
+    QString rest = text.mid(cut).trimmed();
+    if (rest.size() > lineLength) {
+        qsizetype keep = lineLength - 1;
+        if (rest.at(keep - 1).isHighSurrogate())
+            --keep;
+        rest = rest.left(keep) + QChar(0x2026);
     }
-    first.setLineWidth(width);
-    const int firstEnd = first.textStart() + first.textLength();
-    layout.endLayout();
-
-    QStringList lines{text.left(firstEnd).trimmed()};
-    const QString rest = text.mid(firstEnd).trimmed();
     if (!rest.isEmpty())
-        lines << QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
+        lines << rest;
     return lines;
+}
+
+void MenuBarView::keyPressEvent(QKeyEvent* event) {
+    // The open menu holds the keyboard: its own keys are matched here.
+    const QKeySequence pressed(event->keyCombination());
+    for (QAction* action : {m_settings, m_quit}) {
+        if (action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+            close();
+            action->trigger();
+            return;
+        }
+    }
+    QMenu::keyPressEvent(event);
 }
 
 void MenuBarView::redraw() {
@@ -111,7 +130,7 @@ void MenuBarView::redraw() {
     m_header->setIcon(monitoring ? tintedIcon(u"checkmark.circle.fill", SettingsTheme::green())
                                  : tintedIcon(u"circle", SettingsTheme::secondary(palette())));
 
-    const QStringList lines = statusLines(m_appState.lastUploadStatus(), font(), statusWidth);
+    const QStringList lines = statusLines(m_appState.lastUploadStatus(), statusLineLength);
     m_status->setText(literal(lines.value(0)));
     m_statusMore->setText(literal(lines.value(1)));
     m_statusMore->setVisible(lines.size() > 1);

@@ -7,12 +7,11 @@
 #include "SessionInstance.h"
 #include "SettingsView.h"
 #include "TerminationSignals.h"
+#include "TrayHostProbe.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
 #include <QCursor>
-#include <QDBusConnection>
-#include <QDBusServiceWatcher>
 #include <QIcon>
 #include <QSystemTrayIcon>
 
@@ -79,20 +78,30 @@ int PellidorApp::run(int argc, char* argv[]) {
 PellidorApp::PellidorApp(TransferLimits limits, QObject* parent)
     : QObject(parent)
     , m_appState(std::make_unique<AppState>(nullptr, limits))
-    , m_menu(std::make_unique<MenuBarView>(*m_appState)) {
+    , m_menu(std::make_unique<MenuBarView>(*m_appState))
+    , m_trayProbe(new TrayHostProbe(this)) {
     connect(m_menu.get(), &MenuBarView::settingsRequested, this, &PellidorApp::showSettings);
+    connect(m_appState.get(), &AppState::settingsWindowRequested, this, &PellidorApp::showSettings);
     connect(m_menu.get(), &MenuBarView::quitRequested, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
-    makeTrayIcon();
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        reportMissingTray();
+    // A tray that comes later shows the icon then. Qt settles with its first icon whether it
+    // speaks to a StatusNotifierItem host, so none is made before a tray is known to be there.
+    connect(m_trayProbe, &TrayHostProbe::hostAppeared, this, [this] {
+        if (!m_trayIcon)
+            makeTrayIcon();
+    });
+    [[maybe_unused]] auto probing = showTrayIcon();
+}
 
-    // A StatusNotifierItem host that comes (or comes back) later: the icon registers anew.
-    // Qt itself follows an XEmbed tray that appears.
-    auto* watcher = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"),
-                                            QDBusConnection::sessionBus(),
-                                            QDBusServiceWatcher::WatchForRegistration, this);
-    connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &PellidorApp::makeTrayIcon);
+QCoro::Task<> PellidorApp::showTrayIcon() {
+    const QPointer<PellidorApp> self(this);
+    const bool present = co_await m_trayProbe->isHostPresent();
+    if (!self || m_trayIcon)
+        co_return;
+    if (present)
+        makeTrayIcon();
+    else
+        reportMissingTray();
 }
 
 PellidorApp::~PellidorApp() {

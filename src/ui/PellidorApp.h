@@ -12,6 +12,7 @@
 class AppState;
 class MenuBarView;
 class QSystemTrayIcon;
+class TrayHostProbe;
 
 // The application: makes the one controller at launch and keeps it for the life of the
 // process, shows the tray icon with its menu, and opens the settings window, made when it is
@@ -29,6 +30,7 @@ public:
 
     AppState& appState() const { return *m_appState; }
     MenuBarView& menu() const { return *m_menu; }
+    // The tray icon once a tray is known to be there; null before.
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
     // The settings window once it has been opened; null before.
     SettingsView* settingsView() const { return m_settingsView; }
@@ -40,11 +42,13 @@ public:
     void showSettings();
 
 private:
+    QCoro::Task<> showTrayIcon();
     void makeTrayIcon();
     void reportMissingTray();
 
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<MenuBarView> m_menu;
+    TrayHostProbe* m_trayProbe;
     QSystemTrayIcon* m_trayIcon = nullptr;
     QPointer<SettingsView> m_settingsView;
 };

@@ -5,13 +5,16 @@
 #include "FooterButton.h"
 #include "GeneralSettingsContent.h"
 #include "LaunchAtLogin.h"
+#include "Log.h"
 #include "PrivateTempDir.h"
 #include "ServerSettingsContent.h"
 #include "SettingsDraft.h"
 #include "SettingsTheme.h"
 #include "ShortcutsSettingsContent.h"
 #include "StatusBadge.h"
+#include "SystemError.h"
 #include "TabButton.h"
+#include "UploadError.h"
 #include "UploadService.h"
 
 #include <QCoro/QCoroSignal>
@@ -42,6 +45,14 @@ constexpr std::array<Tab, 4> tabs{{
     {"Shortcuts", "keyboard"},
     {"General", "gearshape"},
 }};
+
+QString describeFailure(const std::exception& error) {
+    if (const auto* upload = dynamic_cast<const UploadError*>(&error))
+        return upload->errorDescription();
+    if (const auto* system = dynamic_cast<const SystemError*>(&error))
+        return system->description();
+    return QString::fromUtf8(error.what());
+}
 
 // The tab bar's ground: the primary colour at 6 % in a rounded box.
 class TabBar : public QWidget {
@@ -247,6 +258,10 @@ QCoro::Task<> SettingsView::testConnection() {
             try {
                 co_await service.upload(file->path(), edited, name);
                 succeeded = true;
+            } catch (const std::exception& error) {
+                // The window says only that it failed; the reason goes to the log.
+                Log::write(
+                    QStringLiteral("❌ Connection test failed: %1").arg(describeFailure(error)));
             } catch (...) {
             }
         }

@@ -68,8 +68,10 @@ private:
         return m_recorder->calls().at(before + 1);
     }
 
+    // Lets the controller's tasks end. Not by shutDown(): quitting stops transfer programs for
+    // the rest of the process, and the next case makes a controller of its own.
     void finish(std::unique_ptr<AppState>& state) {
-        QCoro::waitFor(state->shutDown());
+        QTRY_COMPARE_WITH_TIMEOUT(state->runningTasks(), 0, 30000);
         state.reset();
     }
 
@@ -143,7 +145,8 @@ private slots:
         auto state = std::make_unique<AppState>();
         QSignalSpy changed(state.get(), &AppState::historyChanged);
         const QDateTime before = QDateTime::currentDateTimeUtc();
-        QCOMPARE(uploadText(*state, "remembered").summary, u"✅ Screenshot Uploaded"_qs);
+        const NotifyRecorder::Call done = uploadText(*state, "remembered");
+        QVERIFY2(done.summary == u"✅ Screenshot Uploaded"_qs, qPrintable(done.body));
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(state->history().entries().size(), 1);

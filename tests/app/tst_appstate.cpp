@@ -9,6 +9,7 @@
 #include "ScreenshotMonitor.h"
 #include "SshTestServer.h"
 #include "StdoutCapture.h"
+#include "StoredPassword.h"
 #include "TestSupport.h"
 #include "UploadService.h"
 
@@ -201,6 +202,34 @@ private slots:
         QCOMPARE(state->isMonitoring(), false);
         QVERIFY(!state->screenshotMonitor());
         QCOMPARE(state->lastUploadStatus(), u"Monitoring stopped"_qs);
+        finish(state);
+    }
+
+    void storedPasswordFollowsTheLastText_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("one after another") << QStringList{u"first"_qs, u"second"_qs, u"third"_qs};
+        QTest::newRow("ending empty") << QStringList{u"kept"_qs, u""_qs};
+        QTest::newRow("empty, then one") << QStringList{u""_qs, u"after empty"_qs};
+        QStringList typing;
+        for (int i = 1; i <= 40; ++i)
+            typing << u"typed password"_qs.left(i % 15);
+        QTest::newRow("typed key by key") << typing;
+    }
+
+    // storePassword returns at once and the flag follows each text; a read started after the
+    // last call, as an upload or a connection test makes it, gets that text, and the store
+    // ends holding it.
+    void storedPasswordFollowsTheLastText() {
+        QFETCH(QStringList, texts);
+        QVERIFY(KeychainHelper::savePassword(u"before"_qs));
+        auto state = makeState();
+        for (const QString& text : texts) {
+            state->storePassword(text);
+            QCOMPARE(state->hasStoredPassword(), !text.isEmpty());
+        }
+        QCOMPARE(TestSupport::await(StoredPassword::load()), texts.last());
+        QCOMPARE(KeychainHelper::loadPassword().value_or(u"<none>"_qs), texts.last());
+        QCOMPARE(state->hasStoredPassword(), !texts.last().isEmpty());
         finish(state);
     }
 
