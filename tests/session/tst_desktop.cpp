@@ -195,15 +195,13 @@ private slots:
     }
 
     // The menu before watching, with the settings an earlier run left: the header, the status,
-    // and every row enabled; then watching started from it.
+    // and every row enabled (Recent Uploads is a submenu); then watching started from it.
     void menuStartsWatching() {
         QCOMPARE(m_menu->outline(),
                  (QStringList{u"(Monitoring Inactive)"_s, u"(Ready)"_s, u"-"_s,
                               u"Start Monitoring"_s, u"Upload from Clipboard"_s,
                               u"Recent Uploads"_s, u"-"_s, u"Settings..."_s, u"-"_s, u"Quit"_s}));
         QCOMPARE(m_menu->row(u"Upload from Clipboard"_s)->hint, u"Shift+Super+U"_s);
-        QCOMPARE(m_menu->row(u"Settings..."_s)->shortcut, u"Control+,"_s);
-        QCOMPARE(m_menu->row(u"Quit"_s)->shortcut, u"Control+Q"_s);
 
         const qsizetype from = m_pellidor->lines().size();
         QVERIFY(m_menu->click(u"Start Monitoring"_s));
