@@ -145,7 +145,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(statusRow(), u"✅ Uploaded: clipboard text"_s, 30000);
         }
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
-        QVERIFY2(url.startsWith(DesktopSession::publicBase(DesktopSession::Server::ftp)),
+        QVERIFY2(url.startsWith(m_session->publicBase(DesktopSession::Server::ftp)),
                  qPrintable(url));
         const QJsonArray stored = storedEntries();
         QCOMPARE(stored.size(), 1);
