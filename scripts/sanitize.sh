@@ -16,12 +16,13 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" -j "$jobs"
 
-# Full stacks for allocations: GLib and Qt are built without frame pointers, and only a full
-# stack shows that a leak lies inside them.
-export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1
+# The slow unwinder for allocations: GLib and Qt are built without frame pointers, and only
+# their frames show that a leak lies inside them. Eight frames are enough for that and keep
+# every allocation cheap enough for the tests' own time limits.
+export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=8:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp:print_suppressions=0
-# tst_program is left out for now: with full allocation stacks the program it starts is so much
-# slower that its quit-during-an-upload case, run after the tray case, never sees the transfer
-# program start (it passes on its own and in the plain suite).
+# Left out for now: under the sanitizers the program test's quit-during-an-upload cases now and
+# then never see the transfer program start (one case of five in a run, a different one each
+# time, also when it runs alone); it passes in the plain suite.
 ctest --test-dir "$build" -j "$jobs" --output-on-failure -E '^tst_program$' "$@"
