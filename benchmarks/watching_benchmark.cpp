@@ -189,12 +189,12 @@ void severalFolders(FILE* report, const QString& root) {
     constexpr int rounds = 41;
     std::vector<double> listOne, rescanOne, listAll, rescanRatio, allRatio;
     const std::vector<std::function<double()>> works{
-        [&] { return timeOnce([&] { listOnly(paths[1]); }); },
+        [&] { return timeOnce([&] { rawListing(QFile::encodeName(paths[1])); }); },
         [&] { return timeOnce([&] { monitor.rescan(paths[1]); }); },
         [&] {
             return timeOnce([&] {
                 for (const QString& path : paths)
-                    listOnly(path);
+                    rawListing(QFile::encodeName(path));
             });
         },
     };
