@@ -30,7 +30,7 @@ namespace {
 
 using namespace UploadBenchmark;
 
-constexpr int runsPerFigure = 9;
+constexpr int runsPerFigure = 41;
 
 // curl with the argument list the service builds, and a netrc file of the same form.
 bool uploadWithCurlByHand(const UploadSettings& settings, const QString& path,
@@ -87,17 +87,23 @@ int main(int argc, char** argv) {
     const UploadSettings ftps = settingsFor(tls, UploadSettings::ServerType::ftps);
 
     reportHeading(QStringLiteral("FTP and FTPS uploads over loopback"), runsPerFigure);
+    double ftpOneMegabyte = 0;
     for (const auto& [megabytes, name] :
          {std::pair{1, QStringLiteral("one.bin")}, std::pair{50, QStringLiteral("fifty.bin")}}) {
         const QString path = makeFile(files, name, qint64(megabytes) << 20);
         for (const auto& [label, settings] : {std::pair{QStringLiteral("curl FTP"), ftp},
                                               std::pair{QStringLiteral("curl FTPS"), ftps}}) {
-            compare(
+            const double ratio = compare(
                 QStringLiteral("%1, %2 MB").arg(label).arg(megabytes), runsPerFigure,
                 [&] { return uploadThroughService(settings, path); },
                 [&] { return uploadWithCurlByHand(settings, path, password); });
+            if (megabytes == 1 && settings.serverType == UploadSettings::ServerType::ftp)
+                ftpOneMegabyte = ratio;
         }
     }
+
+    report(QStringLiteral("goal for curl FTP, 1 MB: service/by hand <= 1.05: %1")
+               .arg(ftpOneMegabyte <= 1.05 ? QStringLiteral("met") : QStringLiteral("MISSED")));
 
     report(QString());
     report(QStringLiteral("20 uploads of 1 MB at once through one service"));

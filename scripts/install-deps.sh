@@ -5,9 +5,12 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ pkg-config clang-format
+    cmake ninja-build g++ pkg-config clang-format nlohmann-json3-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qcoro-qt6-dev libsecret-1-dev libxcb1-dev
+    libqt6svg6
     libglib2.0-dev
+    # the icon sizes rendered at build time, and the Debian package's library dependencies
+    librsvg2-bin dpkg-dev
     # what Pellidor runs and talks to
     curl openssh-client expect tcl-expect gnome-keyring libsecret-tools dbus dbus-x11
     # the tests: X server, clipboard and keyboard tools, screenshots, notification server,
@@ -16,6 +19,10 @@ packages=(
     vsftpd openssh-server openssh-sftp-server openssl util-linux
     # GSettings schemas and message catalogues made by the tests
     libglib2.0-bin gettext
+    # fuzzing: clang with libFuzzer, and Tcl's own parser for the expect scripts
+    clang libclang-rt-14-dev tcl-dev
+    # the desktop entry and metainfo checks, and a StatusNotifierItem watcher and tray host
+    desktop-file-utils appstream haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
 )
 
 missing=()

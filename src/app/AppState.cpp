@@ -1,13 +1,16 @@
 #include "AppState.h"
 
+#include "ChildProcess.h"
 #include "Clipboard.h"
 #include "FolderPanel.h"
 #include "GlobalKeyGrab.h"
 #include "Log.h"
 #include "MonitoredFolders.h"
 #include "NotificationCenter.h"
+#include "PasswordQueue.h"
 #include "PrivateTempDir.h"
 #include "ScreenshotMonitor.h"
+#include "SecretServiceWatcher.h"
 #include "SystemError.h"
 #include "UploadError.h"
 #include "UploadService.h"
@@ -16,6 +19,7 @@
 #include <QBuffer>
 #include <QCoro/QCoroSignal>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -23,9 +27,15 @@
 #include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <utility>
 
 namespace {
+
+// Quitting: how long a transfer program gets between SIGTERM and SIGKILL, and how long the
+// tear-down waits for the tasks under way.
+constexpr std::chrono::milliseconds shutdownGrace{300};
+constexpr std::chrono::milliseconds shutdownLimit{800};
 
 // The US-layout character of each virtual key code that has one.
 constexpr std::array<std::pair<std::int64_t, char16_t>, 46> keyCharacters{{
@@ -124,9 +134,14 @@ std::optional<QByteArray> toPng(const QImage& image) {
     return png;
 }
 
-QCoro::Task<> askNotificationPermission() {
-    const NotificationCenter::Permission permission =
-        co_await NotificationCenter::requestPermission();
+// Opens an uploaded file's address in the user's browser.
+void openInBrowser(const QString& url) {
+    if (!QDesktopServices::openUrl(QUrl(url)))
+        Log::write(QStringLiteral("❌ Could not open %1 in a browser").arg(url));
+}
+
+QCoro::Task<> askNotificationPermission(NotificationCenter& center) {
+    const NotificationCenter::Permission permission = co_await center.requestPermission();
     if (permission.granted)
         Log::write(QStringLiteral("✅ Notification permission granted"));
     else if (!permission.error.isEmpty())
@@ -135,9 +150,10 @@ QCoro::Task<> askNotificationPermission() {
         Log::write(QStringLiteral("❌ Notification permission denied"));
 }
 
-QCoro::Task<> postNotification(QString title, QString body, bool isError) {
+QCoro::Task<> postNotification(NotificationCenter& center, QString title, QString body,
+                               bool isError, QList<NotificationCenter::Action> actions) {
     const NotificationCenter::Posted posted =
-        co_await NotificationCenter::post(std::move(title), std::move(body), isError);
+        co_await center.post(std::move(title), std::move(body), isError, std::move(actions));
     if (!posted.id)
         Log::write(QStringLiteral("❌ Failed to send notification: %1").arg(posted.error));
 }
@@ -148,7 +164,16 @@ AppState::AppState(QObject* parent, TransferLimits limits)
     : QObject(parent)
     , m_lastUploadStatus(QStringLiteral("Ready"))
     , m_settings(UploadSettings::load())
-    , m_uploadService(std::make_shared<const UploadService>(limits)) {
+    , m_history(UploadHistory::defaultFilePath())
+    , m_uploadService(std::make_shared<const UploadService>(limits))
+    , m_secretServiceWatcher(new SecretServiceWatcher(this))
+    , m_notifications(std::make_unique<NotificationCenter>()) {
+    // Whatever a controller before this one stopped when it quit, this one may run programs.
+    allowChildProcesses();
+    // A keyring that starts, stops or is replaced may hold another password, or none.
+    connect(m_secretServiceWatcher, &SecretServiceWatcher::ownerChanged, this,
+            &AppState::readStoredPassword);
+    readStoredPassword();
     setupNotifications();
     setupGlobalHotkey();
 }
@@ -162,6 +187,34 @@ AppState::~AppState() {
 void AppState::setSettings(const UploadSettings& settings) {
     m_settings = settings;
     emit settingsChanged();
+}
+
+// The server password.
+
+void AppState::setHasStoredPassword(bool stored) {
+    if (m_hasStoredPassword == stored)
+        return;
+    m_hasStoredPassword = stored;
+    emit hasStoredPasswordChanged(m_hasStoredPassword);
+}
+
+void AppState::readStoredPassword() {
+    const std::uint64_t change = m_passwordChanges;
+    PasswordQueue::whenDone(this, PasswordQueue::load(),
+                            [this, change](const std::optional<QString>& password) {
+                                if (change == m_passwordChanges)
+                                    setHasStoredPassword(password && !password->isEmpty());
+                            });
+}
+
+void AppState::storePassword(const QString& password) {
+    const std::uint64_t change = ++m_passwordChanges;
+    setHasStoredPassword(!password.isEmpty());
+    PasswordQueue::whenDone(this, PasswordQueue::save(password), [this, change](bool stored) {
+        // Refused, and nothing newer asked for: what the store holds now is what counts.
+        if (!stored && change == m_passwordChanges)
+            readStoredPassword();
+    });
 }
 
 void AppState::setLastUploadStatus(const QString& status) {
@@ -189,7 +242,7 @@ void AppState::startMonitoring() {
         return;
     Log::write(QStringLiteral("🚀 Starting monitoring..."));
     Log::write(QStringLiteral("🚀 Settings valid: %1")
-                   .arg(m_settings.isValid() ? QStringLiteral("true") : QStringLiteral("false")));
+                   .arg(settingsAreValid() ? QStringLiteral("true") : QStringLiteral("false")));
     Log::write(QStringLiteral("🚀 Server: %1").arg(m_settings.hostname));
     requestDesktopAccess();
 
@@ -299,11 +352,22 @@ bool AppState::handleKeyPress(const GlobalKeyPress& press) {
 // Notifications.
 
 void AppState::setupNotifications() {
-    track(askNotificationPermission());
+    track(askNotificationPermission(*m_notifications));
 }
 
-void AppState::sendNotification(const QString& title, const QString& body, bool isError) {
-    track(postNotification(title, body, isError));
+void AppState::sendNotification(const QString& title, const QString& body, bool isError,
+                                QList<NotificationCenter::Action> actions) {
+    track(postNotification(*m_notifications, title, body, isError, std::move(actions)));
+}
+
+void AppState::sendFailureNotification(const QString& title, const QString& body) {
+    const QPointer<AppState> self(this);
+    const auto openSettings = [self] {
+        if (self)
+            emit self->settingsWindowRequested();
+    };
+    sendNotification(title, body, true,
+                     {{QStringLiteral("default"), QStringLiteral("Settings..."), openSettings}});
 }
 
 // Tasks.
@@ -327,9 +391,20 @@ QCoro::Task<> AppState::shutDown() {
     if (m_screenshotMonitor)
         m_screenshotMonitor->stop();
     m_screenshotMonitor.reset();
+    // Transfers under way end now: their programs are stopped, and the uploads waiting for
+    // them unwind, removing their temporary files, without reporting.
+    stopAllChildProcesses(shutdownGrace);
     const QPointer<AppState> self(this);
-    while (self && self->m_runningTasks > 0)
-        co_await qCoro(self.data(), &AppState::tasksFinished);
+    const auto deadline = std::chrono::steady_clock::now() + shutdownLimit;
+    while (self && self->m_runningTasks > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        // Whatever still waits then (a secret store or notification server that does not
+        // answer) is left behind rather than keeping the program from ending.
+        if (left <= std::chrono::milliseconds(0))
+            break;
+        co_await qCoro(self.data(), &AppState::tasksFinished, left);
+    }
 }
 
 // The screenshot pipeline.
@@ -337,11 +412,11 @@ QCoro::Task<> AppState::shutDown() {
 QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     const QString name = fileUrl.fileName();
     Log::write(QStringLiteral("🎯 handleNewScreenshot called for: %1").arg(name));
-    if (!m_settings.isValid()) {
+    if (!settingsAreValid()) {
         Log::write(QStringLiteral("❌ Settings not valid"));
         setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
-        sendNotification(QStringLiteral("Upload Error"),
-                         QStringLiteral("Please configure server settings first"), true);
+        sendFailureNotification(QStringLiteral("Upload Error"),
+                                QStringLiteral("Please configure server settings first"));
         co_return;
     }
     const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
@@ -366,12 +441,12 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
         failed = true;
         failure = QStringLiteral("Unknown error");
     }
-    if (!self)
+    if (!self || self->m_shuttingDown)
         co_return;
 
     if (failed) {
         setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(failure));
-        sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
+        sendFailureNotification(QStringLiteral("❌ Upload Failed"), failure);
         co_return;
     }
 
@@ -382,9 +457,26 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
         base += u'/';
     const QString url = base + encodeUrlPath(remoteFileName);
     Clipboard::setText(url);
+    m_history.add({url, displayName, snapshot.serverType, QDateTime::currentDateTimeUtc()});
+    emit historyChanged();
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
+    const auto open = [url] { openInBrowser(url); };
     sendNotification(QStringLiteral("✅ Screenshot Uploaded"),
-                     QStringLiteral("URL copied to clipboard: %1").arg(url), false);
+                     QStringLiteral("URL copied to clipboard: %1").arg(url), false,
+                     {{QStringLiteral("default"), QStringLiteral("Open"), open},
+                      {QStringLiteral("open"), QStringLiteral("Open"), open}});
+}
+
+// The history of uploads.
+
+void AppState::copyFromHistory(const UploadHistory::Entry& entry) {
+    Clipboard::setText(entry.url);
+    setLastUploadStatus(QStringLiteral("📋 Copied: %1").arg(entry.displayName));
+}
+
+void AppState::clearHistory() {
+    m_history.clear();
+    emit historyChanged();
 }
 
 // The clipboard upload.
@@ -398,10 +490,10 @@ void AppState::uploadClipboard() {
 QCoro::Task<> AppState::handleUploadClipboard() {
     const QPointer<AppState> self(this);
     Log::write(QStringLiteral("📋 Upload clipboard triggered"));
-    if (!m_settings.isValid()) {
+    if (!settingsAreValid()) {
         Log::write(QStringLiteral("❌ Settings not valid"));
-        sendNotification(QStringLiteral("Upload Error"),
-                         QStringLiteral("Please configure server settings first"), true);
+        sendFailureNotification(QStringLiteral("Upload Error"),
+                                QStringLiteral("Please configure server settings first"));
         co_return;
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "NotificationCenter.h"
 #include "TransferLimits.h"
+#include "UploadHistory.h"
 #include "UploadSettings.h"
 
 #include <QCoro/QCoroTask>
@@ -14,6 +16,7 @@
 
 class GlobalKeyGrab;
 class ScreenshotMonitor;
+class SecretServiceWatcher;
 class UploadService;
 struct GlobalKeyPress;
 
@@ -29,6 +32,7 @@ class AppState : public QObject {
     Q_PROPERTY(bool isMonitoring READ isMonitoring NOTIFY isMonitoringChanged)
     Q_PROPERTY(QString lastUploadStatus READ lastUploadStatus NOTIFY lastUploadStatusChanged)
     Q_PROPERTY(UploadSettings settings READ settings WRITE setSettings NOTIFY settingsChanged)
+    Q_PROPERTY(bool hasStoredPassword READ hasStoredPassword NOTIFY hasStoredPasswordChanged)
 
 public:
     // The time-out the upload service is made with.
@@ -47,6 +51,19 @@ public:
     const UploadSettings& settings() const { return m_settings; }
     void setSettings(const UploadSettings& settings);
 
+    // Whether the secret store holds a non-empty server password, as this controller knows it
+    // without asking: read off the interface thread at start-up and whenever the Secret
+    // Service changes hands, and set by storePassword(). False until the first read is back.
+    bool hasStoredPassword() const { return m_hasStoredPassword; }
+    // The live settings' isValid with the kept flag; what the pipeline, the clipboard upload,
+    // the menu and the log go by.
+    bool settingsAreValid() const { return m_settings.isValid(m_hasStoredPassword); }
+    // Stores the server password (the empty text: no password) and returns at once. The write
+    // runs on the password's worker thread, after the ones asked for before it, and every
+    // upload or connection test started from now on reads this text. The flag follows the
+    // text at once; should the store refuse it, the flag follows what the store holds then.
+    void storePassword(const QString& password);
+
     void startMonitoring();
     void stopMonitoring();
     // Persists the current settings and sets the global shortcut anew.
@@ -54,9 +71,20 @@ public:
     void updateHotkey();
     // Uploads what the clipboard holds; returns at once.
     void uploadClipboard();
+    // Posts a desktop notification, with what the user can do from it where the server offers
+    // that; returns at once (a failure is logged).
+    void sendNotification(const QString& title, const QString& body, bool isError,
+                          QList<NotificationCenter::Action> actions = {});
 
-    // Ends the controller's work for quitting: no more shortcut or watching, then waits until
-    // every upload and notification already under way has finished, so that no transfer
+    // The last uploads, newest first; each successful upload adds one.
+    const UploadHistory& history() const { return m_history; }
+    // Puts an earlier upload's address on the clipboard again.
+    void copyFromHistory(const UploadHistory::Entry& entry);
+    void clearHistory();
+
+    // Ends the controller's work for quitting: no more shortcut or watching, every transfer
+    // program stopped (SIGTERM, then SIGKILL after a short grace), then waits, for well under
+    // a second, until the uploads and notifications under way have ended, so that no transfer
     // program or temporary file outlives the process.
     QCoro::Task<> shutDown();
 
@@ -75,8 +103,12 @@ signals:
     void isMonitoringChanged(bool isMonitoring);
     void lastUploadStatusChanged(const QString& lastUploadStatus);
     void settingsChanged();
+    void hasStoredPasswordChanged(bool hasStoredPassword);
     // The last task under way has finished.
     void tasksFinished();
+    void historyChanged();
+    // The user asked for the settings window (from a failure's notification).
+    void settingsWindowRequested();
 
 private:
     void setupNotifications();
@@ -86,11 +118,16 @@ private:
     void requestDesktopAccess();
     void setLastUploadStatus(const QString& status);
     void setMonitoring(bool monitoring);
+    void setHasStoredPassword(bool stored);
+    // Asks the secret store, off the interface thread, whether a password is stored; the
+    // answer is taken unless storePassword() was called meanwhile.
+    void readStoredPassword();
 
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
     QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
-    void sendNotification(const QString& title, const QString& body, bool isError);
+    // A failure's notification: a click on it opens the settings.
+    void sendFailureNotification(const QString& title, const QString& body);
 
     // Runs `task` (already started) to its end, counted in runningTasks().
     void track(QCoro::Task<> task);
@@ -99,10 +136,16 @@ private:
     bool m_isMonitoring = false;
     QString m_lastUploadStatus;
     UploadSettings m_settings;
+    UploadHistory m_history;
+    bool m_hasStoredPassword = false;
+    // Counts storePassword() calls; an answer asked for before the latest call is stale.
+    std::uint64_t m_passwordChanges = 0;
     std::unique_ptr<ScreenshotMonitor> m_screenshotMonitor;
     // Shared with the uploads under way, which keep it while they run.
     std::shared_ptr<const UploadService> m_uploadService;
+    SecretServiceWatcher* m_secretServiceWatcher = nullptr;
     std::unique_ptr<GlobalKeyGrab> m_keyGrab;
+    std::unique_ptr<NotificationCenter> m_notifications;
     int m_runningTasks = 0;
     bool m_shuttingDown = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ApplicationIdentity.h"
 
+#include <QFile>
 #include <QMetaType>
 #include <QSettings>
 #include <QVariant>
@@ -73,4 +74,8 @@ bool PreferenceDomain::setData(const QString& key, const QByteArray& bytes, QStr
     if (error)
         *error = describe(settings->status(), settings->fileName());
     return false;
+}
+
+bool PreferenceDomain::restrictToOwner() const {
+    return QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::WriteOwner);
 }

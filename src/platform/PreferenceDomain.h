@@ -29,6 +29,10 @@ public:
     // *error.
     bool setData(const QString& key, const QByteArray& bytes, QString* error = nullptr) const;
 
+    // Makes the file readable and writable by its owner only (mode 0600), for a file that
+    // holds something secret. True when the file now has that mode.
+    bool restrictToOwner() const;
+
 private:
     QString m_name;
 };

@@ -1,19 +1,15 @@
 #include "UploadSettings.h"
 
-#include "KeychainHelper.h"
-
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QJsonValue>
 #include <QStringDecoder>
-#include <QVariant>
 
 #include <array>
-#include <cmath>
+#include <charconv>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -133,291 +129,254 @@ QString UploadSettings::KeyboardShortcut::displayString() const {
     return text + key.toUpper();
 }
 
-QString UploadSettings::password() const {
-    return KeychainHelper::loadPassword().value_or(QString());
+bool UploadSettings::isValid(bool hasStoredPassword) const {
+    return !hostname.isEmpty() && !username.isEmpty() && hasStoredPassword &&
+           !publicURLBase.isEmpty();
 }
 
-bool UploadSettings::isValid() const {
-    if (hostname.isEmpty() || username.isEmpty())
-        return false;
-    if (password().isEmpty())
-        return false;
-    return !publicURLBase.isEmpty();
-}
-
-// Writing --------------------------------------------------------------------------------
+// The stored form ------------------------------------------------------------------------
 
 namespace {
 
-// A JSON string: quotes, backslashes, "/" and control characters escaped, everything else as
-// plain UTF-8.
-void appendString(QByteArray& out, const QString& text) {
-    out += '"';
-    for (const char byte : text.toUtf8()) {
-        switch (byte) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '/':
-            out += "\\/";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(byte) < 0x20) {
-                out += "\\u00";
-                out +=
-                    QByteArray::number(static_cast<unsigned char>(byte), 16).rightJustified(2, '0');
-            } else {
-                out += byte;
-            }
-        }
-    }
-    out += '"';
+// Objects keep their members in the order they were written.
+using Json = nlohmann::ordered_json;
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
 }
-
-// Members in field order, separated by commas, no white space.
-class ObjectWriter {
-public:
-    explicit ObjectWriter(QByteArray& out)
-        : m_out(out) {
-        m_out += '{';
-    }
-    ~ObjectWriter() { m_out += '}'; }
-    ObjectWriter(const ObjectWriter&) = delete;
-    ObjectWriter& operator=(const ObjectWriter&) = delete;
-
-    QByteArray& member(const char* name) {
-        if (!m_first)
-            m_out += ',';
-        m_first = false;
-        m_out += '"';
-        m_out += name;
-        m_out += "\":";
-        return m_out;
-    }
-    void string(const char* name, const QString& value) { appendString(member(name), value); }
-    void integer(const char* name, std::int64_t value) {
-        member(name) += QByteArray::number(static_cast<qlonglong>(value));
-    }
-    void boolean(const char* name, bool value) { member(name) += value ? "true" : "false"; }
-
-private:
-    QByteArray& m_out;
-    bool m_first = true;
-};
 
 } // namespace
 
 QByteArray UploadSettings::toJson() const {
+    Json modifiers = Json::array();
+    for (const KeyModifier modifier : uploadClipboardShortcut.modifiers)
+        modifiers.push_back(utf8(rawValue(modifier)));
+    const RandomFilenameConfig& config = randomFilenameConfig;
+    const Json record = {
+        {"serverType", utf8(rawValue(serverType))},
+        {"hostname", utf8(hostname)},
+        {"port", port},
+        {"username", utf8(username)},
+        {"remotePath", utf8(remotePath)},
+        {"publicURLBase", utf8(publicURLBase)},
+        {"usePassiveMode", usePassiveMode},
+        {"allowInsecureCertificates", allowInsecureCertificates},
+        {"tlsVersion", utf8(rawValue(tlsVersion))},
+        {"filenameStyle", utf8(rawValue(filenameStyle))},
+        {"addDateToFilename", addDateToFilename},
+        {"randomFilenameConfig",
+         {{"length", config.length},
+          {"useLowercase", config.useLowercase},
+          {"useUppercase", config.useUppercase},
+          {"useNumbers", config.useNumbers},
+          {"useSymbols", config.useSymbols},
+          {"customSymbols", utf8(config.customSymbols)}}},
+        {"uploadClipboardShortcut",
+         {{"key", utf8(uploadClipboardShortcut.key)}, {"modifiers", std::move(modifiers)}}},
+    };
+    // Compact, non-ASCII as plain UTF-8. The stored form has always written "/" as "\/"; in
+    // a compact document a "/" can only stand inside a string, so each one is escaped here.
+    const std::string text = record.dump(-1, ' ', false, Json::error_handler_t::replace);
     QByteArray out;
-    {
-        ObjectWriter record(out);
-        record.string("serverType", rawValue(serverType));
-        record.string("hostname", hostname);
-        record.integer("port", port);
-        record.string("username", username);
-        record.string("remotePath", remotePath);
-        record.string("publicURLBase", publicURLBase);
-        record.boolean("usePassiveMode", usePassiveMode);
-        record.boolean("allowInsecureCertificates", allowInsecureCertificates);
-        record.string("tlsVersion", rawValue(tlsVersion));
-        record.string("filenameStyle", rawValue(filenameStyle));
-        record.boolean("addDateToFilename", addDateToFilename);
-        {
-            const RandomFilenameConfig& config = randomFilenameConfig;
-            ObjectWriter random(record.member("randomFilenameConfig"));
-            random.integer("length", config.length);
-            random.boolean("useLowercase", config.useLowercase);
-            random.boolean("useUppercase", config.useUppercase);
-            random.boolean("useNumbers", config.useNumbers);
-            random.boolean("useSymbols", config.useSymbols);
-            random.string("customSymbols", config.customSymbols);
-        }
-        {
-            ObjectWriter shortcut(record.member("uploadClipboardShortcut"));
-            shortcut.string("key", uploadClipboardShortcut.key);
-            QByteArray& list = shortcut.member("modifiers");
-            list += '[';
-            for (qsizetype i = 0; i < uploadClipboardShortcut.modifiers.size(); ++i) {
-                if (i > 0)
-                    list += ',';
-                appendString(list, rawValue(uploadClipboardShortcut.modifiers.at(i)));
-            }
-            list += ']';
-        }
+    out.reserve(qsizetype(text.size()) + 16);
+    for (const char c : text) {
+        if (c == '/')
+            out += "\\/";
+        else
+            out += c;
     }
     return out;
 }
 
-// Reading --------------------------------------------------------------------------------
-
 namespace {
 
-// The JSON reader turns a number that has a fraction or an exponent, or does not fit in 64
-// bits, into a double and then keeps integral doubles as integers, so its value can differ
-// from the text (-9223372036854775809 reads as -9223372036854775808). The integer members
-// are therefore taken from their text, found by this scan of an already valid document.
-using NumberTexts = QHash<QString, QByteArray>;
-
-NumberTexts numberTexts(const QByteArray& json) {
-    struct Frame {
-        bool isObject;
-        QString key;
-    };
-    QList<Frame> stack;
-    NumberTexts texts;
-    bool expectKey = false;
-    const qsizetype size = json.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = json.at(i);
-        if (c == '"') {
-            const qsizetype start = i;
-            for (++i; i < size && json.at(i) != '"'; ++i) {
-                if (json.at(i) == '\\')
-                    ++i;
-            }
-            if (expectKey && !stack.isEmpty() && stack.last().isObject) {
-                // Decoded by the JSON reader itself, escapes included.
-                const QByteArray token = json.mid(start, i - start + 1);
-                stack.last().key =
-                    QJsonDocument::fromJson("[" + token + "]").array().at(0).toString();
-                expectKey = false;
-            }
-        } else if (c == '{' || c == '[') {
-            stack.append({c == '{', QString()});
-            expectKey = c == '{';
-        } else if (c == '}' || c == ']') {
-            if (!stack.isEmpty())
-                stack.removeLast();
-            expectKey = false;
-        } else if (c == ',') {
-            expectKey = !stack.isEmpty() && stack.last().isObject;
-        } else if (c == '-' || (c >= '0' && c <= '9')) {
-            const qsizetype start = i;
-            while (i + 1 < size && QByteArrayView("+-.eE0123456789").contains(json.at(i + 1)))
-                ++i;
-            QStringList path;
-            bool inObjects = true;
-            for (const Frame& frame : stack) {
-                inObjects = inObjects && frame.isObject;
-                path.append(frame.key);
-            }
-            if (inObjects)
-                texts.insert(path.join(u'.'), json.mid(start, i - start + 1));
-        }
+// The exact integer that a JSON number text stands for, when it is one and fits in 64 bits:
+// "22", "22.0" and "2.2e1" are 22, "22.5" is none, and a number whose digits are all zeros is
+// 0 whatever its exponent. `text` has passed the JSON number grammar.
+std::optional<std::int64_t> exactInteger(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative)
+        text.remove_prefix(1);
+    const std::size_t exponentAt = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, exponentAt);
+    const std::size_t dot = mantissa.find('.');
+    std::string digits(mantissa.substr(0, dot));
+    std::size_t fractionDigits = 0;
+    if (dot != std::string_view::npos) {
+        digits += mantissa.substr(dot + 1);
+        fractionDigits = mantissa.size() - dot - 1;
     }
-    return texts;
-}
+    const std::size_t firstNonZero = digits.find_first_not_of('0');
+    if (firstNonZero == std::string::npos)
+        return 0;
+    digits.erase(0, firstNonZero);
 
-// The exact integer a JSON number text stands for, when it is one and fits in 64 bits
-// ("22", "22.0" and "2.2e1" are 22; "22.5" is none).
-std::optional<std::int64_t> exactInteger(const QByteArray& text) {
-    const bool negative = text.startsWith('-');
-    const QByteArray body = negative ? text.mid(1) : text;
-    const qsizetype exponentAt = std::max(body.indexOf('e'), body.indexOf('E'));
-    const QByteArray mantissa = exponentAt < 0 ? body : body.left(exponentAt);
-    bool ok = true;
-    const qlonglong exponent = exponentAt < 0 ? 0 : body.mid(exponentAt + 1).toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    const qsizetype dot = mantissa.indexOf('.');
-    QByteArray digits = dot < 0 ? mantissa : mantissa.left(dot) + mantissa.mid(dot + 1);
-    qlonglong scale = exponent - (dot < 0 ? 0 : mantissa.size() - dot - 1);
-    while (digits.size() > 1 && digits.startsWith('0'))
-        digits.remove(0, 1);
+    // An exponent beyond 64 bits is taken as ±2^62: the number is then no integer or far out of
+    // range either way, and the sums below cannot overflow.
+    constexpr std::int64_t exponentLimit = std::int64_t(1) << 62;
+    std::int64_t exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        std::string_view exponentText = text.substr(exponentAt + 1);
+        const bool exponentNegative = exponentText.starts_with('-');
+        if (exponentText.starts_with('-') || exponentText.starts_with('+'))
+            exponentText.remove_prefix(1);
+        const auto [end, status] = std::from_chars(
+            exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+        if (status != std::errc() || exponent > exponentLimit)
+            exponent = exponentLimit;
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+    std::int64_t scale = exponent - std::int64_t(fractionDigits);
     // Trailing zeros of a fraction carry no value; any other fraction digit makes it no integer.
-    while (scale < 0 && digits.endsWith('0') && digits.size() > 1) {
-        digits.chop(1);
+    while (scale < 0 && digits.back() == '0') {
+        digits.pop_back();
         ++scale;
     }
-    if (digits == "0")
-        return 0;
-    if (scale < 0 || scale > 19)
+    if (scale < 0 || std::int64_t(digits.size()) + scale > 19)
         return std::nullopt;
-    digits.append(QByteArray(scale, '0'));
+    digits.append(std::size_t(scale), '0');
     if (negative)
-        digits.prepend('-');
-    const qlonglong value = digits.toLongLong(&ok);
-    if (!ok)
+        digits.insert(digits.begin(), '-');
+    std::int64_t value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, status] = std::from_chars(digits.data(), end, value);
+    if (status != std::errc() || stop != end)
         return std::nullopt;
     return value;
 }
 
+// Builds the document as the library's own reader does, with one difference: a number written
+// with a fraction or an exponent is kept as an integer when its exact value is a 64-bit
+// integer ("22.0"), and as a fraction otherwise. The double the library makes of such a text
+// cannot tell 4.0000000000000001 from 4. Duplicate members: the last one counts.
+class DocumentBuilder final : public nlohmann::json_sax<Json> {
+public:
+    const Json& document() const { return m_document; }
+    std::size_t errorOffset() const { return m_errorOffset; }
+
+    bool null() override { return place(nullptr); }
+    bool boolean(bool value) override { return place(value); }
+    bool number_integer(number_integer_t value) override { return place(value); }
+    bool number_unsigned(number_unsigned_t value) override { return place(value); }
+    bool number_float(number_float_t value, const string_t& text) override {
+        if (const std::optional<std::int64_t> exact = exactInteger(text))
+            return place(*exact);
+        return place(value);
+    }
+    bool string(string_t& value) override { return place(std::move(value)); }
+    bool binary(binary_t&) override { return false; } // not part of JSON text
+    bool start_object(std::size_t) override { return open(Json::object()); }
+    bool key(string_t& name) override {
+        m_key = std::move(name);
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(Json::array()); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t offset, const std::string&, const Json::exception&) override {
+        m_errorOffset = offset;
+        return false;
+    }
+
+private:
+    // The new value's place: the document itself, the next element of the innermost open
+    // array or the member named by the last key of the innermost open object. A container's
+    // elements never move while one of them is open, so the pointers stay valid.
+    Json* insert(Json value) {
+        if (m_open.empty()) {
+            m_document = std::move(value);
+            return &m_document;
+        }
+        Json& parent = *m_open.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        Json& member = parent[m_key];
+        member = std::move(value);
+        return &member;
+    }
+    bool place(Json value) {
+        insert(std::move(value));
+        return true;
+    }
+    bool open(Json container) {
+        m_open.push_back(insert(std::move(container)));
+        return true;
+    }
+    bool close() {
+        m_open.pop_back();
+        return true;
+    }
+
+    Json m_document;
+    std::vector<Json*> m_open;
+    std::string m_key;
+    std::size_t m_errorOffset = 0;
+};
+
 // Reads the members of one object; the first violation is kept and later reads are no-ops.
 class ObjectReader {
 public:
-    ObjectReader(const QJsonObject& object, QString path, const NumberTexts& numbers,
-                 QString* error)
+    ObjectReader(const Json& object, QString path, QString* error)
         : m_object(object)
         , m_path(std::move(path))
-        , m_numbers(numbers)
         , m_error(error) {}
 
     bool ok() const { return m_ok; }
 
     QString string(const char* name) {
-        const QJsonValue value = get(name);
-        if (!m_ok)
+        const Json* value = get(name);
+        if (!value)
             return {};
-        if (!value.isString())
+        if (!value->is_string())
             return fail(name, "is not a string"), QString();
-        return value.toString();
+        return QString::fromStdString(value->get_ref<const std::string&>());
     }
 
     bool boolean(const char* name) {
-        const QJsonValue value = get(name);
-        if (!m_ok)
+        const Json* value = get(name);
+        if (!value)
             return false;
-        if (!value.isBool())
+        if (!value->is_boolean())
             return fail(name, "is not true or false"), false;
-        return value.toBool();
+        return value->get<bool>();
     }
 
-    // An integer that fits in 64 bits exactly, read from the member's text.
+    // An integer that fits in 64 bits exactly.
     std::int64_t integer(const char* name) {
-        const QJsonValue value = get(name);
-        if (!m_ok)
+        const Json* value = get(name);
+        if (!value)
             return 0;
-        const std::optional<std::int64_t> number =
-            value.isDouble() ? exactInteger(m_numbers.value(memberPath(name))) : std::nullopt;
-        if (!number)
+        const bool fits = value->is_number_integer() &&
+                          (!value->is_number_unsigned() ||
+                           value->get<std::uint64_t>() <=
+                               std::uint64_t(std::numeric_limits<std::int64_t>::max()));
+        if (!fits)
             return fail(name, "is not an integer that fits in 64 bits"), 0;
-        return *number;
+        return value->get<std::int64_t>();
     }
 
-    QJsonObject object(const char* name) {
-        const QJsonValue value = get(name);
-        if (!m_ok)
-            return {};
-        if (!value.isObject())
-            return fail(name, "is not an object"), QJsonObject();
-        return value.toObject();
+    // The member when it is an object; an empty object (and a violation) otherwise.
+    const Json& object(const char* name) {
+        static const Json none = Json::object();
+        const Json* value = get(name);
+        if (!value)
+            return none;
+        if (!value->is_object())
+            return fail(name, "is not an object"), none;
+        return *value;
     }
 
-    QJsonArray array(const char* name) {
-        const QJsonValue value = get(name);
-        if (!m_ok)
-            return {};
-        if (!value.isArray())
-            return fail(name, "is not an array"), QJsonArray();
-        return value.toArray();
+    const Json& array(const char* name) {
+        static const Json none = Json::array();
+        const Json* value = get(name);
+        if (!value)
+            return none;
+        if (!value->is_array())
+            return fail(name, "is not an array"), none;
+        return *value;
     }
 
     template <typename Enum> Enum enumeration(const char* name) {
@@ -445,24 +404,24 @@ public:
     }
 
 private:
-    QJsonValue get(const char* name) {
+    // The member's value, or nothing (and a violation) when it is missing or null.
+    const Json* get(const char* name) {
         if (!m_ok)
-            return {};
-        const auto it = m_object.constFind(QLatin1String(name));
-        if (it == m_object.constEnd()) {
+            return nullptr;
+        const auto it = m_object.find(name);
+        if (it == m_object.end()) {
             fail(name, "is missing");
-            return {};
+            return nullptr;
         }
-        if (it->isNull()) {
+        if (it->is_null()) {
             fail(name, "is null");
-            return {};
+            return nullptr;
         }
-        return *it;
+        return &*it;
     }
 
-    const QJsonObject m_object;
+    const Json& m_object;
     const QString m_path;
-    const NumberTexts& m_numbers;
     QString* const m_error;
     bool m_ok = true;
 };
@@ -484,19 +443,19 @@ std::optional<UploadSettings> UploadSettings::fromJson(const QByteArray& json, Q
     };
     if (!isValidUtf8(json))
         return failWith(QStringLiteral("the data is not valid UTF-8"));
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        return failWith(QStringLiteral("the data is not valid JSON (%1 at offset %2)")
-                            .arg(parseError.errorString())
-                            .arg(parseError.offset));
+    // Strict JSON: one value and nothing after it, no comments, no raw control characters in
+    // strings, surrogate escapes only in pairs. The reason gives the place, never the text.
+    DocumentBuilder builder;
+    if (!Json::sax_parse(json.cbegin(), json.cend(), &builder)) {
+        return failWith(
+            QStringLiteral("the data is not valid JSON (at offset %1)").arg(builder.errorOffset()));
     }
-    if (!document.isObject())
+    const Json& document = builder.document();
+    if (!document.is_object())
         return failWith(QStringLiteral("the data is not a JSON object"));
 
     UploadSettings s;
-    const NumberTexts numbers = numberTexts(json);
-    ObjectReader record(document.object(), QString(), numbers, error);
+    ObjectReader record(document, QString(), error);
     s.serverType = record.enumeration<ServerType>("serverType");
     s.hostname = record.string("hostname");
     s.port = record.integer("port");
@@ -510,7 +469,7 @@ std::optional<UploadSettings> UploadSettings::fromJson(const QByteArray& json, Q
     s.addDateToFilename = record.boolean("addDateToFilename");
 
     ObjectReader random(record.object("randomFilenameConfig"),
-                        record.memberPath("randomFilenameConfig"), numbers, error);
+                        record.memberPath("randomFilenameConfig"), error);
     if (record.ok()) {
         s.randomFilenameConfig.length = random.integer("length");
         s.randomFilenameConfig.useLowercase = random.boolean("useLowercase");
@@ -523,18 +482,19 @@ std::optional<UploadSettings> UploadSettings::fromJson(const QByteArray& json, Q
     }
 
     ObjectReader shortcut(record.object("uploadClipboardShortcut"),
-                          record.memberPath("uploadClipboardShortcut"), numbers, error);
+                          record.memberPath("uploadClipboardShortcut"), error);
     if (!record.ok())
         return std::nullopt;
     s.uploadClipboardShortcut.key = shortcut.string("key");
-    const QJsonArray modifiers = shortcut.array("modifiers");
+    const Json& modifiers = shortcut.array("modifiers");
     if (!shortcut.ok())
         return std::nullopt;
     s.uploadClipboardShortcut.modifiers.clear();
-    for (qsizetype i = 0; i < modifiers.size(); ++i) {
-        const QJsonValue item = modifiers.at(i);
+    for (const Json& item : modifiers) {
         const std::optional<KeyModifier> modifier =
-            item.isString() ? fromRawValue<KeyModifier>(item.toString()) : std::nullopt;
+            item.is_string() ? fromRawValue<KeyModifier>(
+                                   QString::fromStdString(item.get_ref<const std::string&>()))
+                             : std::nullopt;
         if (!modifier) {
             return failWith(QStringLiteral("member \"uploadClipboardShortcut.modifiers\" holds "
                                            "an element that is not a known modifier"));

@@ -13,7 +13,8 @@
 // Everything the user configures, as one plain value. The live copy belongs to the
 // controller; the settings window edits a copy of its own and every upload works on a
 // snapshot taken when it starts. The server password is not a field: it lives in the
-// secret store and is read through password().
+// secret store, reached through KeychainHelper and, from the interface thread, only through
+// PasswordQueue; the controller keeps whether one is stored.
 struct UploadSettings {
     enum class ServerType { ftp, ftps, sftp };
     // `automatic` stands for the case whose raw value is "Auto" (`auto` is a C++ keyword).
@@ -32,7 +33,8 @@ struct UploadSettings {
         // The joined character sets of the enabled flags; lower case letters when empty.
         QString characterPool() const;
         // `length` characters (grapheme clusters) drawn uniformly from the pool by a
-        // cryptographically secure source.
+        // cryptographically secure source; the default length when `length` is 0 or below,
+        // so the text is never empty.
         QString generateRandomString() const;
 
         bool operator==(const RandomFilenameConfig&) const = default;
@@ -64,19 +66,22 @@ struct UploadSettings {
 
     bool operator==(const UploadSettings&) const = default;
 
-    // Host, user, stored password and public URL base all present, tested in that order;
-    // the secret store is asked only once host and user pass.
-    bool isValid() const;
-    // The stored password, or the empty text when there is none. Never cached.
-    QString password() const;
+    // Host, user, a stored password and public URL base all present, tested in that order.
+    // Whether a password is stored is the caller's to say (the controller keeps it), so this
+    // never asks the secret store and is cheap enough for every redraw.
+    bool isValid(bool hasStoredPassword) const;
 
     // The stored form: compact UTF-8 JSON with all thirteen members.
     QByteArray toJson() const;
     // Strict reading of the stored form; nothing on any violation, with the reason in *error.
     static std::optional<UploadSettings> fromJson(const QByteArray& json, QString* error = nullptr);
 
-    // The settings store: load never fails (defaults when nothing usable is stored);
-    // save writes both preference domains. Both report through the log only.
+    // The settings store: load never fails (defaults when nothing usable is stored) and never
+    // waits for the secret store. An older record that still holds the password is returned
+    // at once; its password goes to the secret store through PasswordQueue (unless one is
+    // stored there already), and the record is written anew without it once that is done, on
+    // the application's event loop. Call it on the main thread. save writes both preference
+    // domains. Both report through the log only.
     static UploadSettings load();
     void save() const;
 };

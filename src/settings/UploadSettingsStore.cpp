@@ -3,11 +3,15 @@
 // suite holds nothing, and written on every save).
 #include "KeychainHelper.h"
 #include "Log.h"
+#include "PasswordQueue.h"
 #include "PreferenceDomain.h"
 #include "UploadSettings.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <memory>
 
 namespace {
 
@@ -26,6 +30,48 @@ std::optional<QString> legacyPassword(const QByteArray& json) {
     if (!password.isString())
         return std::nullopt;
     return password.toString();
+}
+
+enum class PasswordMove { moved, kept, refused };
+
+// On the password's worker thread. A password already in the secret store is newer than the
+// old record's (it can only have come from the user since), so it stays.
+PasswordMove movePassword(const QString& legacy) {
+    if (const std::optional<QString> stored = KeychainHelper::loadPassword();
+        stored && !stored->isEmpty())
+        return PasswordMove::kept;
+    return KeychainHelper::savePassword(legacy) ? PasswordMove::moved : PasswordMove::refused;
+}
+
+// Back on the event loop once the secret store has the password (or has refused it).
+void finishMigration(PasswordMove move, const UploadSettings& settings,
+                     const QByteArray& legacyRecord) {
+    if (move == PasswordMove::refused) {
+        // Rewriting the record would drop the only copy of the password: everything stays as
+        // it is, to be migrated on a later start.
+        Log::write(QStringLiteral("⚠️ Could not move the server password to the secret store; "
+                                  "settings not migrated"));
+        return;
+    }
+    // Settings saved meanwhile are newer than the old record, and already migrated it.
+    if (PreferenceDomain::settingsSuite().data(settingsKey) ||
+        PreferenceDomain::standard().data(settingsKey) != legacyRecord)
+        return;
+    settings.save();
+}
+
+// Moves the old record's password to the secret store without waiting for it, then writes
+// the record anew, without the password, on the event loop of the main thread.
+void migrateLegacyPassword(const QString& password, const UploadSettings& settings,
+                           const QByteArray& legacyRecord) {
+    // Until then the file holds the password in the clear: for the user's eyes only.
+    PreferenceDomain::standard().restrictToOwner();
+    const auto move = std::make_shared<PasswordMove>(PasswordMove::refused);
+    const QFuture<void> moved =
+        PasswordQueue::run([move, password] { *move = movePassword(password); });
+    PasswordQueue::whenDone(QCoreApplication::instance(), moved, [move, settings, legacyRecord] {
+        finishMigration(*move, settings, legacyRecord);
+    });
 }
 
 } // namespace
@@ -52,15 +98,10 @@ UploadSettings UploadSettings::load() {
     if (!settings)
         return {};
     if (const std::optional<QString> password = legacyPassword(*legacy)) {
-        // Rewriting the record drops the password from the standard domain, so do that only
-        // once the secret store holds it; otherwise leave everything as it is, to be
-        // migrated on a later start.
-        if (!KeychainHelper::savePassword(*password)) {
-            Log::write(
-                QStringLiteral("⚠️ Could not move the server password to the secret store; "
-                               "settings not migrated"));
-            return *settings;
-        }
+        // Rewriting the record drops the password from the standard domain, so that waits
+        // until the secret store holds it.
+        migrateLegacyPassword(*password, *settings, *legacy);
+        return *settings;
     }
     settings->save();
     return *settings;

@@ -10,9 +10,51 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <memory>
+#include <unordered_set>
 
 namespace {
+
+// The programs under way, and whether the program is quitting: the one piece of process-wide
+// state of this file, touched on the main thread only.
+struct RunningPrograms {
+    std::unordered_set<QProcess*> processes;
+    bool stopped = false;
+};
+
+RunningPrograms& runningPrograms() {
+    static RunningPrograms programs;
+    return programs;
+}
+
+// Keeps `process` in the set of running programs for its life.
+class Registration {
+public:
+    explicit Registration(QProcess* process)
+        : m_process(process) {
+        runningPrograms().processes.insert(process);
+    }
+    ~Registration() { runningPrograms().processes.erase(m_process); }
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+
+private:
+    QProcess* m_process;
+};
+
+void signalGroup(QProcess* process, int signalNumber) {
+    const qint64 pid = process->processId();
+    // Before the child has made its group, only the child itself can be reached.
+    if (pid > 0 && ::kill(-pid_t(pid), signalNumber) != 0)
+        ::kill(pid_t(pid), signalNumber);
+}
+
+QString stoppedText(const QString& program) {
+    return QStringLiteral("The program %1 was stopped because Pellidor is quitting").arg(program);
+}
 
 // A program still running after SIGTERM gets this long before it is killed.
 constexpr auto terminateGrace = std::chrono::seconds(5);
@@ -22,6 +64,9 @@ constexpr auto terminateGrace = std::chrono::seconds(5);
 void abandon(std::unique_ptr<QProcess> process) {
     QProcess* orphan = process.release();
     orphan->setParent(QCoreApplication::instance());
+    runningPrograms().processes.insert(orphan);
+    QObject::connect(orphan, &QObject::destroyed,
+                     [orphan] { runningPrograms().processes.erase(orphan); });
     QObject::connect(orphan, &QProcess::finished, orphan, &QObject::deleteLater);
     QTimer::singleShot(terminateGrace, orphan, [orphan] {
         orphan->kill();
@@ -34,10 +79,15 @@ void abandon(std::unique_ptr<QProcess> process) {
 
 QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arguments,
                                                 std::chrono::milliseconds limit) {
+    if (runningPrograms().stopped)
+        throw SystemError(stoppedText(program));
     if (!QFileInfo(program).isExecutable())
         throw SystemError(QStringLiteral("The program %1 cannot be run").arg(program));
 
     auto process = std::make_unique<QProcess>();
+    // A group of its own, so that quitting ends whatever the program has started as well.
+    process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    const Registration registration(process.get());
     process->setProgram(program);
     process->setArguments(arguments);
     process->setStandardInputFile(QProcess::nullDevice());
@@ -66,11 +116,30 @@ QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arg
         throw UploadError::timeout();
     }
 
+    if (runningPrograms().stopped)
+        throw SystemError(stoppedText(program));
+
     ChildProcessResult result;
     result.exitStatus = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
     result.standardOutput = process->readAllStandardOutput();
     result.standardError = process->readAllStandardError();
     co_return result;
+}
+
+void stopAllChildProcesses(std::chrono::milliseconds grace) {
+    RunningPrograms& programs = runningPrograms();
+    programs.stopped = true;
+    for (QProcess* process : programs.processes) {
+        signalGroup(process, SIGTERM);
+        QTimer::singleShot(grace, process, [process] {
+            signalGroup(process, SIGKILL);
+            process->kill();
+        });
+    }
+}
+
+void allowChildProcesses() {
+    runningPrograms().stopped = false;
 }
 
 QString decodeOutput(const QByteArray& bytes) {

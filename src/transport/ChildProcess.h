@@ -25,5 +25,15 @@ struct ChildProcessResult {
 QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arguments,
                                                 std::chrono::milliseconds limit);
 
+// For quitting: ends every transfer program still running and starts no new one. Each gets
+// SIGTERM, and SIGKILL when it is still there after `grace`, both sent to its whole process
+// group (the programs it started itself go too). Callers waiting for a program resume as soon
+// as it has ended and throw SystemError, so that their temporary files go with them. Any
+// runChildProcess() from now on throws SystemError at once. Main thread only.
+void stopAllChildProcesses(std::chrono::milliseconds grace);
+// Lets runChildProcess() start programs again after a stop, for a controller made afresh in
+// the same process (tests make several, one after another).
+void allowChildProcesses();
+
 // Output bytes as text: UTF-8, or the empty text when the bytes are not valid UTF-8.
 QString decodeOutput(const QByteArray& bytes);

@@ -6,7 +6,6 @@
 #include "StoredPassword.h"
 #include "UrlPathEncoding.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -41,31 +40,25 @@ QByteArray quotedNetrcValue(const QString& value) {
     return quoted;
 }
 
-// Lines of curl's verbose output that only repeat what we sent or named ourselves: the
-// commands it echoes ("> STOR name"), the login directory the server reports and curl's
-// notes about the folders. File and folder names in them must not be taken for a verdict.
-bool repeatsOurOwnText(const QString& segment) {
-    return segment.startsWith(u"> ") || segment.startsWith(u"< 257 ") ||
-           segment.startsWith(u"* Entry path is ") ||
+// Lines of curl's verbose output that tell no failure: the commands it echoes ("> STOR name"),
+// the server's positive replies (1xx to 3xx: the greeting, "150 … name", the login directory),
+// and curl's notes about the folders. File and folder names and the greeting's words in them
+// must not be taken for a verdict.
+bool tellsNoFailure(const QString& segment) {
+    const bool positiveReply = segment.size() > 2 && segment.startsWith(u"< ") &&
+                               segment.at(2) >= u'1' && segment.at(2) <= u'3';
+    return positiveReply || segment.startsWith(u"> ") || segment.startsWith(u"* Entry path is ") ||
            segment.startsWith(u"* Remembering we are in dir ");
 }
 
-// The output cut into the pieces that curl writes as lines. Its progress meter rewrites its
-// line after carriage returns, and a verbose line may follow the meter on the same line, so
-// line feeds and carriage returns both end a piece and a meter in front of a verbose line is
-// cut off. Empty pieces and those that repeat our own text are left out.
+// The output cut into the pieces that curl writes as lines: line feeds and carriage returns
+// both end a piece. Empty pieces and those that tell no failure are left out. curl runs
+// without its progress meter, so every piece is one of its own lines as written.
 QStringList judgedSegments(const QString& text) {
-    // The meter's twelve columns; the last (the current speed) runs straight into the
-    // verbose line that follows it.
-    static const QRegularExpression meterThenLine(
-        QStringLiteral("^\\s*(?:\\S+\\s+){11}[0-9.]+[kMGTP]?(?=[*<>{}] )"));
     QStringList segments;
     for (const QString& line : text.split(u'\n')) {
-        for (QString segment : line.split(u'\r')) {
-            const QRegularExpressionMatch meter = meterThenLine.match(segment);
-            if (meter.hasMatch())
-                segment.remove(0, meter.capturedLength());
-            if (!segment.isEmpty() && !repeatsOurOwnText(segment))
+        for (const QString& segment : line.split(u'\r')) {
+            if (!segment.isEmpty() && !tellsNoFailure(segment))
                 segments.append(segment);
         }
     }
@@ -124,6 +117,18 @@ QString targetUrl(const UploadSettings& settings, const QString& remoteFileName)
            QString::number(settings.port) + encodeUrlPath(folder) + encodeUrlPath(remoteFileName);
 }
 
+std::optional<UploadError> refusal(const QString& host, const QString& username,
+                                   const QString& password) {
+    const auto hasControlCode = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+    };
+    if (hasControlCode(host) || hasControlCode(username) || hasControlCode(password))
+        return UploadError::uploadFailed(
+            QStringLiteral("The host name, the user name or the password contains a line break "
+                           "or another control character, which curl cannot take"));
+    return std::nullopt;
+}
+
 QByteArray netrcContents(const QString& host, const QString& username, const QString& password) {
     return "machine " + quotedNetrcValue(host) + "\nlogin " + quotedNetrcValue(username) +
            "\npassword " + quotedNetrcValue(password);
@@ -159,7 +164,8 @@ QStringList curlArguments(const UploadSettings& settings, const QString& localPa
     arguments << QStringLiteral("--globoff") << QStringLiteral("-T") << localPath
               << QStringLiteral("--netrc-file") << netrcPath << QStringLiteral("--max-time")
               << seconds(limits.curlMaxTime) << QStringLiteral("--connect-timeout")
-              << seconds(limits.curlConnectTimeout) << QStringLiteral("-v") << url;
+              << seconds(limits.curlConnectTimeout) << QStringLiteral("--no-progress-meter")
+              << QStringLiteral("-v") << url;
     return arguments;
 }
 
@@ -186,6 +192,12 @@ QString maskPassword(QString text, const QString& password) {
 std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
                                            const QString& standardError, int exitStatus,
                                            const QString& host, const QString& password) {
+    // curl's exit status is the verdict: 0 is an upload that went through, whatever the
+    // server's greeting, the file's name or a first address that refused said. The phrases
+    // only tell which failure a non-zero status was.
+    if (exitStatus == 0)
+        return std::nullopt;
+
     const QString fullOutput = standardOutput + u'\n' + standardError;
     const QStringList segments = judgedSegments(fullOutput);
 
@@ -221,9 +233,6 @@ std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
             return UploadError::uploadFailed(maskPassword(selected.join(u'\n'), password));
     }
 
-    if (exitStatus == 0)
-        return std::nullopt;
-
     QStringList lines;
     for (QString line : fullOutput.split(u'\n')) {
         if (line.endsWith(u'\r'))
@@ -244,6 +253,8 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
     const QString host = FtpUpload::cleanHost(settings.hostname);
     const QString url = FtpUpload::targetUrl(settings, remoteFileName);
     const QString password = co_await StoredPassword::load();
+    if (const auto refused = FtpUpload::refusal(host, settings.username, password))
+        throw *refused;
 
     // Removed when this call ends, whatever the outcome.
     const TemporaryFile netrc(QStringLiteral(".netrc_") + TemporaryFile::freshUuid(),

@@ -35,13 +35,21 @@ QString cleanRemoteFolder(const QString& remotePath);
 // folder gets a "/" in front, so that it follows the port as a path does.
 QString targetUrl(const UploadSettings& settings, const QString& remoteFileName);
 
+// Why an upload with these credentials must not start, or nothing when it may: curl cannot
+// read a host name, user name or password that holds a control character (a line feed, a
+// tab…) from its netrc file and would end without sending anything; a line feed in the host
+// would also split the netrc entry.
+std::optional<UploadError> refusal(const QString& host, const QString& username,
+                                   const QString& password);
+
 // The netrc entry: three lines (machine, login, password), each value double-quoted with
 // "\" and '"' escaped, so that blanks, quotes and backslashes in a password are taken as
 // they are.
 QByteArray netrcContents(const QString& host, const QString& username, const QString& password);
 
 // curl's arguments, in their fixed order. "--globoff" keeps curl from reading "[...]" or
-// "{...}" in the local file's name as a pattern.
+// "{...}" in the local file's name as a pattern; "--no-progress-meter" keeps the meter out of
+// the verbose output that is judged.
 QStringList curlArguments(const UploadSettings& settings, const QString& localPath,
                           const QString& netrcPath, const QString& url,
                           const TransferLimits& limits);
@@ -53,8 +61,9 @@ QString loggedCommandLine(const QStringList& arguments);
 // `text` with every occurrence of a non-empty password replaced by asterisks.
 QString maskPassword(QString text, const QString& password);
 
-// The outcome of a finished curl run: nothing for success, otherwise the error to throw
-// (every text taken from the output has the password masked).
+// The outcome of a finished curl run: nothing for exit status 0, otherwise the error to throw,
+// chosen by the phrases in the output (every text taken from the output has the password
+// masked).
 std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
                                            const QString& standardError, int exitStatus,
                                            const QString& host, const QString& password);

@@ -3,6 +3,9 @@
 #include "SystemError.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +24,14 @@ QString withoutEchoedCommands(const QString& output) {
         kept.append(line);
     }
     return kept.join(QLatin1Char('\n'));
+}
+
+// An output without its double-quoted spans: sftp quotes the paths it names in its messages
+// (`dest open "/up/timed out.png": Failure`), and a name must not be taken for a verdict.
+QString withoutQuotedPaths(const QString& output) {
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"\n]*\""));
+    QString kept = output;
+    return kept.remove(quoted);
 }
 
 QString quotedLiteral(const QString& text) {
@@ -61,12 +72,24 @@ namespace SftpCommands {
 
 std::optional<UploadError> refusal(const QString& localPath, const UploadSettings& settings,
                                    const QString& remoteFileName) {
-    if (hasLineBreak(localPath) || hasLineBreak(settings.remotePath) ||
-        hasLineBreak(remoteFileName))
+    const QStringList values{localPath, settings.remotePath, remoteFileName};
+    if (std::any_of(values.begin(), values.end(), hasLineBreak))
         return UploadError::uploadFailed(
             QStringLiteral("The file name or the remote folder contains a line break"));
+    if (std::any_of(values.begin(), values.end(),
+                    [](const QString& value) { return value.contains(QChar(u'\0')); }))
+        return UploadError::uploadFailed(
+            QStringLiteral("The file name or the remote folder contains a NUL character"));
     if (settings.username.startsWith(QLatin1Char('-')))
         return UploadError::uploadFailed(QStringLiteral("The user name must not begin with \"-\""));
+    const QStringList lines =
+        batchFileText(localPath, settings.remotePath, remoteFileName).split(QLatin1Char('\n'));
+    if (std::any_of(lines.begin(), lines.end(),
+                    [](const QString& line) { return line.toUtf8().size() > longestBatchLine; }))
+        return UploadError::uploadFailed(
+            QStringLiteral("The path of the file or of the remote folder is too long for sftp "
+                           "(at most %1 bytes a command)")
+                .arg(longestBatchLine));
     return std::nullopt;
 }
 
@@ -81,9 +104,14 @@ QString batchFileText(const QString& localPath, const QString& remotePath,
                       const QString& remoteFileName) {
     // Unquoted, a folder with a blank could never be entered.
     const QString folder = remotePath.isEmpty() ? QString() : quoteForBatch(remotePath);
-    return QStringLiteral("cd ") + folder + QLatin1Char('\n') + QStringLiteral("put ") +
-           quoteForBatch(localPath) + QLatin1Char(' ') + quoteForBatch(remoteFileName) +
-           QLatin1Char('\n') + QStringLiteral("bye");
+    // The local folder on a line of its own keeps the put line short; sftp stops at an lcd
+    // that fails, as at any other command. "./" keeps a name that begins with "-" from being
+    // read as an option of put.
+    const QFileInfo local(localPath);
+    return QStringLiteral("cd ") + folder + QLatin1Char('\n') + QStringLiteral("lcd ") +
+           quoteForBatch(local.absolutePath()) + QLatin1Char('\n') + QStringLiteral("put ") +
+           quoteForBatch(QStringLiteral("./") + local.fileName()) + QLatin1Char(' ') +
+           quoteForBatch(remoteFileName) + QLatin1Char('\n') + QStringLiteral("bye");
 }
 
 qint64 wholeSeconds(std::chrono::milliseconds limit) {
@@ -137,6 +165,18 @@ QString expectScriptText(const QString& batchPath, const UploadSettings& setting
         QStringLiteral("        puts \"Connection timed out\""),
         QStringLiteral("        exit 1"),
         QStringLiteral("    }"),
+        // sftp's echo of the first batch line: logged in. From here on only its end is
+        // awaited, so file and folder names in the echoed lines are never taken for a prompt.
+        // Listed first, it wins over a prompt's words that follow it in the same output.
+        QStringLiteral("    \"sftp> \" {"),
+        QStringLiteral("        expect {"),
+        QStringLiteral("            timeout {"),
+        QStringLiteral("                puts \"Connection timed out\""),
+        QStringLiteral("                exit 1"),
+        QStringLiteral("            }"),
+        QStringLiteral("            eof"),
+        QStringLiteral("        }"),
+        QStringLiteral("    }"),
         QStringLiteral("    \"password:\" {"),
         send,
         QStringLiteral("        exp_continue"),
@@ -171,19 +211,25 @@ std::optional<QString> findExpect(const QStringList& candidates) {
 }
 
 std::optional<UploadError> judgeKeyAttempt(const QString& standardError, int exitStatus) {
-    // The notice of a newly recorded host key is the one text that is not a failure.
-    if (!standardError.isEmpty() && !standardError.contains(QLatin1String("Permanently added")))
-        return UploadError::uploadFailed(standardError);
+    // sftp's exit status is the verdict: a server's login banner or any other notice on
+    // standard error does not undo an upload that went through.
     if (exitStatus == 0)
         return std::nullopt;
+    // The notice of a newly recorded host key says nothing about the failure.
+    if (!standardError.isEmpty() && !standardError.contains(QLatin1String("Permanently added")))
+        return UploadError::uploadFailed(standardError);
     return UploadError::uploadFailed(QStringLiteral("SFTP process exited with code ") +
                                      QString::number(exitStatus));
 }
 
 std::optional<UploadError> judgePasswordAttempt(const QString& standardOutput,
                                                 const QString& standardError, int exitStatus) {
-    const QString out = withoutEchoedCommands(standardOutput);
-    const QString err = withoutEchoedCommands(standardError);
+    // expect ends with sftp's own status: 0 is an upload that went through, whatever the
+    // output holds. The phrases only tell which failure a non-zero status was.
+    if (exitStatus == 0)
+        return std::nullopt;
+    const QString out = withoutQuotedPaths(withoutEchoedCommands(standardOutput));
+    const QString err = withoutQuotedPaths(withoutEchoedCommands(standardError));
     const auto either = [&](QLatin1String phrase) {
         return out.contains(phrase) || err.contains(phrase);
     };
@@ -192,8 +238,6 @@ std::optional<UploadError> judgePasswordAttempt(const QString& standardOutput,
     if (either(QLatin1String("Permission denied")) ||
         either(QLatin1String("Authentication failed")))
         return UploadError::authenticationFailed();
-    if (exitStatus == 0)
-        return std::nullopt;
     return UploadError::uploadFailed(QStringLiteral("SFTP authentication or upload failed"));
 }
 

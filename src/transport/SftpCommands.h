@@ -14,10 +14,15 @@
 // functions: nothing here touches files or runs programs.
 namespace SftpCommands {
 
+// The longest batch line, in bytes without its line feed, that sftp reads whole together with
+// its line feed (into 2,048 bytes); it runs the rest of a longer line as a command of its own.
+inline constexpr qsizetype longestBatchLine = 2046;
+
 // Why an upload with these values must not start, or nothing when it may. A line break in
 // the local path, the remote folder or the remote file name would add a command to the
-// batch file; a user name beginning with "-" would make sftp read the destination as an
-// option.
+// batch file, and sftp cannot read a NUL in it; a user name beginning with "-" would make
+// sftp read the destination as an option; a batch line longer than longestBatchLine would be
+// cut in two.
 std::optional<UploadError> refusal(const QString& localPath, const UploadSettings& settings,
                                    const QString& remoteFileName);
 
@@ -26,7 +31,8 @@ std::optional<UploadError> refusal(const QString& localPath, const UploadSetting
 QString quoteForBatch(const QString& text);
 
 // The batch file both paths give to sftp: enter the remote folder (nothing to enter when it
-// is empty), put the file under its remote name, leave. Three lines, no line feed at the end.
+// is empty), enter the local file's folder, put the file under its remote name, leave. Four
+// lines, no line feed at the end.
 QString batchFileText(const QString& localPath, const QString& remotePath,
                       const QString& remoteFileName);
 
@@ -42,7 +48,8 @@ QStringList keyArguments(const QString& batchPath, const UploadSettings& setting
 QString escapeForExpect(const QString& text);
 
 // The expect script of the password path: spawns sftp with the batch file, answers the
-// password prompts and ends with sftp's own exit status.
+// password prompts until sftp echoes its first batch line, then waits for sftp's end and ends
+// with sftp's own exit status.
 QString expectScriptText(const QString& batchPath, const UploadSettings& settings,
                          const QString& password, const TransferLimits& limits);
 
@@ -51,13 +58,15 @@ QStringList expectPaths();
 // The first of `candidates` at which an entry exists.
 std::optional<QString> findExpect(const QStringList& candidates = expectPaths());
 
-// The verdict on the key attempt from sftp's standard error and exit status; nothing when
-// the upload succeeded.
+// The verdict on the key attempt: nothing for exit status 0, whatever standard error holds;
+// otherwise the error, carrying standard error (or the exit status when it holds no more than
+// the notice of a newly recorded host key).
 std::optional<UploadError> judgeKeyAttempt(const QString& standardError, int exitStatus);
 
-// The verdict on the password attempt from expect's output and exit status; nothing when the
-// upload succeeded. Lines in which expect and sftp echo our own commands ("spawn …",
-// "sftp> …") are not searched for phrases: they carry our file and folder names.
+// The verdict on the password attempt: nothing for exit status 0, whatever the output holds;
+// otherwise the error, chosen by the phrases in expect's output. Lines in which expect and
+// sftp echo our own commands ("spawn …", "sftp> …") and the paths that sftp's messages quote
+// are not searched for phrases: they carry our file and folder names.
 std::optional<UploadError> judgePasswordAttempt(const QString& standardOutput,
                                                 const QString& standardError, int exitStatus);
 

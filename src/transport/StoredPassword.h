@@ -7,9 +7,9 @@
 namespace StoredPassword {
 
 // The stored server password, the empty text when there is none or the store cannot be
-// read. The secret-store call runs on a worker thread of the global thread pool (a call
-// takes a few milliseconds and, with many uploads starting at once, queues behind the
-// others on the store's one connection); the caller resumes on its own thread.
+// read. The secret-store call runs on the password's worker thread (PasswordQueue), after
+// every password change asked for before it, so an upload or a connection test started
+// after the password was changed uses the new one; the caller resumes on its own thread.
 QCoro::Task<QString> load();
 
 } // namespace StoredPassword

@@ -1,10 +1,116 @@
 #include "GeneralSettingsContent.h"
 
-#include "AppState.h"
+#include "BuildInfo.h"
+#include "LaunchAtLogin.h"
+#include "SettingsCard.h"
 #include "SettingsDraft.h"
+#include "SettingsTheme.h"
+#include "SystemSettings.h"
+#include "TabPage.h"
 
-GeneralSettingsContent::GeneralSettingsContent(AppState& appState, SettingsDraft& draft,
-                                               QWidget* parent)
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QVBoxLayout* column(QWidget* widget, int spacing) {
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+// A caption on the left and its value on the right.
+QLabel* addValueRow(QVBoxLayout* rows, const QString& caption, const QString& value,
+                    QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(
+        SettingsTheme::makeLabel(caption, 11, parent, SettingsTheme::secondary(parent->palette())));
+    row->addStretch(1);
+    QLabel* label = SettingsTheme::makeLabel(value, 11, parent, QColor(), QFont::Normal, true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(label);
+    rows->addLayout(row);
+    return label;
+}
+
+// What the program needs, with the symbol on the left and the reason on the right.
+void addNeedRow(QVBoxLayout* rows, const QString& symbol, const QString& need,
+                const QString& reason, QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    const QColor secondary = SettingsTheme::secondary(parent->palette());
+    row->addWidget(SettingsTheme::makeSymbol(symbol, 11, secondary, 16, parent));
+    row->addWidget(SettingsTheme::makeLabel(need, 11, parent));
+    row->addStretch(1);
+    row->addWidget(SettingsTheme::makeLabel(reason, 10, parent, secondary));
+    rows->addLayout(row);
+}
+
+} // namespace
+
+GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, QWidget* parent)
     : QWidget(parent)
-    , m_appState(appState)
-    , m_draft(draft) {}
+    , m_draft(draft)
+    , m_cards(TabPage::make(this)) {
+    // Startup.
+    auto* startup = new QWidget;
+    QVBoxLayout* startupLayout = column(startup, 12);
+    m_launchAtLogin = new QCheckBox(QStringLiteral("Launch at Login"), startup);
+    m_launchAtLogin->setFont(SettingsTheme::font(12));
+    startupLayout->addWidget(m_launchAtLogin);
+    startupLayout->addWidget(
+        SettingsTheme::makeLabel(QStringLiteral("Automatically start Pellidor when you log in"), 11,
+                                 startup, SettingsTheme::secondary(palette())));
+    m_cards->addWidget(
+        new SettingsCard(QStringLiteral("Startup"), QStringLiteral("power"), startup));
+
+    // About.
+    auto* about = new QWidget;
+    QVBoxLayout* aboutLayout = column(about, 8);
+    m_version = addValueRow(aboutLayout, QStringLiteral("Version"), BuildInfo::version(), about);
+    m_build = addValueRow(aboutLayout, QStringLiteral("Build"), BuildInfo::buildNumber(), about);
+    m_cards->addWidget(
+        new SettingsCard(QStringLiteral("About"), QStringLiteral("info.circle"), about));
+
+    // What the desktop has to offer: explanations only, nothing is checked.
+    auto* needs = new QWidget;
+    QVBoxLayout* needsLayout = column(needs, 10);
+    addNeedRow(needsLayout, QStringLiteral("keyboard"), QStringLiteral("X11 or XWayland"),
+               QStringLiteral("Required for global shortcuts"), needs);
+    addNeedRow(needsLayout, QStringLiteral("bell"), QStringLiteral("Notification Server"),
+               QStringLiteral("For upload status alerts"), needs);
+    needsLayout->addSpacing(4);
+    m_systemSettings = SettingsTheme::makeButton(QStringLiteral("Open System Settings"), 11, needs);
+    const std::optional<SystemSettings::Program> program = SystemSettings::find();
+    m_systemSettings->setEnabled(program.has_value());
+    m_systemSettings->setToolTip(
+        program ? QStringLiteral("Opens %1").arg(program->path.section(u'/', -1))
+                : QStringLiteral("No desktop settings program was found (such as "
+                                 "gnome-control-center, systemsettings or "
+                                 "xfce4-settings-manager)"));
+    needsLayout->addWidget(m_systemSettings, 0, Qt::AlignLeft);
+    m_cards->addWidget(
+        new SettingsCard(QStringLiteral("Requirements"), QStringLiteral("hand.raised"), needs));
+    // Cards from addCard() go between these and the closing stretch.
+    m_cards->addStretch(1);
+
+    // The switch takes effect at once. A reload shows what the system reports, without
+    // switching anything.
+    connect(m_launchAtLogin, &QCheckBox::clicked, this, [this](bool on) {
+        m_draft.setLaunchAtLogin(on);
+        LaunchAtLogin::setEnabled(on);
+    });
+    connect(&m_draft, &SettingsDraft::reloaded, this,
+            [this] { m_launchAtLogin->setChecked(m_draft.launchAtLogin()); });
+    connect(&m_draft, &SettingsDraft::edited, this,
+            [this] { m_launchAtLogin->setChecked(m_draft.launchAtLogin()); });
+    m_launchAtLogin->setChecked(m_draft.launchAtLogin());
+    connect(m_systemSettings, &QPushButton::clicked, this, [] { SystemSettings::open(); });
+}
+
+void GeneralSettingsContent::addCard(QWidget* card) {
+    m_cards->insertWidget(m_cards->count() - 1, card);
+}

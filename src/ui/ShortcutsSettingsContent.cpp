@@ -1,10 +1,182 @@
 #include "ShortcutsSettingsContent.h"
 
-#include "AppState.h"
+#include "KeyNames.h"
+#include "KeyboardShortcutView.h"
+#include "SettingsCard.h"
 #include "SettingsDraft.h"
+#include "SettingsTheme.h"
+#include "ShortcutRecorder.h"
+#include "ShortcutSuggestion.h"
+#include "TabPage.h"
+#include "TintedBox.h"
+#include "TipRow.h"
 
-ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsDraft& draft,
-                                                   QWidget* parent)
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using S = UploadSettings;
+using Modifier = S::KeyModifier;
+
+// The suggested combinations, each with the key "u".
+const QList<QList<Modifier>> suggestedModifiers{
+    {Modifier::command, Modifier::shift},
+    {Modifier::command, Modifier::option},
+    {Modifier::control, Modifier::shift},
+};
+
+TintedBox* orangeBox(QWidget* parent) {
+    return new TintedBox(
+        [](const QPalette&) { return SettingsTheme::withOpacity(SettingsTheme::orange(), 0.1); }, 6,
+        parent);
+}
+
+} // namespace
+
+ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& draft, QWidget* parent)
     : QWidget(parent)
-    , m_appState(appState)
-    , m_draft(draft) {}
+    , m_draft(draft)
+    , m_recorder(new ShortcutRecorder(this)) {
+    QVBoxLayout* cards = TabPage::make(this);
+
+    // Upload shortcut.
+    auto* upload = new QWidget;
+    auto* uploadLayout = new QVBoxLayout(upload);
+    uploadLayout->setContentsMargins(0, 0, 0, 0);
+    uploadLayout->setSpacing(14);
+    uploadLayout->addWidget(SettingsTheme::makeLabel(
+        QStringLiteral("Trigger upload from clipboard anywhere on the desktop"), 11, upload,
+        SettingsTheme::secondary(palette())));
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    auto* shown = new QVBoxLayout;
+    shown->setSpacing(4);
+    m_caption = SettingsTheme::makeLabel(QString(), 9, upload, QColor(), QFont::Medium);
+    shown->addWidget(m_caption, 0, Qt::AlignLeft);
+    m_shortcutView =
+        new KeyboardShortcutView(m_draft.settings().uploadClipboardShortcut, false, upload);
+    shown->addWidget(m_shortcutView, 0, Qt::AlignLeft);
+    m_placeholder = orangeBox(upload);
+    auto* placeholderLayout = new QHBoxLayout(m_placeholder);
+    placeholderLayout->setContentsMargins(12, 8, 12, 8);
+    placeholderLayout->addWidget(SettingsTheme::makeLabel(
+        QStringLiteral("Press keys..."), 11, m_placeholder, SettingsTheme::secondary(palette())));
+    shown->addWidget(m_placeholder, 0, Qt::AlignLeft);
+    row->addLayout(shown);
+    row->addStretch(1);
+    m_record = SettingsTheme::makeButton(QStringLiteral("Record"), 11, upload, QFont::Medium);
+    m_record->setIcon(SettingsTheme::tinted(SettingsTheme::icon(u"record.circle"), 12,
+                                            SettingsTheme::primary(palette()),
+                                            devicePixelRatioF()));
+    m_cancel = SettingsTheme::makeButton(QStringLiteral("Cancel"), 11, upload);
+    m_apply = SettingsTheme::makeButton(QStringLiteral("Apply"), 11, upload);
+    // Prominent: the accent colour behind white text while it can be pressed; disabled it
+    // looks like any disabled button.
+    QPalette prominent = m_apply->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        prominent.setColor(group, QPalette::Button, SettingsTheme::accent(prominent));
+        prominent.setColor(group, QPalette::ButtonText, Qt::white);
+    }
+    m_apply->setPalette(prominent);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addWidget(m_record);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_apply);
+    row->addLayout(buttons);
+    uploadLayout->addLayout(row);
+
+    m_hint = orangeBox(upload);
+    auto* hintLayout = new QHBoxLayout(m_hint);
+    hintLayout->setContentsMargins(10, 10, 10, 10);
+    hintLayout->addWidget(
+        SettingsTheme::makeSymbol(u"info.circle", 10, SettingsTheme::orange(), 12, m_hint));
+    hintLayout->addWidget(
+        SettingsTheme::makeLabel(QStringLiteral("Press your desired key combination"), 10, m_hint,
+                                 SettingsTheme::orange()),
+        1);
+    uploadLayout->addWidget(m_hint);
+    cards->addWidget(
+        new SettingsCard(QStringLiteral("Upload Shortcut"), QStringLiteral("command"), upload));
+
+    // Quick set.
+    auto* quick = new QWidget;
+    auto* quickLayout = new QHBoxLayout(quick);
+    quickLayout->setContentsMargins(0, 0, 0, 0);
+    quickLayout->setSpacing(8);
+    for (const QList<Modifier>& modifiers : suggestedModifiers) {
+        const S::KeyboardShortcut shortcut{QStringLiteral("u"), modifiers};
+        auto* suggestion = new ShortcutSuggestion(KeyNames::shortcutText(shortcut), quick);
+        quickLayout->addWidget(suggestion);
+        m_suggestions.append(suggestion);
+        // Set at once, whatever the recorder is doing; a later Apply overwrites it.
+        connect(suggestion, &QAbstractButton::clicked, this, [this, shortcut] {
+            m_draft.edit([&](S& s) { s.uploadClipboardShortcut = shortcut; });
+        });
+    }
+    quickLayout->addStretch(1);
+    cards->addWidget(new SettingsCard(QStringLiteral("Quick Set"), QStringLiteral("star"), quick));
+
+    // Tips.
+    auto* tips = new QWidget;
+    auto* tipsLayout = new QVBoxLayout(tips);
+    tipsLayout->setContentsMargins(0, 0, 0, 0);
+    tipsLayout->setSpacing(8);
+    tipsLayout->addWidget(new TipRow(QStringLiteral("command"),
+                                     QStringLiteral("Include at least one modifier key"), tips));
+    tipsLayout->addWidget(new TipRow(QStringLiteral("exclamationmark.triangle"),
+                                     QStringLiteral("Avoid system shortcuts (Ctrl+Q, Ctrl+W)"),
+                                     tips));
+    tipsLayout->addWidget(new TipRow(QStringLiteral("hand.raised"),
+                                     QStringLiteral("Needs an X11 session (or XWayland)"), tips));
+    cards->addWidget(new SettingsCard(QStringLiteral("Tips"), QStringLiteral("lightbulb"), tips));
+    cards->addStretch(1);
+
+    connect(m_record, &QPushButton::clicked, m_recorder, &ShortcutRecorder::record);
+    connect(m_cancel, &QPushButton::clicked, m_recorder, &ShortcutRecorder::cancel);
+    connect(m_apply, &QPushButton::clicked, this, [this] {
+        if (const std::optional<S::KeyboardShortcut> shortcut = m_recorder->apply())
+            m_draft.edit([&](S& s) { s.uploadClipboardShortcut = *shortcut; });
+    });
+    connect(m_recorder, &ShortcutRecorder::changed, this, &ShortcutsSettingsContent::showState);
+    connect(&m_draft, &SettingsDraft::edited, this, &ShortcutsSettingsContent::showState);
+    connect(&m_draft, &SettingsDraft::reloaded, this, &ShortcutsSettingsContent::showState);
+    showState();
+}
+
+void ShortcutsSettingsContent::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_recorder->setActive(true);
+}
+
+void ShortcutsSettingsContent::hideEvent(QHideEvent* event) {
+    m_recorder->setActive(false);
+    QWidget::hideEvent(event);
+}
+
+void ShortcutsSettingsContent::showState() {
+    const bool recording = m_recorder->isRecording();
+    const std::optional<QString>& key = m_recorder->recordedKey();
+    m_caption->setText(recording ? QStringLiteral("NEW") : QStringLiteral("CURRENT"));
+    QPalette captionPalette = m_caption->palette();
+    captionPalette.setColor(QPalette::WindowText, recording ? SettingsTheme::orange()
+                                                            : SettingsTheme::secondary(palette()));
+    m_caption->setPalette(captionPalette);
+
+    if (!recording)
+        m_shortcutView->setShortcut(m_draft.settings().uploadClipboardShortcut, false);
+    else if (key)
+        m_shortcutView->setShortcut({*key, m_recorder->recordedModifiers()}, true);
+    m_shortcutView->setVisible(!recording || key);
+    m_placeholder->setVisible(recording && !key);
+
+    m_record->setVisible(!recording);
+    m_cancel->setVisible(recording);
+    m_apply->setVisible(recording);
+    m_apply->setEnabled(key.has_value());
+    m_hint->setVisible(recording);
+}

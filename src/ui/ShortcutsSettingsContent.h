@@ -1,18 +1,51 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class AppState;
+class KeyboardShortcutView;
+class QLabel;
+class QPushButton;
 class SettingsDraft;
+class ShortcutRecorder;
+class ShortcutSuggestion;
 
-// The Shortcuts tab: the global shortcut and its recorder.
+// The Shortcuts tab: the clipboard shortcut, recorded from the keyboard or picked from three
+// suggestions. While the tab is shown its recorder filters the keys of the program's own
+// windows; while it records, every key press goes to it alone.
 class ShortcutsSettingsContent : public QWidget {
     Q_OBJECT
 
 public:
     ShortcutsSettingsContent(AppState& appState, SettingsDraft& draft, QWidget* parent = nullptr);
 
+    ShortcutRecorder* recorder() const { return m_recorder; }
+    QLabel* caption() const { return m_caption; }
+    KeyboardShortcutView* shortcutView() const { return m_shortcutView; }
+    QWidget* placeholder() const { return m_placeholder; }
+    QWidget* recordingHint() const { return m_hint; }
+    QPushButton* recordButton() const { return m_record; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    QPushButton* applyButton() const { return m_apply; }
+    const QList<ShortcutSuggestion*>& suggestions() const { return m_suggestions; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
-    AppState& m_appState;
+    // Shows the recorder's state and the draft's shortcut.
+    void showState();
+
     SettingsDraft& m_draft;
+    ShortcutRecorder* m_recorder;
+    QLabel* m_caption;
+    KeyboardShortcutView* m_shortcutView;
+    QWidget* m_placeholder;
+    QWidget* m_hint;
+    QPushButton* m_record;
+    QPushButton* m_cancel;
+    QPushButton* m_apply;
+    QList<ShortcutSuggestion*> m_suggestions;
 };

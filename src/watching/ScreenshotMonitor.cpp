@@ -276,6 +276,9 @@ void ScreenshotMonitor::rescan(Watched& watched) {
                QStringLiteral(" files in directory"));
 
     const QDir folder(watched.path);
+    // The lines of one rescan are written to the log together, in order: one write, however
+    // many names there are.
+    QStringList lines;
     for (const QString& name : *names) {
         if (watched.knownFiles.contains(name))
             continue;
@@ -287,17 +290,19 @@ void ScreenshotMonitor::rescan(Watched& watched) {
                              !name.startsWith(u'.'));
         if (!counts) {
             if (kind == ScreenshotName::Kind::otherImage && !watched.mentioned.contains(name)) {
-                Log::write(ScreenshotName::otherImageLine(name));
+                lines.append(ScreenshotName::otherImageLine(name));
                 watched.mentioned.insert(name);
             }
             continue;
         }
-        Log::write(QStringLiteral("✅ New screenshot detected: ") + name);
+        lines.append(QStringLiteral("✅ New screenshot detected: ") + name);
         watched.knownFiles.insert(name);
         Pending pending{name, folder.filePath(name), QFileInfo(folder.filePath(name)).size(), {}};
         pending.since.start();
         scheduleLook(std::move(pending));
     }
+    if (!lines.isEmpty())
+        Log::write(lines.join(u'\n'));
     emit rescanned(watched.path);
 }
 

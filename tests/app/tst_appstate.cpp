@@ -9,6 +9,7 @@
 #include "ScreenshotMonitor.h"
 #include "SshTestServer.h"
 #include "StdoutCapture.h"
+#include "StoredPassword.h"
 #include "TestSupport.h"
 #include "UploadService.h"
 #include "WatchedFolders.h"
@@ -101,6 +102,10 @@ private:
 
     std::unique_ptr<AppState> makeState(TransferLimits limits = {}) {
         auto state = std::make_unique<AppState>(nullptr, limits);
+        // Whether a password is stored is read off the interface thread: wait for the answer.
+        const bool stored = !KeychainHelper::loadPassword().value_or(QString()).isEmpty();
+        if (!QTest::qWaitFor([&] { return state->hasStoredPassword() == stored; }))
+            qWarning("the stored password was not seen in time");
         m_statuses.clear();
         connect(state.get(), &AppState::lastUploadStatusChanged, this,
                 [this](const QString& status) { m_statuses << status; });
@@ -203,6 +208,34 @@ private slots:
         QCOMPARE(state->isMonitoring(), false);
         QVERIFY(!state->screenshotMonitor());
         QCOMPARE(state->lastUploadStatus(), u"Monitoring stopped"_qs);
+        finish(state);
+    }
+
+    void storedPasswordFollowsTheLastText_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("one after another") << QStringList{u"first"_qs, u"second"_qs, u"third"_qs};
+        QTest::newRow("ending empty") << QStringList{u"kept"_qs, u""_qs};
+        QTest::newRow("empty, then one") << QStringList{u""_qs, u"after empty"_qs};
+        QStringList typing;
+        for (int i = 1; i <= 40; ++i)
+            typing << u"typed password"_qs.left(i % 15);
+        QTest::newRow("typed key by key") << typing;
+    }
+
+    // storePassword returns at once and the flag follows each text; a read started after the
+    // last call, as an upload or a connection test makes it, gets that text, and the store
+    // ends holding it.
+    void storedPasswordFollowsTheLastText() {
+        QFETCH(QStringList, texts);
+        QVERIFY(KeychainHelper::savePassword(u"before"_qs));
+        auto state = makeState();
+        for (const QString& text : texts) {
+            state->storePassword(text);
+            QCOMPARE(state->hasStoredPassword(), !text.isEmpty());
+        }
+        QCOMPARE(TestSupport::await(StoredPassword::load()), texts.last());
+        QCOMPARE(KeychainHelper::loadPassword().value_or(u"<none>"_qs), texts.last());
+        QCOMPARE(state->hasStoredPassword(), !texts.last().isEmpty());
         finish(state);
     }
 

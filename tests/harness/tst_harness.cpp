@@ -2,6 +2,9 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -42,11 +45,53 @@ private slots:
                  qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_HOME"));
     }
 
+    // On the machine itself (its own account files, which the harness binds at a private path
+    // before it puts the test's copies over them) the test account is no usable login: no login shell, locked password,
+    // and no password kept anywhere.
+    void testAccountLeavesNoUsableLogin() {
+        if (!TestSupport::hasPrivateNamespace())
+            QSKIP("needs root for the test account");
+        const QByteArray account = qgetenv("PELLIDOR_TEST_ACCOUNT");
+        const auto entry = [&](const QString& file) -> QList<QByteArray> {
+            QFile database(qEnvironmentVariable("PELLIDOR_TEST_MACHINE_ETC") + u'/' + file);
+            if (!database.open(QIODevice::ReadOnly))
+                return {};
+            for (const QByteArray& line : database.readAll().split('\n'))
+                if (line.startsWith(account + ':'))
+                    return line.split(':');
+            return {};
+        };
+        const QList<QByteArray> user = entry(QStringLiteral("passwd"));
+        const QList<QByteArray> secret = entry(QStringLiteral("shadow"));
+        QCOMPARE(user.size(), 7);
+        QCOMPARE(user.at(6), QByteArray("/usr/sbin/nologin"));
+        QVERIFY(secret.size() > 1);
+        QCOMPARE(secret.at(1), QByteArray("!"));
+        QVERIFY(!QFile::exists(QStringLiteral("/var/lib/pellidor-tests")));
+
+        // Inside the test, the account has the password it was given, and no shell either.
+        const passwd* inside = getpwnam(account.constData());
+        QVERIFY(inside);
+        QCOMPARE(QByteArray(inside->pw_shell), QByteArray("/usr/sbin/nologin"));
+        QFile shadow(QStringLiteral("/etc/shadow"));
+        QVERIFY(shadow.open(QIODevice::ReadOnly));
+        const QByteArray hashed = shadow.readAll();
+        QVERIFY(hashed.contains('\n' + account + ":$6$") || hashed.startsWith(account + ":$6$"));
+    }
+
     void desktopServicesWhenAsked() {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QSKIP("this variant runs without an X server");
+            QSKIP("this variant runs without a desktop");
         QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
             QStringLiteral("org.freedesktop.Notifications")));
+        // Tray items register with the watcher only once it knows a host that shows them.
+        const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+        QDBusInterface properties(watcher, QStringLiteral("/StatusNotifierWatcher"),
+                                  QStringLiteral("org.freedesktop.DBus.Properties"));
+        const QDBusReply<QDBusVariant> host = properties.call(
+            QStringLiteral("Get"), watcher, QStringLiteral("IsStatusNotifierHostRegistered"));
+        QVERIFY2(host.isValid(), qPrintable(host.error().message()));
+        QCOMPARE(host.value().variant().toBool(), true);
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <csignal>
@@ -135,12 +136,6 @@ private Q_SLOTS:
         lockLoginCollection();
         QVERIFY(!KeychainHelper::loadPassword());
         QVERIFY(!KeychainHelper::savePassword("new"));
-        UploadSettings settings;
-        settings.hostname = "h";
-        settings.username = "u";
-        settings.publicURLBase = "https://x/";
-        QVERIFY(!settings.isValid());
-        QCOMPARE(settings.password(), QString());
 
         // A marker call, so that everything before it has reached the monitor.
         busCall({"--dest=org.freedesktop.secrets", "/org/freedesktop/secrets",
@@ -160,13 +155,18 @@ private Q_SLOTS:
         legacy["hostname"] = "legacy.example.org";
         legacy["password"] = "only copy";
         const QByteArray bytes = QJsonDocument(legacy).toJson(QJsonDocument::Compact);
+        const QString standard = config + "/org.pellidor.Pellidor.conf";
         {
-            QSettings file(config + "/org.pellidor.Pellidor.conf", QSettings::IniFormat);
+            QSettings file(standard, QSettings::IniFormat);
             file.setValue("uploadSettings", bytes);
         }
+        QVERIFY(QFile::setPermissions(standard, QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadGroup | QFile::ReadOther));
 
         LogCapture log;
         const UploadSettings loaded = UploadSettings::load();
+        // The refusal comes back on the event loop, once the store has answered.
+        QTRY_COMPARE_WITH_TIMEOUT(log.lines().size(), 3, generousMs);
         const QStringList lines = log.lines();
         QCOMPARE(lines.mid(0, 2),
                  (QStringList{"No saved settings found, using defaults",
@@ -176,10 +176,12 @@ private Q_SLOTS:
         QVERIFY(!lines[2].contains(u"only copy"));
         QCOMPARE(loaded.hostname, QStringLiteral("legacy.example.org"));
         QVERIFY(!QFile::exists(config + "/org.pellidor.Pellidor.settings.conf"));
-        QCOMPARE(QSettings(config + "/org.pellidor.Pellidor.conf", QSettings::IniFormat)
-                     .value("uploadSettings")
-                     .toByteArray(),
+        QCOMPARE(QSettings(standard, QSettings::IniFormat).value("uploadSettings").toByteArray(),
                  bytes);
+        // The password stays in the clear there: for its owner's eyes only.
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(standard).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0600));
     }
 
     void serviceThatDoesNotAnswer() {

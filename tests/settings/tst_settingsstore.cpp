@@ -2,6 +2,7 @@
 // real secret store: every branch of load() with its log lines in order, the migration of
 // the older layout, save(), and files that cannot be written.
 #include "LogCapture.h"
+#include "PasswordQueue.h"
 #include "PreferenceDomain.h"
 #include "SecretToolItem.h"
 #include "TestSupport.h"
@@ -14,6 +15,8 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using S = UploadSettings;
 
@@ -64,6 +67,20 @@ S customRecord() {
 QStringList saveLines(const S& s) {
     return {"✅ Settings saved successfully:", "   - Hostname: " + s.hostname,
             "   - Protocol: " + rawValue(s.serverType), "   - Port: " + QString::number(s.port)};
+}
+
+// The permission bits of a file.
+mode_t fileMode(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
+                                                                     : mode_t(-1);
+}
+
+// Lets a migration that load() started run to its end: its secret-store step is ahead of this
+// read on the password's worker, and its last step was posted to the event loop by then.
+void settleMigration() {
+    PasswordQueue::load().waitForFinished();
+    QCoreApplication::processEvents();
 }
 
 // A legacy object: the current one with the password inside.
@@ -221,23 +238,40 @@ private Q_SLOTS:
 
     void migrationMovesThePassword_data() {
         QTest::addColumn<QString>("password");
-        QTest::newRow("password") << QStringLiteral("pä ss \"wörd\" ⌘");
-        QTest::newRow("empty password") << QString("");
+        QTest::addColumn<QByteArray>("storedBefore"); // null: no item
+        QTest::addColumn<QByteArray>("storedAfter");
+        const QString legacy = QStringLiteral("pä ss \"wörd\" ⌘");
+        QTest::newRow("password") << legacy << QByteArray() << legacy.toUtf8();
+        QTest::newRow("empty password") << QString("") << QByteArray() << QByteArray("");
+        // One typed since then is newer than the old record's, and stays.
+        QTest::newRow("a password is stored already")
+            << legacy << QByteArray("typed since") << QByteArray("typed since");
+        QTest::newRow("an empty one is stored") << legacy << QByteArray("") << legacy.toUtf8();
     }
 
     void migrationMovesThePassword() {
         QFETCH(QString, password);
+        QFETCH(QByteArray, storedBefore);
+        if (!storedBefore.isNull())
+            QVERIFY(SecretToolItem::store(storedBefore));
         const S record = customRecord();
         store(standardPath(), withPassword(record.toJson(), password));
+        QVERIFY(::chmod(QFile::encodeName(standardPath()).constData(), 0644) == 0);
 
         LogCapture log;
         const S loaded = S::load();
+        QCOMPARE(loaded.toJson(), record.toJson());
+        // The old record is rewritten once the secret store has the password, on the event
+        // loop; until then only its owner may read the file that holds it.
+        QCOMPARE(fileMode(standardPath()), mode_t(0600));
+        QVERIFY(!QFile::exists(suitePath()));
+        settleMigration();
         const QStringList lines = log.lines();
         QCOMPARE(lines, QStringList({"No saved settings found, using defaults",
                                      "Found settings in standard UserDefaults, migrating..."}) +
                             saveLines(record));
-        QCOMPARE(loaded.toJson(), record.toJson());
-        QCOMPARE(SecretToolItem::lookup(), password.toUtf8());
+        QTEST(SecretToolItem::lookup(), "storedAfter");
+        QCOMPARE(SecretToolItem::count(), 1);
         if (!password.isEmpty()) {
             QVERIFY(!lines.join(u'\n').contains(password));
             QVERIFY(!fileBytes(suitePath()).contains("pä ss"));
@@ -248,6 +282,23 @@ private Q_SLOTS:
             QCOMPARE(stored, record.toJson());
             QVERIFY(!QJsonDocument::fromJson(stored).object().contains(u"password"));
         }
+    }
+
+    void settingsSavedDuringTheMigrationStay() {
+        // The user saves before the secret store has answered: the older record must not
+        // come back over the newer one.
+        const S record = customRecord();
+        store(standardPath(), withPassword(record.toJson(), QStringLiteral("old")));
+        LogCapture log;
+        S::load();
+        S changed = record;
+        changed.hostname = QStringLiteral("changed.example.org");
+        changed.save();
+        settleMigration();
+        QCOMPARE(SecretToolItem::lookup(), QByteArray("old"));
+        QCOMPARE(storedValue(suitePath()).toByteArray(), changed.toJson());
+        QCOMPARE(storedValue(standardPath()).toByteArray(), changed.toJson());
+        QCOMPARE(log.lines().count(u"✅ Settings saved successfully:"_qs), 1);
     }
 
     void unreadableLegacyData() {
@@ -316,6 +367,10 @@ private Q_SLOTS:
         QCOMPARE(QDir(configDir()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"org.pellidor.Pellidor.settings.conf"});
         QVERIFY(QSettings(suitePath(), QSettings::IniFormat).status() == QSettings::NoError);
+        // The suite, written first, holds the new record whole, and it is what a later start
+        // reads: the change is not lost with the older layout's copy.
+        QCOMPARE(storedValue(suitePath()).toByteArray(), customRecord().toJson());
+        QCOMPARE(S::load().toJson(), customRecord().toJson());
     }
 
     void readOnlyConfigFolder() {

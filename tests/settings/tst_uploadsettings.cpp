@@ -1,5 +1,5 @@
-// The settings record: raw values, the display string, validity against the real secret
-// store, and the stored JSON form, written and read strictly.
+// The settings record: raw values, the display string, validity (which never asks the real
+// secret store), and the stored JSON form, written and read strictly.
 #include "KeychainHelper.h"
 #include "SecretToolItem.h"
 #include "UploadSettings.h"
@@ -316,6 +316,119 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
     }
 
+    void storedFormOfEarlierVersions() {
+        // Written by an earlier version: "/" escaped, control characters as short escapes or
+        // \u00XX, DEL and everything non-ASCII as plain UTF-8. It reads the same and is
+        // written back byte for byte.
+        const QByteArray earlier = QByteArrayLiteral(
+            "{\"serverType\":\"FTPS (FTP with TLS)\",\"hostname\":\"ftp.example.org\","
+            "\"port\":-9223372036854775808,"
+            "\"username\":\"ünï \\\"quoted\\\" \\\\ back\\tslash\\n\\u0001\","
+            "\"remotePath\":\"\\/var\\/www\\/shots\\/\","
+            "\"publicURLBase\":\"https:\\/\\/example.org\\/s\\/?a=1&b=2\","
+            "\"usePassiveMode\":false,\"allowInsecureCertificates\":true,"
+            "\"tlsVersion\":\"Auto\",\"filenameStyle\":\"Timestamp\","
+            "\"addDateToFilename\":true,"
+            "\"randomFilenameConfig\":{\"length\":9223372036854775807,"
+            "\"useLowercase\":false,\"useUppercase\":true,\"useNumbers\":false,"
+            "\"useSymbols\":true,\"customSymbols\":\"👍🏽é🇩🇪\"},"
+            "\"uploadClipboardShortcut\":{\"key\":\"ß\",\"modifiers\":[\"⇧\",\"⌃\",\"⇧\"]}}");
+        QString error;
+        const std::optional<S> read = S::fromJson(earlier, &error);
+        QVERIFY2(read, qPrintable(error));
+        QVERIFY(*read == unusualRecord());
+        QCOMPARE(read->toJson(), earlier);
+
+        S controls;
+        controls.hostname = QString::fromUtf8("\b\f\r\x1f\x7f</>\0", 9);
+        const QByteArray written = controls.toJson();
+        QVERIFY2(written.contains("\"hostname\":\"\\b\\f\\r\\u001f\x7f<\\/>\\u0000\""),
+                 written.constData());
+        QVERIFY(S::fromJson(written) == controls);
+    }
+
+    void exactNumbersAndNames_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<qint64>("port");
+        QTest::addColumn<qint64>("length");
+
+        const auto port = [](const char* text) {
+            return replaced(":22,", QByteArray(":" + QByteArray(text) + ",").constData());
+        };
+        QTest::newRow("leading dot") << port(".5") << false << qint64(0) << qint64(0);
+        QTest::newRow("leading dot, exponent") << port(".22e2") << false << qint64(0) << qint64(0);
+        QTest::newRow("plus sign") << port("+22") << false << qint64(0) << qint64(0);
+        QTest::newRow("leading zero") << port("022") << false << qint64(0) << qint64(0);
+        QTest::newRow("hexadecimal") << port("0x16") << false << qint64(0) << qint64(0);
+        QTest::newRow("beyond doubles") << port("1e400") << false << qint64(0) << qint64(0);
+        QTest::newRow("fraction with exponent")
+            << port("1.55e1") << false << qint64(0) << qint64(0);
+        QTest::newRow("smallest exponent, nonzero")
+            << port("1e-9223372036854775808") << false << qint64(0) << qint64(0);
+        QTest::newRow("19 digits by exponent") << port("1e19") << false << qint64(0) << qint64(0);
+        QTest::newRow("zero, smallest exponent")
+            << port("0.0e-9223372036854775808") << true << qint64(0) << qint64(8);
+        QTest::newRow("zero, exponent beyond 64 bits")
+            << port("0e99999999999999999999") << true << qint64(0) << qint64(8);
+        QTest::newRow("negative zero") << port("-0.000e+5") << true << qint64(0) << qint64(8);
+        QTest::newRow("exponent") << port("2.2e1") << true << qint64(22) << qint64(8);
+        QTest::newRow("negative exponent") << port("2200E-2") << true << qint64(22) << qint64(8);
+        QTest::newRow("largest by exponent")
+            << port("9.223372036854775807e18") << true << qint64(9223372036854775807) << qint64(8);
+        QTest::newRow("dotted top-level name is not the nested member")
+            << QByteArray(defaultJson.chopped(1) + R"(,"randomFilenameConfig.length":1.5})") << true
+            << qint64(22) << qint64(8);
+        QTest::newRow("nested port is not the top-level one")
+            << replaced("\"length\":8", "\"port\":1.5,\"length\":8") << true << qint64(22)
+            << qint64(8);
+    }
+
+    void exactNumbersAndNames() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, accepted);
+        QString error;
+        const std::optional<S> read = S::fromJson(json, &error);
+        QCOMPARE(bool(read), accepted);
+        if (!read) {
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QTEST(qint64(read->port), "port");
+        QTEST(qint64(read->randomFilenameConfig.length), "length");
+    }
+
+    void stringsReadExactlyOrNotAtAll_data() {
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<QString>("expected"); // null: refused
+
+        QTest::newRow("escaped pair") << QByteArray(R"("\ud83d\ude00")") << QStringLiteral("😀");
+        QTest::newRow("escaped NUL")
+            << QByteArray(R"("a\u0000b")") << QString::fromUtf16(u"a\0b", 3);
+        QTest::newRow("lone high surrogate") << QByteArray(R"("\ud800")") << QString();
+        QTest::newRow("lone low surrogate") << QByteArray(R"("\udc00x")") << QString();
+        QTest::newRow("high surrogate then text") << QByteArray(R"("\ud800\u0041")") << QString();
+        QTest::newRow("raw control character") << QByteArray("\"a\x01\"") << QString();
+        QTest::newRow("raw tab") << QByteArray("\"a\tb\"") << QString();
+        QTest::newRow("raw line feed") << QByteArray("\"a\nb\"") << QString();
+        QTest::newRow("raw NUL") << QByteArray("\"a\0b\"", 5) << QString();
+        QTest::newRow("unknown escape") << QByteArray(R"("\x41")") << QString();
+    }
+
+    void stringsReadExactlyOrNotAtAll() {
+        // Whatever is accepted saves and reads back as the same text.
+        QFETCH(QByteArray, member);
+        QFETCH(QString, expected);
+        const std::optional<S> read = S::fromJson(
+            replaced(R"("hostname":"")", QByteArray("\"hostname\":" + member).constData()));
+        QCOMPARE(bool(read), !expected.isNull());
+        if (!read)
+            return;
+        QCOMPARE(read->hostname, expected);
+        const std::optional<S> again = S::fromJson(read->toJson());
+        QVERIFY(again && *again == *read);
+    }
+
     void errorTextsNameNoValues() {
         // The reason names the member, never what it holds.
         QString error;
@@ -323,31 +436,42 @@ private Q_SLOTS:
         QVERIFY2(error.contains("serverType") && !error.contains("hunter2"), qPrintable(error));
     }
 
-    void validityReadsTheSecretStore() {
-        SecretToolItem::clear();
+    void validity_data() {
+        QTest::addColumn<QString>("hostname");
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<bool>("hasStoredPassword");
+        QTest::addColumn<QString>("publicURLBase");
+        QTest::addColumn<bool>("valid");
+        const QString url = QStringLiteral("https://example.org/");
+        QTest::newRow("complete") << "h"
+                                  << "me" << true << url << true;
+        QTest::newRow("blanks count, nothing is trimmed") << " "
+                                                          << " " << true << " " << true;
+        QTest::newRow("no host") << ""
+                                 << "me" << true << url << false;
+        QTest::newRow("no user") << "h"
+                                 << "" << true << url << false;
+        QTest::newRow("no stored password") << "h"
+                                            << "me" << false << url << false;
+        QTest::newRow("no public URL base") << "h"
+                                            << "me" << true << "" << false;
+        QTest::newRow("defaults") << ""
+                                  << "" << true << "" << false;
+    }
+
+    void validity() {
+        QFETCH(QString, hostname);
+        QFETCH(QString, username);
+        QFETCH(bool, hasStoredPassword);
+        QFETCH(QString, publicURLBase);
         S s;
+        s.hostname = hostname;
+        s.username = username;
+        s.publicURLBase = publicURLBase;
+        // The record never asks the secret store itself: a password stored there does not
+        // stand in for the caller's flag.
         QVERIFY(KeychainHelper::savePassword("pw"));
-        QVERIFY(!s.isValid()); // defaults: no host, user or public URL base
-
-        s.hostname = " ";
-        s.username = "me";
-        s.publicURLBase = "https://example.org/";
-        QVERIFY(s.isValid()); // nothing is trimmed
-        QCOMPARE(s.password(), QStringLiteral("pw"));
-
-        QVERIFY(KeychainHelper::savePassword(""));
-        QVERIFY(!s.isValid());
-        QCOMPARE(s.password(), QString());
-
-        SecretToolItem::clear();
-        QVERIFY(!s.isValid());
-        QCOMPARE(s.password(), QString());
-
-        // Read anew on every call: an item stored meanwhile by another client counts.
-        QVERIFY(SecretToolItem::store("from elsewhere"));
-        QVERIFY(s.isValid());
-        s.publicURLBase.clear();
-        QVERIFY(!s.isValid());
+        QTEST(s.isValid(hasStoredPassword), "valid");
         SecretToolItem::clear();
     }
 };

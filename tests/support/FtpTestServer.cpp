@@ -44,12 +44,13 @@ constexpr char openSslConfig[] = "openssl_conf = default_conf\n"
 
 } // namespace
 
-FtpTestServer::FtpTestServer(Security security, const QString& workFolder) {
+FtpTestServer::FtpTestServer(Security security, const QString& workFolder,
+                             const QByteArray& greeting) {
     // A port found free may be taken by someone else before vsftpd binds it: try again.
     for (int attempt = 0; attempt < 5 && !m_running; ++attempt) {
         const QString folder =
             QDir(workFolder).filePath(QStringLiteral("vsftpd-%1").arg(attempt + 1));
-        m_running = start(security, folder);
+        m_running = start(security, folder, greeting);
     }
 }
 
@@ -88,7 +89,7 @@ bool FtpTestServer::canRun(QString* reason) {
     return true;
 }
 
-bool FtpTestServer::start(Security security, const QString& folder) {
+bool FtpTestServer::start(Security security, const QString& folder, const QByteArray& greeting) {
     m_port = freeLoopbackPort();
     if (m_port == 0 || !QDir().mkpath(folder)) {
         m_error = QStringLiteral("no free port or work folder");
@@ -121,6 +122,8 @@ bool FtpTestServer::start(Security security, const QString& folder) {
                         "max_clients=0\n";
     config += "listen_port=" + QByteArray::number(m_port) + '\n';
     config += "secure_chroot_dir=" + QFile::encodeName(empty) + '\n';
+    if (!greeting.isEmpty())
+        config += "ftpd_banner=" + greeting + '\n';
 
     if (security == Security::implicitTls) {
         const QString certificate = dir.filePath(QStringLiteral("cert.pem"));

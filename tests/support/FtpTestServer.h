@@ -17,7 +17,8 @@ public:
         implicitTls // ftps://: TLS from the first byte, self-signed certificate, TLS 1.2 at most
     };
 
-    FtpTestServer(Security security, const QString& workFolder);
+    // `greeting`, when given, replaces vsftpd's own text after "220 " in its first reply.
+    FtpTestServer(Security security, const QString& workFolder, const QByteArray& greeting = {});
     ~FtpTestServer();
 
     FtpTestServer(const FtpTestServer&) = delete;
@@ -37,7 +38,7 @@ public:
     static bool canRun(QString* reason);
 
 private:
-    bool start(Security security, const QString& folder);
+    bool start(Security security, const QString& folder, const QByteArray& greeting);
 
     std::unique_ptr<QProcess> m_process;
     quint16 m_port = 0;

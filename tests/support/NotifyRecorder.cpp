@@ -1,6 +1,7 @@
 #include "NotifyRecorder.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 
 namespace {
 const QString serviceName = QStringLiteral("org.freedesktop.Notifications");
@@ -27,26 +28,27 @@ QStringList NotifyRecorder::summaries() const {
     return result;
 }
 
-uint NotifyRecorder::Notify(const QString& appName, uint replacesId, const QString&,
-                            const QString& summary, const QString& body, const QStringList&,
+uint NotifyRecorder::Notify(const QString& appName, uint replacesId, const QString& appIcon,
+                            const QString& summary, const QString& body, const QStringList& actions,
                             const QVariantMap& hints, int) {
     if (m_failing) {
         sendErrorReply(QStringLiteral("org.pellidor.Test.Refused"),
                        QStringLiteral("refused by the test"));
         return 0;
     }
-    m_calls.append(Call{appName, replacesId, summary, body, hints, m_nextId});
+    m_calls.append(Call{appName, replacesId, appIcon, summary, body, actions, hints, m_nextId});
     emit notified();
     return m_nextId++;
 }
 
 QStringList NotifyRecorder::GetCapabilities() {
+    ++m_capabilityQuestions;
     if (m_failing) {
         sendErrorReply(QStringLiteral("org.pellidor.Test.Refused"),
                        QStringLiteral("refused by the test"));
         return {};
     }
-    return {QStringLiteral("body"), QStringLiteral("sound")};
+    return m_capabilities;
 }
 
 QString NotifyRecorder::GetServerInformation(QString& vendor, QString& version,
@@ -58,3 +60,19 @@ QString NotifyRecorder::GetServerInformation(QString& vendor, QString& version,
 }
 
 void NotifyRecorder::CloseNotification(uint) {}
+
+void NotifyRecorder::invokeAction(uint id, const QString& actionKey) {
+    QDBusMessage signal =
+        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"), serviceName,
+                                   QStringLiteral("ActionInvoked"));
+    signal << id << actionKey;
+    m_bus.send(signal);
+}
+
+void NotifyRecorder::close(uint id, uint reason) {
+    QDBusMessage signal =
+        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"), serviceName,
+                                   QStringLiteral("NotificationClosed"));
+    signal << id << reason;
+    m_bus.send(signal);
+}

@@ -9,7 +9,8 @@
 
 // A notification server for tests: owns org.freedesktop.Notifications on the session bus over a
 // connection of its own (so calls really pass through the bus) and records every Notify call.
-// With `failing` set it answers every call with an error instead.
+// With `failing` set it answers every call with an error instead. It tells the capabilities it is
+// given, and sends the signals a server sends when the user acts on a notification.
 class NotifyRecorder : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -18,8 +19,10 @@ public:
     struct Call {
         QString appName;
         uint replacesId = 0;
+        QString appIcon;
         QString summary;
         QString body;
+        QStringList actions;
         QVariantMap hints;
         uint id = 0;
     };
@@ -32,6 +35,15 @@ public:
     const QList<Call>& calls() const { return m_calls; }
     QStringList summaries() const;
     void setFailing(bool failing) { m_failing = failing; }
+    // What GetCapabilities answers ("body" and "sound" unless told otherwise), and how often it
+    // was asked.
+    void setCapabilities(const QStringList& capabilities) { m_capabilities = capabilities; }
+    int capabilityQuestions() const { return m_capabilityQuestions; }
+
+    // The signals a server sends when the user chooses an action of notification `id`, and
+    // when the notification closes (reason 2: dismissed by the user).
+    void invokeAction(uint id, const QString& actionKey);
+    void close(uint id, uint reason = 2);
 
 public slots:
     uint Notify(const QString& appName, uint replacesId, const QString& appIcon,
@@ -50,4 +62,6 @@ private:
     bool m_failing = false;
     uint m_nextId = 1;
     QList<Call> m_calls;
+    QStringList m_capabilities{QStringLiteral("body"), QStringLiteral("sound")};
+    int m_capabilityQuestions = 0;
 };

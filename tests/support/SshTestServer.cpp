@@ -37,7 +37,7 @@ bool chownToAccount(const QString& path, const QString& account) {
 
 } // namespace
 
-SshTestServer::SshTestServer(const QString& folder, const QString& account)
+SshTestServer::SshTestServer(const QString& folder, const QString& account, const QString& banner)
     : m_folder(folder) {
     QDir().mkpath(m_folder);
     // sshd's privilege separation needs this folder; nothing else of the machine's ssh
@@ -53,7 +53,7 @@ SshTestServer::SshTestServer(const QString& folder, const QString& account)
     }
     // The port may be taken between probing and binding: try a few.
     for (int attempt = 0; attempt < 5 && !isRunning(); ++attempt)
-        start(account);
+        start(account, banner);
 }
 
 SshTestServer::~SshTestServer() {
@@ -76,25 +76,33 @@ bool SshTestServer::restart() {
     return launch();
 }
 
-bool SshTestServer::start(const QString& account) {
+bool SshTestServer::start(const QString& account, const QString& banner) {
     m_port = freeLoopbackPort();
     const QString config = m_folder + QStringLiteral("/sshd_config");
-    const QString text = QStringLiteral("Port %1\n"
-                                        "ListenAddress 127.0.0.1\n"
-                                        "HostKey %2/ssh_host_ed25519_key\n"
-                                        "PidFile %2/sshd.pid\n"
-                                        "UsePAM no\n"
-                                        "PermitRootLogin no\n"
-                                        "AllowUsers %3\n"
-                                        "PasswordAuthentication yes\n"
-                                        "KbdInteractiveAuthentication no\n"
-                                        "PubkeyAuthentication yes\n"
-                                        "AuthorizedKeysFile .ssh/authorized_keys\n"
-                                        "Subsystem sftp internal-sftp\n"
-                                        "MaxStartups 100\n"
-                                        "LogLevel VERBOSE\n")
-                             .arg(m_port)
-                             .arg(m_folder, account);
+    const QString bannerFile = m_folder + QStringLiteral("/banner");
+    if (!banner.isEmpty() && !writeFile(bannerFile, banner.toUtf8())) {
+        m_error = QStringLiteral("could not write the banner");
+        return false;
+    }
+    QString text = QStringLiteral("Port %1\n"
+                                  "ListenAddress 127.0.0.1\n"
+                                  "HostKey %2/ssh_host_ed25519_key\n"
+                                  "PidFile %2/sshd.pid\n"
+                                  "UsePAM no\n"
+                                  "PermitRootLogin no\n"
+                                  "AllowUsers %3\n"
+                                  "PasswordAuthentication yes\n"
+                                  "KbdInteractiveAuthentication no\n"
+                                  "PubkeyAuthentication yes\n"
+                                  "AuthorizedKeysFile .ssh/authorized_keys\n"
+                                  "Subsystem sftp internal-sftp\n"
+                                  "ForceCommand internal-sftp\n"
+                                  "MaxStartups 100\n"
+                                  "LogLevel VERBOSE\n")
+                       .arg(m_port)
+                       .arg(m_folder, account);
+    if (!banner.isEmpty())
+        text += QStringLiteral("Banner ") + bannerFile + u'\n';
     if (m_port == 0 || !writeFile(config, text.toUtf8())) {
         m_error = QStringLiteral("could not write the configuration");
         return false;
@@ -209,7 +217,8 @@ bool SshTestServer::setAccountPassword(const QString& folder, const QString& acc
     if (!found)
         return fail(QStringLiteral("no shadow entry for ") + account);
 
-    // Rewritten in place on later calls, so the binding stays on the same file.
+    // Rewritten in place when the harness (or an earlier call) has bound it already, so the
+    // binding stays on the same file.
     const QString copy = folder + QStringLiteral("/shadow");
     const bool bound = QFile::exists(copy);
     if (!writeFile(copy, lines.join('\n')) ||

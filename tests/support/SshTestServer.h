@@ -7,12 +7,14 @@
 
 // An OpenSSH server for one test, on a free loopback port, with its host key, configuration,
 // pid file and log in a folder of the test. Password and key logins for the test account
-// only (root logins are off, PAM is not used, so a wrong password fails at once). Stopped
-// when the object goes.
+// only (root logins are off, PAM is not used, so a wrong password fails at once), served by
+// sshd's own SFTP server alone: the account needs no login shell. Stopped when the object
+// goes.
 class SshTestServer {
 public:
-    // Starts sshd for `account`; isRunning() tells whether that worked, errorText() why not.
-    SshTestServer(const QString& folder, const QString& account);
+    // Starts sshd for `account`, showing `banner` before every login when it is not empty;
+    // isRunning() tells whether that worked, errorText() why not.
+    SshTestServer(const QString& folder, const QString& account, const QString& banner = {});
     ~SshTestServer();
 
     SshTestServer(const SshTestServer&) = delete;
@@ -45,7 +47,7 @@ public:
                                    const QString& password, QString* error = nullptr);
 
 private:
-    bool start(const QString& account);
+    bool start(const QString& account, const QString& banner);
     // Runs sshd with the configuration written by start() and waits until it answers.
     bool launch();
 

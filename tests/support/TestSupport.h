@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Small helpers shared by the test programs.
 namespace TestSupport {
 
@@ -18,5 +20,15 @@ int runProgram(const QString& program, const QStringList& arguments, QByteArray*
 // True when the harness has put the test in its private mount namespace (root only): the
 // password database then points ssh at the test's HOME, and name lookups stay local.
 bool hasPrivateNamespace();
+
+// Adds `name` with the IPv6 address ::1 (first) and the IPv4 address 127.0.0.1 to the hosts
+// file of the test's private mount namespace (a copy bound over /etc/hosts; the machine's file
+// is untouched). Servers that listen on 127.0.0.1 alone then refuse the first address a
+// client tries and serve the second. False outside the private namespace.
+bool addDualStackHostName(const QString& name);
+
+// Runs the event loop (a real one, never sleeping in between) until `done` is true or
+// `timeoutMs` has passed; returns `done()`.
+bool spinUntil(const std::function<bool()>& done, int timeoutMs);
 
 } // namespace TestSupport

@@ -1,6 +1,7 @@
 #include "AwaitTask.h"
 #include "ChildProcess.h"
 #include "PrivateTempDir.h"
+#include "SystemError.h"
 #include "UploadError.h"
 
 #include <QCoro/QCoroTask>
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include <sys/stat.h>
+
+#include <vector>
 
 using TestSupport::await;
 
@@ -59,6 +62,51 @@ private slots:
         QVERIFY(timedOut);
         QVERIFY2(clock.elapsed() < 1000, "the call waited for the program to end");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
+    }
+
+    // Quitting: every program under way ends with the programs it started, also one that
+    // ignores SIGTERM; its caller resumes with a SystemError; nothing starts afterwards until
+    // programs are allowed again.
+    void stoppingForQuitEndsEveryProgramAndItsGroup() {
+        const auto running = [](const QByteArray& marker) {
+            for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(marker))
+                    return true;
+            }
+            return false;
+        };
+        // Each starts a grandchild that is named by its marker; the second ignores SIGTERM.
+        const QList<std::pair<QString, QByteArray>> programs{
+            {QStringLiteral("sleep 31.25 & wait"), "31.25"},
+            {QStringLiteral("trap '' TERM; sleep 32.25 & wait"), "32.25"},
+        };
+        std::vector<QCoro::Task<ChildProcessResult>> tasks;
+        for (const auto& [script, marker] : programs)
+            tasks.push_back(runChildProcess(QStringLiteral("/bin/sh"),
+                                            {QStringLiteral("-c"), script},
+                                            std::chrono::seconds(60)));
+        QTRY_VERIFY(running("31.25") && running("32.25"));
+
+        stopAllChildProcesses(std::chrono::milliseconds(200));
+        for (auto& task : tasks) {
+            bool stopped = false;
+            try {
+                await(std::move(task));
+            } catch (const SystemError& error) {
+                stopped = error.description().contains(QStringLiteral("quitting"));
+            }
+            QVERIFY(stopped);
+        }
+        QVERIFY(!running("31.25"));
+        QVERIFY(!running("32.25"));
+
+        QVERIFY_THROWS_EXCEPTION(SystemError, await(runChildProcess(QStringLiteral("/bin/true"), {},
+                                                                    std::chrono::seconds(5))));
+        allowChildProcesses();
+        QCOMPARE(await(runChildProcess(QStringLiteral("/bin/true"), {}, std::chrono::seconds(5)))
+                     .exitStatus,
+                 0);
     }
 
     void aProgramThatCannotRunIsASystemError() {

@@ -24,7 +24,11 @@ using TestSupport::await;
 
 namespace {
 
-enum class Server { plain, tls };
+enum class Server { plain, tls, greeting };
+
+// A host name whose IPv6 address refuses (the servers listen on 127.0.0.1 alone) and whose
+// IPv4 address serves.
+const QString dualStackHost = QStringLiteral("pellidor-dual");
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -75,6 +79,7 @@ public:
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* peer = m_server.nextPendingConnection()) {
+                ++m_connections;
                 peer->write("220 ready\r\n");
                 connect(peer, &QTcpSocket::readyRead, peer, [this, peer] {
                     while (peer->canReadLine()) {
@@ -94,10 +99,12 @@ public:
     }
     quint16 port() const { return m_server.serverPort(); }
     const QString& password() const { return m_password; }
+    int connections() const { return m_connections; }
 
 private:
     QTcpServer m_server;
     QString m_password;
+    int m_connections = 0;
 };
 
 } // namespace
@@ -107,6 +114,7 @@ class FtpServerTest : public QObject {
 
     std::unique_ptr<FtpTestServer> m_plain;
     std::unique_ptr<FtpTestServer> m_tls;
+    std::unique_ptr<FtpTestServer> m_greeting; // plain, with a greeting that names errors
     std::unique_ptr<StdoutCapture> m_capture;
     QString m_files;
     QStringList m_secrets;
@@ -116,7 +124,10 @@ class FtpServerTest : public QObject {
         settings.serverType = server == Server::tls ? UploadSettings::ServerType::ftps
                                                     : UploadSettings::ServerType::ftp;
         settings.hostname = QStringLiteral("127.0.0.1");
-        settings.port = (server == Server::tls ? m_tls : m_plain)->port();
+        settings.port = (server == Server::tls        ? m_tls
+                         : server == Server::greeting ? m_greeting
+                                                      : m_plain)
+                            ->port();
         settings.username = FtpTestServer::account();
         settings.remotePath = QStringLiteral("/");
         settings.tlsVersion = UploadSettings::TLSVersion::v1_2;
@@ -159,6 +170,11 @@ private slots:
         m_tls = std::make_unique<FtpTestServer>(FtpTestServer::Security::implicitTls,
                                                 work + QStringLiteral("s"));
         QVERIFY2(m_tls->isRunning(), qPrintable(m_tls->errorText()));
+        m_greeting = std::make_unique<FtpTestServer>(
+            FtpTestServer::Security::plain, work + QStringLiteral("g"),
+            "Welcome. Report errors to ftp-admin@example.org; Access denied to strangers.");
+        QVERIFY2(m_greeting->isRunning(), qPrintable(m_greeting->errorText()));
+        QVERIFY(TestSupport::addDualStackHostName(dualStackHost));
         m_files = QDir(TestSupport::testRoot()).filePath(QStringLiteral("files"));
         QVERIFY(QDir().mkpath(m_files));
         m_secrets = {FtpTestServer::accountPassword()};
@@ -240,6 +256,41 @@ private slots:
         QCOMPARE(readAll(QDir(remoteFolder).filePath(remoteName)), contents);
     }
 
+    // Uploads that went through (curl exits 0) with outputs that hold the phrases of failures.
+    // Each twice in a row: a second contact must fare as the first.
+    void successIsNeverReportedAsFailure_data() {
+        QTest::addColumn<int>("server");
+        QTest::addColumn<QString>("hostname");
+        QTest::addColumn<QString>("remoteName");
+        const int plain = int(Server::plain);
+        QTest::newRow("greeting with error") << int(Server::greeting) << "127.0.0.1"
+                                             << "shot.png";
+        QTest::newRow("IPv6 refuses, IPv4 serves") << plain << dualStackHost << "shot.png";
+        QTest::newRow("IPv6 refuses, IPv4 serves, ftps")
+            << int(Server::tls) << dualStackHost << "shot.png";
+        QTest::newRow("names with the phrases")
+            << plain << "127.0.0.1"
+            << "Connection refused, Login incorrect 530, Operation timed out error.png";
+        QTest::newRow("nine words ending in a phrase")
+            << plain << "127.0.0.1"
+            << "a b c d e f g h 5* Connection refused.png";
+    }
+    void successIsNeverReportedAsFailure() {
+        QFETCH(int, server);
+        QFETCH(QString, hostname);
+        QFETCH(QString, remoteName);
+        UploadSettings settings = settingsFor(Server(server));
+        settings.hostname = hostname;
+        settings.allowInsecureCertificates = true;
+        settings.remotePath = QStringLiteral("phrases");
+        const QString remoteFolder = accountFolder(QStringLiteral("phrases"));
+        for (const QByteArray& contents : {QByteArray("first"), QByteArray("second")}) {
+            QCOMPARE(upload(settings, localFile(remoteName, contents), remoteName),
+                     QStringLiteral("success"));
+            QCOMPARE(readAll(QDir(remoteFolder).filePath(remoteName)), contents);
+        }
+    }
+
     void failuresAreReported_data() {
         QTest::addColumn<int>("server");
         QTest::addColumn<QString>("hostname");
@@ -313,6 +364,35 @@ private slots:
         QCOMPARE(upload(settings, localFile(QStringLiteral("g.png"), "g"), QStringLiteral("g.png")),
                  QStringLiteral("Authentication failed"));
         QCOMPARE(recorder.password(), password);
+    }
+
+    // curl cannot read them from its netrc file: refused before it runs, with a clear text.
+    void credentialsCurlCannotTakeAreRefused_data() {
+        QTest::addColumn<QString>("username"); // the account's when empty
+        QTest::addColumn<QString>("password");
+        QTest::newRow("line feed in the password") << ""
+                                                   << "first line\nsecond line";
+        QTest::newRow("tab in the password") << ""
+                                             << "a\tb";
+        QTest::newRow("line feed in the user name") << "sh\nots"
+                                                    << "pw";
+    }
+    void credentialsCurlCannotTakeAreRefused() {
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        m_secrets.append(password);
+        QVERIFY(KeychainHelper::savePassword(password));
+        LoginRecorder recorder;
+        UploadSettings settings = settingsFor(Server::plain);
+        settings.port = recorder.port();
+        if (!username.isEmpty())
+            settings.username = username;
+        QCOMPARE(upload(settings, localFile(QStringLiteral("c.png"), "c"), QStringLiteral("c.png")),
+                 QStringLiteral("Upload failed: The host name, the user name or the password "
+                                "contains a line break or another control character, which curl "
+                                "cannot take"));
+        QCoreApplication::processEvents();
+        QCOMPARE(recorder.connections(), 0);
     }
 
     void aSilentPeerTimesOut_data() {

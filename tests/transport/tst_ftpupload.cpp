@@ -20,39 +20,48 @@ QString described(const std::optional<UploadError>& error) {
     return error ? error->errorDescription() : QStringLiteral("success");
 }
 
-// What curl 7.88 -v writes for an upload that went through, with our own names in its
-// echoed commands and notes.
-QString successfulRun(const QString& folder, const QString& name, int dataPort) {
-    return QStringLiteral(
-               "  % Total    % Received % Xferd  Average Speed   Time    Time     Time  Current\n"
-               "                                 Dload  Upload   Total   Spent    Left  Speed\n"
-               "\r  0     0    0     0    0     0      0      0 --:--:-- --:--:-- --:--:--     "
-               "0*   Trying 127.0.0.1:2121...\n"
-               "* Connected to 127.0.0.1 (127.0.0.1) port 2121 (#0)\n"
-               "< 220 (vsFTPd 3.0.3)\r\n"
-               "> USER shots\r\n"
-               "< 331 Please specify the password.\r\n"
-               "> PASS hunter2\r\n"
-               "< 230 Login successful.\r\n"
-               "> PWD\r\n"
-               "< 257 \"/srv/error-530\" is the current directory\r\n"
-               "* Entry path is '/srv/error-530'\n"
-               "> CWD %1\r\n"
-               "< 250 Directory successfully changed.\r\n"
-               "> EPSV\r\n"
-               "< 229 Entering Extended Passive Mode (|||%3|)\r\n"
-               "* Connecting to 127.0.0.1 (127.0.0.1) port %3\n"
-               "> TYPE I\r\n"
-               "< 200 Switching to Binary mode.\r\n"
-               "\r  0     0    0     0    0     0      0      0 --:--:-- --:--:-- --:--:--     "
-               "0> STOR %2\r\n"
-               "< 150 Ok to send data.\r\n"
-               "* We are completely uploaded and fine\n"
-               "* Remembering we are in dir \"%1/\"\n"
-               "< 226 Transfer complete.\r\n"
-               "* Connection #0 to host 127.0.0.1 left intact\n")
-        .arg(folder, name, QString::number(dataPort));
+// What curl 7.88 -v --no-progress-meter writes for an upload that went through, with our own
+// names in its echoed commands and notes. `connecting` is how it reached the server and
+// `greeting` the server's first reply.
+QString successfulRun(const QString& folder, const QString& name, int dataPort,
+                      const QString& connecting = QStringLiteral("*   Trying 127.0.0.1:2121...\n"),
+                      const QString& greeting = QStringLiteral("< 220 (vsFTPd 3.0.3)\r\n")) {
+    return connecting + QStringLiteral("* Connected to 127.0.0.1 (127.0.0.1) port 2121 (#0)\n") +
+           greeting +
+           QStringLiteral("> USER shots\r\n"
+                          "< 331 Please specify the password.\r\n"
+                          "> PASS hunter2\r\n"
+                          "< 230 Login successful.\r\n"
+                          "> PWD\r\n"
+                          "< 257 \"/srv/error-530\" is the current directory\r\n"
+                          "* Entry path is '/srv/error-530'\n"
+                          "> CWD %1\r\n"
+                          "< 250 Directory successfully changed.\r\n"
+                          "> EPSV\r\n"
+                          "< 229 Entering Extended Passive Mode (|||%3|)\r\n"
+                          "* Connecting to 127.0.0.1 (127.0.0.1) port %3\n"
+                          "> TYPE I\r\n"
+                          "< 200 Switching to Binary mode.\r\n"
+                          "> STOR %2\r\n"
+                          "< 150 Ok to send data for %2.\r\n"
+                          "* We are completely uploaded and fine\n"
+                          "* Remembering we are in dir \"%1/\"\n"
+                          "< 226 Transfer complete.\r\n"
+                          "* Connection #0 to host 127.0.0.1 left intact\n")
+               .arg(folder, name, QString::number(dataPort));
 }
+
+// A host name with an IPv6 address that refuses and an IPv4 one that serves.
+const QString ipv6ThenIpv4 =
+    QStringLiteral("*   Trying [::1]:2121...\n"
+                   "* connect to ::1 port 2121 failed: Connection refused\n"
+                   "*   Trying 127.0.0.1:2121...\n");
+
+// A greeting of several lines that names errors.
+const QString greetingWithError =
+    QStringLiteral("< 220-Welcome to the upload service.\r\n"
+                   "< 220-Report errors to ftp-admin@example.org; Access denied to others.\r\n"
+                   "< 220 \r\n");
 
 } // namespace
 
@@ -153,6 +162,45 @@ private slots:
         QCOMPARE(FtpUpload::targetUrl(settings, name), url);
     }
 
+    // What curl cannot read from its netrc file ("control code detected", exit 26).
+    void credentialsCurlCannotTakeAreRefused_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("blanks, quotes, DEL and non-ASCII") << "127.0.0.1"
+                                                           << "s h\"o\\ts"
+                                                           << "a b\"c\\d\x7f ü ✓" << false;
+        QTest::newRow("line feed in the password") << "127.0.0.1"
+                                                   << "shots"
+                                                   << "two\nlines" << true;
+        QTest::newRow("carriage return in the password") << "127.0.0.1"
+                                                         << "shots"
+                                                         << "pw\r" << true;
+        QTest::newRow("tab in the password") << "127.0.0.1"
+                                             << "shots"
+                                             << "a\tb" << true;
+        QTest::newRow("other control code in the password") << "127.0.0.1"
+                                                            << "shots"
+                                                            << "a\x01" << true;
+        QTest::newRow("line feed in the host name") << "127.0.0.1\nmachine x"
+                                                    << "shots"
+                                                    << "pw" << true;
+        QTest::newRow("line feed in the user name") << "127.0.0.1"
+                                                    << "sh\nots"
+                                                    << "pw" << true;
+    }
+    void credentialsCurlCannotTakeAreRefused() {
+        QFETCH(QString, host);
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        QFETCH(bool, refused);
+        const auto verdict = refusal(host, username, password);
+        QCOMPARE(verdict.has_value(), refused);
+        if (refused)
+            QCOMPARE(verdict->kind(), UploadError::Kind::uploadFailed);
+    }
+
     void netrcValuesAreQuotedAndEscaped() {
         QCOMPARE(
             netrcContents(QStringLiteral("127.0.0.1"), QStringLiteral("shots"),
@@ -204,6 +252,7 @@ private slots:
                                                            "60",
                                                            "--connect-timeout",
                                                            "30",
+                                                           "--no-progress-meter",
                                                            "-v",
                                                            "ftp://h:21/a.png"};
         QCOMPARE(curlArguments(settings, QStringLiteral("/home/u/My Shots/a.png"),
@@ -233,7 +282,8 @@ private slots:
         QCOMPARE(
             loggedCommandLine(arguments),
             QStringLiteral("/usr/bin/curl --ftp-pasv --globoff -T \"/home/u/My Shots/a b.png\" "
-                           "[netrc-file] [netrc-file] --max-time 60 --connect-timeout 30 -v "
+                           "[netrc-file] [netrc-file] --max-time 60 --connect-timeout 30 "
+                           "--no-progress-meter -v "
                            "ftp://h:21/a%20b.png"));
     }
 
@@ -249,7 +299,7 @@ private slots:
         const QString refused = QStringLiteral(
             "Connection failed: Could not connect to server. Check hostname and port.");
 
-        // Our own names in curl's echoed commands and notes, and data ports, are no verdict.
+        // Exit status 0 is an upload that went through, whatever the output says.
         QTest::newRow("plain success")
             << "" << successfulRun("in", "a.png", 40000) << 0 << "success";
         QTest::newRow("530 in the file name")
@@ -261,6 +311,20 @@ private slots:
             << "success";
         QTest::newRow("530 in the data port")
             << "" << successfulRun("in", "a.png", 45301) << 0 << "success";
+        QTest::newRow("IPv6 refused, then IPv4")
+            << "" << successfulRun("in", "a.png", 40000, ipv6ThenIpv4) << 0 << "success";
+        QTest::newRow("greeting with error")
+            << ""
+            << successfulRun("in", "a.png", 40000, QStringLiteral("*   Trying 127.0.0.1:2121...\n"),
+                             greetingWithError)
+            << 0 << "success";
+        QTest::newRow("nine words ending in a phrase")
+            << "" << successfulRun("in", "a b c d e f g h 5* Connection refused.png", 40000) << 0
+            << "success";
+        QTest::newRow("a 530 reply with status 0")
+            << "Login incorrect."
+            << "< 530 Please login with USER and PASS.\r\nsome error\n"
+            << 0 << "success";
 
         QTest::newRow("certificate") << ""
                                      << "* SSL certificate problem: self-signed certificate\n"
@@ -271,12 +335,12 @@ private slots:
             << 67 << certificate;
         QTest::newRow("530 reply") << ""
                                    << "< 530 Please login with USER and PASS.\r\n"
-                                   << 0 << "Authentication failed";
+                                   << 67 << "Authentication failed";
         QTest::newRow("access denied") << ""
                                        << "* Access denied: 530\ncurl: (67) Access denied: 530\n"
                                        << 67 << "Authentication failed";
-        QTest::newRow("login incorrect, even with status 0") << "Login incorrect."
-                                                             << "" << 0 << "Authentication failed";
+        QTest::newRow("login incorrect on standard output") << "Login incorrect."
+                                                            << "" << 67 << "Authentication failed";
         QTest::newRow("refused") << ""
                                  << "* connect to 127.0.0.1 port 1 failed: Connection refused\n"
                                  << 7 << refused;
@@ -292,11 +356,30 @@ private slots:
                                    << 28 << "Connection timed out";
         QTest::newRow("error lines") << ""
                                      << "* first\nsome error here\r\n* upload FAILED\n* fine\n"
-                                     << 0 << "Upload failed: some error here\n* upload FAILED";
-        QTest::newRow("error lines with session reuse decided by status")
+                                     << 25 << "Upload failed: some error here\n* upload FAILED";
+        QTest::newRow("IPv6 and IPv4 both refused")
             << ""
-            << "* SSL re-using session ID\n* an error\n"
-            << 0 << "success";
+            << "*   Trying [::1]:1...\n* connect to ::1 port 1 failed: Connection refused\n"
+               "*   Trying 127.0.0.1:1...\n"
+               "* connect to 127.0.0.1 port 1 failed: Connection refused\n"
+               "* Failed to connect to dual port 1 after 0 ms: Couldn't connect to server\n"
+            << 7 << refused;
+        // The greeting's words are not an error line, nor an echoed name a connection failure.
+        QTest::newRow("greeting with error, then a missing folder")
+            << "" << greetingWithError + "> CWD nope\r\n< 550 Failed to change directory.\r\n"
+            << 9
+            << "Upload failed: FTP upload failed (exit code 9):\n"
+               "< 220-Welcome to the upload service.\n"
+               "< 220-Report errors to ftp-admin@example.org; Access denied to others.\n"
+               "< 220 \n> CWD nope\n< 550 Failed to change directory.";
+        QTest::newRow("nine words ending in a phrase, refused by the server")
+            << ""
+            << "> STOR a b c d e f g h 5* Connection refused.png\r\n"
+               "< 553 Could not create file.\r\n* Failed FTP upload: 553\n"
+            << 25
+            << "Upload failed: FTP upload failed (exit code 25):\n"
+               "> STOR a b c d e f g h 5* Connection refused.png\n"
+               "< 553 Could not create file.\n* Failed FTP upload: 553";
         QTest::newRow("error lines with session reuse and failure")
             << ""
             << "* SSL re-using session ID\n* an error\n"

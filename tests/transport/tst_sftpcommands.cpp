@@ -61,25 +61,31 @@ private slots:
         QTest::newRow("plain") << "/tmp/a.png"
                                << "/uploads"
                                << "a.png"
-                               << "cd \"/uploads\"\nput \"/tmp/a.png\" \"a.png\"\nbye";
+                               << "cd \"/uploads\"\nlcd \"/tmp\"\nput \"./a.png\" \"a.png\"\nbye";
         QTest::newRow("empty folder") << "/tmp/a.png"
                                       << ""
                                       << "a.png"
-                                      << "cd \nput \"/tmp/a.png\" \"a.png\"\nbye";
+                                      << "cd \nlcd \"/tmp\"\nput \"./a.png\" \"a.png\"\nbye";
         QTest::newRow("folder with a blank")
-            << "/tmp/a.png"
+            << "/tmp/My Shots/a b.png"
             << "My Shots"
             << "a.png"
-            << "cd \"My Shots\"\nput \"/tmp/a.png\" \"a.png\"\nbye";
+            << "cd \"My Shots\"\nlcd \"/tmp/My Shots\"\nput \"./a b.png\" \"a.png\"\nbye";
         QTest::newRow("quotes and backslashes everywhere")
-            << "/tmp/x\\y\".png"
+            << "/tmp/\"q\\/x\\y\".png"
             << "/up \"q\"\\"
             << "say \"hi\".png"
-            << "cd \"/up \\\"q\\\"\\\\\"\nput \"/tmp/x\\\\y\\\".png\" \"say \\\"hi\\\".png\"\nbye";
+            << "cd \"/up \\\"q\\\"\\\\\"\nlcd \"/tmp/\\\"q\\\\\"\n"
+               "put \"./x\\\\y\\\".png\" \"say \\\"hi\\\".png\"\nbye";
         QTest::newRow("folder kept as stored") << "/a"
                                                << " /up "
                                                << "b"
-                                               << "cd \" /up \"\nput \"/a\" \"b\"\nbye";
+                                               << "cd \" /up \"\nlcd \"/\"\nput \"./a\" \"b\"\nbye";
+        QTest::newRow("name read as an option") << "/tmp/-r.png"
+                                                << "/up"
+                                                << "-r.png"
+                                                << "cd \"/up\"\nlcd \"/tmp\"\nput \"./-r.png\" "
+                                                   "\"-r.png\"\nbye";
     }
     void batchFile() {
         QFETCH(QString, localPath);
@@ -123,6 +129,44 @@ private slots:
                                                 << "-oProxyCommand=touch /tmp/owned"
                                                 << "/"
                                                 << "a" << true;
+        const QString nul(QChar(u'\0'));
+        QTest::newRow("NUL in the local path") << "/a" + nul + "b"
+                                               << "me"
+                                               << "/"
+                                               << "a" << true;
+        QTest::newRow("NUL in the folder") << "/a"
+                                           << "me"
+                                           << "/up" + nul << "a" << true;
+        QTest::newRow("NUL in the name") << "/a"
+                                         << "me"
+                                         << "/" << nul + "a" << true;
+        // The lines as sftp reads them: 'cd "…"' is 5 bytes more than the folder,
+        // 'lcd "…"' 6 more than the local folder, 'put "./a" "…"' 12 more than the name.
+        const int longest = int(longestBatchLine);
+        QTest::newRow("longest remote folder")
+            << "/a"
+            << "me" << QString(longest - 5, u'f') << "a" << false;
+        QTest::newRow("remote folder one byte longer")
+            << "/a"
+            << "me" << QString(longest - 4, u'f') << "a" << true;
+        QTest::newRow("longest local folder") << u'/' + QString(longest - 7, u'l') + "/a"
+                                              << "me"
+                                              << "/"
+                                              << "a" << false;
+        QTest::newRow("local folder one byte longer") << u'/' + QString(longest - 6, u'l') + "/a"
+                                                      << "me"
+                                                      << "/"
+                                                      << "a" << true;
+        QTest::newRow("longest name") << "/a"
+                                      << "me"
+                                      << "/" << QString(longest - 12, u'n') << false;
+        QTest::newRow("name one byte longer") << "/a"
+                                              << "me"
+                                              << "/" << QString(longest - 11, u'n') << true;
+        QTest::newRow("length counted in bytes")
+            << "/a"
+            << "me"
+            << "/" << QString((longest - 11) / 2 + 1, u'ä') << true;
     }
     void refusal() {
         QFETCH(QString, localPath);
@@ -209,6 +253,15 @@ private slots:
             "        puts \"Connection timed out\"",
             "        exit 1",
             "    }",
+            "    \"sftp> \" {",
+            "        expect {",
+            "            timeout {",
+            "                puts \"Connection timed out\"",
+            "                exit 1",
+            "            }",
+            "            eof",
+            "        }",
+            "    }",
             "    \"password:\" {",
             "        send -- \"-pw\\\"\\$\\r\"",
             "        exp_continue",
@@ -235,7 +288,7 @@ private slots:
             expectScriptText({}, settingsFor({}, {}, {}), {}, shorter).split(QLatin1Char('\n'));
         QCOMPARE(lines.at(1), QStringLiteral("set timeout 2"));
         QVERIFY(lines.at(2).contains(QLatin1String(" -oConnectTimeout=1 ")));
-        QCOMPARE(lines.at(9), QStringLiteral("        send -- \"\\r\""));
+        QCOMPARE(lines.at(18), QStringLiteral("        send -- \"\\r\""));
     }
 
     void findExpectTakesTheFirstEntryThatExists() {
@@ -258,14 +311,22 @@ private slots:
         const QString added = QStringLiteral(
             "Warning: Permanently added '[127.0.0.1]:2222' (ED25519) to the list of known "
             "hosts.\n");
+        // A server's login banner reaches standard error on every login, also in batch mode.
+        const QString banner = QStringLiteral("Authorised use only. Report errors to "
+                                              "admin@example.org.\r\n");
         QTest::newRow("quiet success") << QString() << 0 << std::optional<UploadError>();
         QTest::newRow("first contact") << added << 0 << std::optional<UploadError>();
+        QTest::newRow("banner") << banner << 0 << std::optional<UploadError>();
+        QTest::newRow("first contact to a banner server")
+            << added + banner << 0 << std::optional<UploadError>();
         QTest::newRow("first contact, then a failure")
             << added << 1
             << std::optional(UploadError::uploadFailed("SFTP process exited with code 1"));
-        QTest::newRow("anything else on stderr fails even with status 0")
-            << "some notice\n"
-            << 0 << std::optional(UploadError::uploadFailed("some notice\n"));
+        QTest::newRow("banner, then a denial")
+            << banner + "me@127.0.0.1: Permission denied (publickey).\r\n"
+            << 255
+            << std::optional(UploadError::uploadFailed(
+                   banner + "me@127.0.0.1: Permission denied (publickey).\r\n"));
         QTest::newRow("denied") << "Permission denied (publickey,password).\r\n"
                                 << 255
                                 << std::optional(UploadError::uploadFailed(
@@ -304,8 +365,14 @@ private slots:
                                        << "" << 255 << timedOut;
         QTest::newRow("expect's own time-out") << "Connection timed out\r\n"
                                                << "" << 1 << timedOut;
-        QTest::newRow("timed out wins even over status 0") << "x timed out y"
-                                                           << "" << 0 << timedOut;
+        QTest::newRow("status 0 whatever the output says")
+            << "Authorised use only. Permission denied to anyone else.\r\n"
+               "me@h's password: \r\nx timed out y\r\n"
+            << "Authentication failed" << 0 << none;
+        QTest::newRow("a failure that quotes a name")
+            << "sftp> put \"/tmp/a.png\" \"timed out.png\"\r\n"
+               "dest open \"/up/timed out.png\": Failure\r\n"
+            << "" << 1 << failed;
         QTest::newRow("wrong password")
             << "me@h's password: \r\nPermission denied, please try again.\r\n"
             << "" << 2 << denied;

@@ -2,6 +2,7 @@
 #include "KeychainHelper.h"
 #include "LogCapture.h"
 #include "PrivateTempDir.h"
+#include "SftpCommands.h"
 #include "SftpUpload.h"
 #include "SshTestServer.h"
 #include "StdoutCapture.h"
@@ -37,6 +38,10 @@ using TestSupport::await;
 namespace {
 
 const QString fallbackLine = QStringLiteral("SSH key auth failed, trying password: ");
+
+// A host name whose IPv6 address refuses (the servers listen on 127.0.0.1 alone) and whose
+// IPv4 address serves.
+const QString dualStackHost = QStringLiteral("pellidor-dual");
 
 // Short limits for the cases that wait on a silent peer.
 TransferLimits limitsOf(int connectMs, int sftpWaitMs, int expectWaitMs) {
@@ -81,6 +86,12 @@ private slots:
         m_server = std::make_unique<SshTestServer>(
             TestSupport::testRoot() + QStringLiteral("/sshd"), m_account);
         QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorText()));
+        // sshd sends its banner on every login; sftp writes it to standard error.
+        m_bannerServer = std::make_unique<SshTestServer>(
+            TestSupport::testRoot() + QStringLiteral("/sshd-banner"), m_account,
+            QStringLiteral("Authorised use only. Report errors to admin@example.org.\n"));
+        QVERIFY2(m_bannerServer->isRunning(), qPrintable(m_bannerServer->errorText()));
+        QVERIFY(TestSupport::addDualStackHostName(dualStackHost));
 
         m_localFile = TestSupport::testRoot() + QStringLiteral("/shot one.png");
         QFile file(m_localFile);
@@ -174,6 +185,17 @@ private slots:
             << ""
             << "uploads"
             << "timed out, Authentication failed.png" << success;
+        // The expect script's own prompts, in the batch lines that sftp echoes.
+        QTest::newRow("file named like the prompts")
+            << ""
+            << ""
+            << "uploads"
+            << "Permission denied password: x.png" << success;
+        QTest::newRow("file named like the prompts, the other way round")
+            << ""
+            << ""
+            << "uploads"
+            << "password: Permission denied.png" << success;
         QTest::newRow("wrong password")
             << ""
             << "wrong password"
@@ -209,6 +231,38 @@ private slots:
         else
             QVERIFY(!QFile::exists(arrived));
         QVERIFY(!logText().contains(fallbackLine));
+    }
+
+    // Uploads that go through, with keys or with the password, each twice in a row: the
+    // first contact's notice of the recorded host key must not hide what a second one says.
+    void successIsNeverReportedAsFailure_data() {
+        QTest::addColumn<bool>("banner");
+        QTest::addColumn<QString>("hostname");
+        QTest::addColumn<bool>("withKeys");
+        QTest::newRow("banner, keys") << true << "127.0.0.1" << true;
+        QTest::newRow("banner, password") << true << "127.0.0.1" << false;
+        QTest::newRow("IPv6 refuses, IPv4 serves, keys") << false << dualStackHost << true;
+        QTest::newRow("IPv6 refuses, IPv4 serves, password") << false << dualStackHost << false;
+    }
+    void successIsNeverReportedAsFailure() {
+        QFETCH(bool, banner);
+        QFETCH(QString, hostname);
+        QFETCH(bool, withKeys);
+        if (withKeys) {
+            useKeys(true);
+            storePassword(QStringLiteral("not the password")); // only the key can succeed
+        }
+        UploadSettings target = settings(QStringLiteral("uploads"));
+        target.hostname = hostname;
+        target.port = (banner ? m_bannerServer : m_server)->port();
+        for (const QString& name : {QStringLiteral("first.png"), QStringLiteral("second.png")}) {
+            QCOMPARE(upload(target, name), std::nullopt);
+            QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/") + name), m_payload);
+        }
+        // (Without a key, the first upload's known_hosts makes a .ssh entry, so the second
+        // tries keys first, as it should.)
+        if (withKeys)
+            QVERIFY2(!logText().contains(fallbackLine), qPrintable(logText()));
     }
 
     void aRefusedKeyFallsBackToThePassword() {
@@ -329,6 +383,55 @@ private slots:
         QVERIFY(!logText().contains(fallbackLine));
     }
 
+    // sftp reads a batch line of at most longestBatchLine bytes whole: a local folder that
+    // long is carried (its file stored under its remote name), a longer one refused.
+    void longLocalFoldersAreCarriedOrRefused_data() {
+        QTest::addColumn<int>("lcdLineBytes");
+        QTest::addColumn<bool>("withKeys");
+        const int longest = int(SftpCommands::longestBatchLine);
+        QTest::newRow("longest, keys") << longest << true;
+        QTest::newRow("longest, password") << longest << false;
+        QTest::newRow("one byte more") << longest + 1 << false;
+    }
+    void longLocalFoldersAreCarriedOrRefused() {
+        QFETCH(int, lcdLineBytes);
+        QFETCH(bool, withKeys);
+        if (withKeys)
+            useKeys(true);
+        // 'lcd "…"' holds six bytes more than the folder; no component over 255 bytes.
+        QString folder = TestSupport::testRoot() + QStringLiteral("/long");
+        while (lcdLineBytes - 6 - folder.size() > 256)
+            folder += u'/' + QString(150, u'd');
+        folder += u'/' + QString(lcdLineBytes - 6 - folder.size() - 1, u'e');
+        QCOMPARE(folder.toUtf8().size(), lcdLineBytes - 6);
+        QVERIFY(QDir().mkpath(folder));
+        const QString local = folder + QStringLiteral("/-r shot.png");
+        QFile::remove(local);
+        QVERIFY(QFile::copy(m_localFile, local));
+
+        std::optional<UploadError> verdict;
+        try {
+            await(UploadService().upload(local, settings(QStringLiteral("uploads")),
+                                         QStringLiteral("long.png")));
+        } catch (const UploadError& error) {
+            verdict = error;
+        }
+        const QString arrived = m_accountHome + QStringLiteral("/uploads/long.png");
+        if (lcdLineBytes > SftpCommands::longestBatchLine) {
+            QVERIFY(verdict);
+            QCOMPARE(verdict->kind(), UploadError::Kind::uploadFailed);
+            QVERIFY2(verdict->text().contains(QLatin1String("too long")),
+                     qPrintable(verdict->text()));
+            QVERIFY(!QFile::exists(arrived));
+        } else {
+            QCOMPARE(verdict, std::nullopt);
+            QCOMPARE(contentsOf(arrived), m_payload);
+            QCOMPARE(QDir(m_accountHome + QStringLiteral("/uploads")).entryList(QDir::Files),
+                     QStringList{QStringLiteral("long.png")});
+            QVERIFY(!logText().contains(fallbackLine));
+        }
+    }
+
     void withoutExpectNothingRuns() {
         QTemporaryDir nowhere;
         const QStringList candidates{nowhere.filePath(QStringLiteral("expect"))};
@@ -395,6 +498,7 @@ private:
     QString m_accountPassword;
     QString m_accountHome;
     std::unique_ptr<SshTestServer> m_server;
+    std::unique_ptr<SshTestServer> m_bannerServer;
     std::unique_ptr<LogCapture> m_capture;
     QString m_localFile;
     QByteArray m_payload;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "UploadSettings.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// The last uploads, newest first, kept in a JSON file so that a link can be found again after
+// the clipboard has moved on. The file is read once, when the history is made, and written
+// whole (to a new file that then takes the old one's place) on every change. It holds only
+// what the user was shown: the address, the name, the protocol and the time; never a
+// credential.
+class UploadHistory {
+public:
+    struct Entry {
+        // The public address exactly as it was copied to the clipboard.
+        QString url;
+        QString displayName;
+        UploadSettings::ServerType protocol = UploadSettings::ServerType::sftp;
+        // When the upload finished, in UTC.
+        QDateTime time;
+
+        bool operator==(const Entry&) const = default;
+    };
+
+    // How many entries are kept; older ones are dropped.
+    static constexpr qsizetype maxEntries = 100;
+
+    // The history kept in `filePath`. A file that is missing gives an empty history; one that
+    // cannot be read or parsed is moved aside (to the same name with ".bad" added) with one log
+    // line, and the history starts empty. When even that fails, the file is left as it is and
+    // nothing is written over it.
+    explicit UploadHistory(QString filePath);
+
+    // history.json in the application's data folder.
+    static QString defaultFilePath();
+
+    const QString& filePath() const { return m_filePath; }
+    // Newest first.
+    const QList<Entry>& entries() const { return m_entries; }
+
+    // Puts `entry` first, drops what goes beyond maxEntries and writes the file; false (with a
+    // log line) when the file could not be written. The entry is kept in memory either way.
+    bool add(Entry entry);
+    // Forgets every entry and writes the file.
+    bool clear();
+
+private:
+    bool save() const;
+
+    QString m_filePath;
+    QList<Entry> m_entries;
+    // False when a file we could not read is still in the way.
+    bool m_writable = true;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+// Whether the desktop has a tray to show an icon in, asked without making one: a
+// StatusNotifierItem host registered with the watcher on the session bus (KDE, GNOME with the
+// AppIndicator extension, most panels), or an XEmbed tray holding the X selection
+// _NET_SYSTEM_TRAY_S<screen>. Qt settles once per process, when its first tray icon is made,
+// whether it speaks to a StatusNotifierItem host; a program that finds no tray makes its icon
+// only once hostAppeared() tells that one is there.
+class TrayHostProbe : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TrayHostProbe(QObject* parent = nullptr);
+
+    // True when either kind of tray is there now. The bus is asked asynchronously.
+    QCoro::Task<bool> isHostPresent();
+
+signals:
+    // A StatusNotifierItem host has registered with the watcher.
+    void hostAppeared();
+
+private:
+    QCoro::Task<bool> hasStatusNotifierHost();
+    static bool hasXEmbedTray();
+    void onWatcherRegistered();
+};

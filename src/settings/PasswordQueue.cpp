@@ -1,0 +1,87 @@
+#include "PasswordQueue.h"
+
+#include "KeychainHelper.h"
+#include "SecretStore.h"
+
+#include <QPromise>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <type_traits>
+
+namespace {
+
+// One worker thread, so tasks run one at a time in the order they were queued (a pool runs
+// tasks of equal priority first in, first out).
+class Worker {
+public:
+    Worker() {
+        // The store is made before the pool, so it is destroyed after it: the pool's
+        // destructor waits for the writes still queued at exit, and those need the store.
+        static_cast<void>(SecretStore::system());
+        m_pool.setMaxThreadCount(1);
+    }
+
+    // Queues `work`; `write` is the skip flag of a write, null for anything else.
+    template <typename T>
+    QFuture<T> queue(std::function<T()> work,
+                     const std::shared_ptr<std::atomic_bool>& write = nullptr) {
+        const auto promise = std::make_shared<QPromise<T>>();
+        QFuture<T> future = promise->future();
+        promise->start();
+        // Marking the previous write and queueing happen together, so the queue's order is
+        // the order in which the marks were made.
+        const std::lock_guard lock(m_mutex);
+        if (write && m_lastWrite)
+            m_lastWrite->store(true);
+        m_lastWrite = write;
+        m_pool.start([promise, work = std::move(work)] {
+            if constexpr (std::is_void_v<T>) {
+                work();
+            } else {
+                promise->addResult(work());
+            }
+            promise->finish();
+        });
+        return future;
+    }
+
+private:
+    std::mutex m_mutex;
+    // The skip flag of the most recently queued task while that task is a write.
+    std::shared_ptr<std::atomic_bool> m_lastWrite;
+    QThreadPool m_pool;
+};
+
+Worker& worker() {
+    static Worker instance;
+    return instance;
+}
+
+} // namespace
+
+namespace PasswordQueue {
+
+QFuture<bool> save(const QString& password) {
+    const auto superseded = std::make_shared<std::atomic_bool>(false);
+    return worker().queue<bool>(
+        [superseded, password] {
+            // A later write is queued with no read in between: this one could never be seen.
+            if (superseded->load())
+                return true;
+            return KeychainHelper::savePassword(password);
+        },
+        superseded);
+}
+
+QFuture<std::optional<QString>> load() {
+    return worker().queue<std::optional<QString>>([] { return KeychainHelper::loadPassword(); });
+}
+
+QFuture<void> run(std::function<void()> work) {
+    return worker().queue<void>(std::move(work));
+}
+
+} // namespace PasswordQueue

@@ -1,0 +1,43 @@
+#include "FilenameExampleRow.h"
+
+#include "SettingsTheme.h"
+#include "TintedBox.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+FilenameExampleRow::FilenameExampleRow(const QString& style, const QString& example,
+                                       QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLabel* styleLabel = SettingsTheme::makeLabel(
+        style, 11, this, SettingsTheme::secondary(palette()), QFont::Medium);
+    styleLabel->setFixedWidth(65);
+    layout->addWidget(styleLabel);
+    layout->addWidget(SettingsTheme::makeSymbol(
+        QStringLiteral("arrow.right"), 9,
+        SettingsTheme::withOpacity(SettingsTheme::secondary(palette()), 0.6), 9, this));
+
+    auto* box = new TintedBox(
+        [](const QPalette& palette) {
+            return SettingsTheme::withOpacity(SettingsTheme::primary(palette), 0.05);
+        },
+        4, this);
+    auto* boxLayout = new QHBoxLayout(box);
+    boxLayout->setContentsMargins(6, 3, 6, 3);
+    m_example = new QLabel(example, box);
+    m_example->setFont(SettingsTheme::font(10, QFont::Normal, true));
+    m_example->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    boxLayout->addWidget(m_example);
+    layout->addWidget(box);
+    layout->addStretch(1);
+}
+
+void FilenameExampleRow::setExample(const QString& example) {
+    m_example->setText(example);
+}
+
+QString FilenameExampleRow::example() const {
+    return m_example->text();
+}

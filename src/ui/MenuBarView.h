@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMenu>
+
+class AppState;
+class QAction;
+class RecentUploadsMenu;
+
+// The tray icon's menu, built from plain actions only so that a desktop shell drawing it from
+// its exported D-Bus form shows every row: the watching state and the status line as disabled
+// rows, start or stop, the clipboard upload with its shortcut, the recent uploads, the settings,
+// quitting. It keeps
+// no state of its own and is redrawn whenever the controller's state changes.
+class MenuBarView : public QMenu {
+    Q_OBJECT
+
+public:
+    explicit MenuBarView(AppState& appState, QWidget* parent = nullptr);
+
+    // The rows, for those who look inside.
+    QAction* headerAction() const { return m_header; }
+    QAction* statusActions(int line) const { return line == 0 ? m_status : m_statusMore; }
+    QAction* startStopAction() const { return m_startStop; }
+    QAction* uploadAction() const { return m_upload; }
+    RecentUploadsMenu* recentUploadsMenu() const { return m_recentUploads; }
+    QAction* settingsAction() const { return m_settings; }
+    QAction* quitAction() const { return m_quit; }
+
+    // The status text as the menu shows it: at most two lines of `lineLength` characters,
+    // broken at a blank where one fits, the second cut with an ellipsis.
+    static QStringList statusLines(const QString& status, int lineLength);
+
+signals:
+    // "Settings..." was chosen.
+    void settingsRequested();
+    // "Quit" was chosen.
+    void quitRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void redraw();
+
+    AppState& m_appState;
+    QAction* m_header;
+    QAction* m_status;
+    QAction* m_statusMore;
+    QAction* m_startStop;
+    QAction* m_upload;
+    RecentUploadsMenu* m_recentUploads;
+    QAction* m_settings;
+    QAction* m_quit;
+};

@@ -1,0 +1,146 @@
+#include "PellidorApp.h"
+
+#include "AppState.h"
+#include "DisplayAvailability.h"
+#include "Log.h"
+#include "MenuBarView.h"
+#include "SessionInstance.h"
+#include "SettingsView.h"
+#include "TerminationSignals.h"
+#include "TrayHostProbe.h"
+
+#include <QApplication>
+#include <QCoro/QCoroTask>
+#include <QCursor>
+#include <QIcon>
+#include <QSystemTrayIcon>
+
+#include <cstdio>
+
+namespace {
+
+// The item's name where the desktop needs one (its tooltip and title).
+const QString trayTitle = QStringLiteral("Tarrowin");
+
+QIcon trayIconImage() {
+    return QIcon::fromTheme(QStringLiteral("org.pellidor.Pellidor-symbolic"),
+                            QIcon(QStringLiteral(":/icons/org.pellidor.Pellidor-symbolic.svg")));
+}
+
+QIcon applicationIcon() {
+    return QIcon::fromTheme(QStringLiteral("org.pellidor.Pellidor"),
+                            QIcon(QStringLiteral(":/icons/org.pellidor.Pellidor.svg")));
+}
+
+// Claims the session; then either starts the application in `app` or hands over to the one
+// already running and ends the event loop with its status.
+QCoro::Task<> start(SessionInstance& instance, std::unique_ptr<PellidorApp>& app) {
+    const SessionInstance::Claim claim = co_await instance.claim();
+    if (claim == SessionInstance::Claim::running) {
+        const bool shown = co_await SessionInstance::showRunningSettings();
+        if (!shown)
+            std::fputs("❌ Pellidor is already running but did not answer\n", stderr);
+        QCoreApplication::exit(shown ? 0 : 1);
+        co_return;
+    }
+    if (claim == SessionInstance::Claim::noBus)
+        Log::write(QStringLiteral("⚠️ No session bus: a second start of Pellidor cannot reach "
+                                  "this one"));
+    app = std::make_unique<PellidorApp>();
+    QObject::connect(&instance, &SessionInstance::showSettingsRequested, app.get(),
+                     &PellidorApp::showSettings);
+}
+
+} // namespace
+
+int PellidorApp::run(int argc, char* argv[]) {
+    if (const std::optional<QString> problem = DisplayAvailability::prepare()) {
+        std::fprintf(stderr, "%s\n", problem->toUtf8().constData());
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pellidor"));
+    QApplication::setDesktopFileName(QStringLiteral("org.pellidor.Pellidor"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(applicationIcon());
+
+    // Asked to end by a signal, the program quits the same way as from its menu.
+    const TerminationSignals termination;
+    SessionInstance instance;
+    std::unique_ptr<PellidorApp> app;
+    [[maybe_unused]] auto starting = start(instance, app);
+    const int status = QApplication::exec();
+    if (app)
+        QCoro::waitFor(app->shutDown());
+    return status;
+}
+
+PellidorApp::PellidorApp(TransferLimits limits, QObject* parent)
+    : QObject(parent)
+    , m_appState(std::make_unique<AppState>(nullptr, limits))
+    , m_menu(std::make_unique<MenuBarView>(*m_appState))
+    , m_trayProbe(new TrayHostProbe(this)) {
+    connect(m_menu.get(), &MenuBarView::settingsRequested, this, &PellidorApp::showSettings);
+    connect(m_appState.get(), &AppState::settingsWindowRequested, this, &PellidorApp::showSettings);
+    connect(m_menu.get(), &MenuBarView::quitRequested, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+    // A tray that comes later shows the icon then. Qt settles with its first icon whether it
+    // speaks to a StatusNotifierItem host, so none is made before a tray is known to be there.
+    connect(m_trayProbe, &TrayHostProbe::hostAppeared, this, [this] {
+        if (!m_trayIcon)
+            makeTrayIcon();
+    });
+    [[maybe_unused]] auto probing = showTrayIcon();
+}
+
+QCoro::Task<> PellidorApp::showTrayIcon() {
+    const QPointer<PellidorApp> self(this);
+    const bool present = co_await m_trayProbe->isHostPresent();
+    if (!self || m_trayIcon)
+        co_return;
+    if (present)
+        makeTrayIcon();
+    else
+        reportMissingTray();
+}
+
+PellidorApp::~PellidorApp() {
+    delete m_settingsView;
+}
+
+void PellidorApp::makeTrayIcon() {
+    delete m_trayIcon;
+    m_trayIcon = new QSystemTrayIcon(trayIconImage(), this);
+    m_trayIcon->setToolTip(trayTitle);
+    m_trayIcon->setContextMenu(m_menu.get());
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    m_menu->popup(QCursor::pos());
+            });
+    m_trayIcon->show();
+}
+
+void PellidorApp::reportMissingTray() {
+    Log::write(QStringLiteral("⚠️ No system tray: the Pellidor icon cannot be shown; start "
+                              "Pellidor again to open its settings"));
+    m_appState->sendNotification(
+        QStringLiteral("Pellidor is running without an icon"),
+        QStringLiteral("This desktop has no system tray. Start Pellidor again to open its "
+                       "settings; the shortcut works as usual."),
+        false);
+}
+
+QCoro::Task<> PellidorApp::shutDown() {
+    const QPointer<PellidorApp> self(this);
+    co_await m_appState->shutDown();
+    // A connection test's program has been stopped with the others; its file goes as it ends.
+    if (self && self->m_settingsView)
+        co_await self->m_settingsView->testsFinished();
+}
+
+void PellidorApp::showSettings() {
+    if (!m_settingsView)
+        m_settingsView = new SettingsView(*m_appState);
+    m_settingsView->open();
+}

@@ -1,0 +1,215 @@
+#include "AppState.h"
+#include "ClipboardOwner.h"
+#include "FtpTestServer.h"
+#include "KeychainHelper.h"
+#include "LogCapture.h"
+#include "NotifyRecorder.h"
+#include "StdoutCapture.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString publicBase = QStringLiteral("https://files.example.org/shots");
+
+// A port on loopback where nothing listens.
+constexpr int closedPort = 1;
+
+// What the stand-in for xdg-open was asked to open, one line each.
+QString openedRecord() {
+    return QDir::homePath() + u"/opened"_qs;
+}
+
+QStringList opened() {
+    QFile file(openedRecord());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+UploadSettings ftpSettings(int port) {
+    UploadSettings settings;
+    settings.serverType = UploadSettings::ServerType::ftp;
+    settings.hostname = QStringLiteral("127.0.0.1");
+    settings.port = port;
+    settings.username = FtpTestServer::account();
+    settings.remotePath = QStringLiteral("/");
+    settings.publicURLBase = publicBase;
+    return settings;
+}
+
+} // namespace
+
+class AfterUploadTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<NotifyRecorder> m_recorder;
+    std::unique_ptr<FtpTestServer> m_server;
+    QString m_serverMissing;
+
+    // Runs one clipboard upload of `text` and returns the notification that ended it.
+    NotifyRecorder::Call uploadText(AppState& state, const QByteArray& text) {
+        const ClipboardOwner owner(text, u"UTF8_STRING"_qs);
+        const qsizetype before = m_recorder->calls().size();
+        state.uploadClipboard();
+        // The upload's start, then its end.
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(m_recorder->calls().size() >= before + 2, 30000); }();
+        return m_recorder->calls().at(before + 1);
+    }
+
+    // Lets the controller's tasks end. Not by shutDown(): quitting stops transfer programs for
+    // the rest of the process, and the next case makes a controller of its own.
+    void finish(std::unique_ptr<AppState>& state) {
+        QTRY_COMPARE_WITH_TIMEOUT(state->runningTasks(), 0, 30000);
+        state.reset();
+    }
+
+private slots:
+    void initTestCase() {
+        m_recorder = std::make_unique<NotifyRecorder>();
+        m_recorder->setCapabilities({u"actions"_qs, u"body"_qs});
+        QVERIFY(m_recorder->isRegistered());
+
+        // The user's browser, as the desktop starts it: xdg-open, here one that writes down
+        // what it was given.
+        const QString bin = QDir::homePath() + u"/bin"_qs;
+        QVERIFY(QDir().mkpath(bin));
+        QFile script(bin + u"/xdg-open"_qs);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >>\"$HOME/opened\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("PATH", (bin + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
+
+        if (!FtpTestServer::canRun(&m_serverMissing))
+            return;
+        m_server = std::make_unique<FtpTestServer>(FtpTestServer::Security::plain,
+                                                   TestSupport::testRoot() + u"/ftp"_qs);
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorText()));
+        QVERIFY(KeychainHelper::savePassword(FtpTestServer::accountPassword()));
+    }
+
+    // The success notification offers "Open" and a click on it; either opens the uploaded
+    // file's address in the browser. Another program's notification on the same server is
+    // left alone.
+    void successNotificationOpensTheUrl() {
+        if (!m_server)
+            QSKIP(qPrintable(m_serverMissing));
+        ftpSettings(m_server->port()).save();
+        auto state = std::make_unique<AppState>();
+        const NotifyRecorder::Call done = uploadText(*state, "opened from the notification");
+        QCOMPARE(done.summary, u"✅ Screenshot Uploaded"_qs);
+        QCOMPARE(done.actions, (QStringList{u"default"_qs, u"Open"_qs, u"open"_qs, u"Open"_qs}));
+        const QString url = QString::fromUtf8(ClipboardOwner::readText());
+        QVERIFY2(url.startsWith(publicBase + u"/clipboard_"_qs), qPrintable(url));
+
+        QDBusConnection other =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"another-program"_qs);
+        const auto cleanup =
+            qScopeGuard([] { QDBusConnection::disconnectFromBus(u"another-program"_qs); });
+        QDBusMessage notify = QDBusMessage::createMethodCall(
+            u"org.freedesktop.Notifications"_qs, u"/org/freedesktop/Notifications"_qs,
+            u"org.freedesktop.Notifications"_qs, u"Notify"_qs);
+        notify << u"other"_qs << 0u << QString() << u"x"_qs << u"y"_qs
+               << QStringList{u"default"_qs, u"Go"_qs} << QVariantMap() << -1;
+        const QDBusMessage reply = other.call(notify, QDBus::BlockWithGui);
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        m_recorder->invokeAction(reply.arguments().first().toUInt(), u"default"_qs);
+
+        m_recorder->invokeAction(done.id, u"open"_qs);
+        QTRY_COMPARE(opened(), QStringList{url});
+        m_recorder->invokeAction(done.id, u"default"_qs);
+        QTRY_COMPARE(opened(), (QStringList{url, url}));
+        finish(state);
+    }
+
+    // Each successful upload is remembered with its address as copied, and the file holds no
+    // credential. The next start finds it; choosing it copies the address again.
+    void successfulUploadIsRemembered() {
+        if (!m_server)
+            QSKIP(qPrintable(m_serverMissing));
+        ftpSettings(m_server->port()).save();
+        const QString file = UploadHistory::defaultFilePath();
+        QFile::remove(file);
+        auto state = std::make_unique<AppState>();
+        QSignalSpy changed(state.get(), &AppState::historyChanged);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const NotifyRecorder::Call done = uploadText(*state, "remembered");
+        QVERIFY2(done.summary == u"✅ Screenshot Uploaded"_qs, qPrintable(done.body));
+        const QString url = QString::fromUtf8(ClipboardOwner::readText());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(state->history().entries().size(), 1);
+        const UploadHistory::Entry entry = state->history().entries().first();
+        QCOMPARE(entry.url, url);
+        QCOMPARE(entry.displayName, u"clipboard text"_qs);
+        QCOMPARE(entry.protocol, UploadSettings::ServerType::ftp);
+        QVERIFY(entry.time >= before.addMSecs(-1) && entry.time <= QDateTime::currentDateTimeUtc());
+        QFile stored(file);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray bytes = stored.readAll();
+        QVERIFY(bytes.contains(url.toUtf8()));
+        QVERIFY(!bytes.contains(FtpTestServer::accountPassword().toUtf8()));
+        QVERIFY(!bytes.contains("machine") && !bytes.contains("password"));
+        finish(state);
+
+        state = std::make_unique<AppState>();
+        QCOMPARE(state->history().entries(), QList<UploadHistory::Entry>{entry});
+        const ClipboardOwner other("something else", u"UTF8_STRING"_qs);
+        state->copyFromHistory(state->history().entries().first());
+        QCOMPARE(state->lastUploadStatus(), u"📋 Copied: clipboard text"_qs);
+        QCOMPARE(QString::fromUtf8(ClipboardOwner::readText()), url);
+        state->clearHistory();
+        QVERIFY(state->history().entries().isEmpty());
+        finish(state);
+        QVERIFY(UploadHistory(file).entries().isEmpty());
+    }
+
+    void failureNotificationOpensTheSettings_data() {
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("settings not valid") << false << u"Upload Error"_qs;
+        QTest::newRow("upload failed") << true << u"❌ Upload Failed"_qs;
+    }
+
+    // A click on a failure's notification asks for the settings window.
+    void failureNotificationOpensTheSettings() {
+        QFETCH(bool, configured);
+        QFETCH(QString, title);
+        if (configured) {
+            ftpSettings(closedPort).save();
+            QVERIFY(KeychainHelper::savePassword(u"not used"_qs));
+        } else {
+            UploadSettings().save();
+        }
+        auto state = std::make_unique<AppState>();
+        QSignalSpy requested(state.get(), &AppState::settingsWindowRequested);
+        const qsizetype before = m_recorder->calls().size();
+        const qsizetype remembered = state->history().entries().size();
+        const ClipboardOwner owner("never uploaded", u"UTF8_STRING"_qs);
+        state->uploadClipboard();
+        QTRY_VERIFY_WITH_TIMEOUT(m_recorder->summaries().mid(before).contains(title), 30000);
+        const NotifyRecorder::Call failure = m_recorder->calls().last();
+        QCOMPARE(failure.summary, title);
+        QCOMPARE(failure.actions, (QStringList{u"default"_qs, u"Settings..."_qs}));
+        m_recorder->invokeAction(failure.id, u"default"_qs);
+        QTRY_COMPARE(requested.count(), 1);
+        QCOMPARE(state->history().entries().size(), remembered);
+        finish(state);
+        if (m_server)
+            QVERIFY(KeychainHelper::savePassword(FtpTestServer::accountPassword()));
+    }
+};
+
+PELLIDOR_CAPTURING_GUI_TEST_MAIN(AfterUploadTest)
+#include "tst_afterupload.moc"

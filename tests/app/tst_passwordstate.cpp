@@ -1,0 +1,177 @@
+// What the controller knows of the stored password when the Secret Service freezes or changes
+// hands. The session bus here starts without one: each case brings the service it needs (a
+// frozen one, or a GNOME Keyring of its own).
+#include "AppState.h"
+#include "AwaitTask.h"
+#include "EventLoopGapMeter.h"
+#include "FrozenSecretService.h"
+#include "LogCapture.h"
+#include "PasswordQueue.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int generousMs = 30000;
+constexpr auto longestAllowedGap = 50ms;
+
+bool serviceIsOnTheBus() {
+    QByteArray out;
+    TestSupport::runProgram("dbus-send",
+                            {"--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                             "string:org.freedesktop.secrets"},
+                            &out);
+    return out.contains("boolean true");
+}
+
+// A GNOME Keyring on the test's bus, unlocked, with its data in the test's XDG_DATA_HOME, so
+// what one stores the next one started finds.
+class Keyring {
+public:
+    Keyring() {
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start("gnome-keyring-daemon",
+                        {"--foreground", "--unlock", "--components=secrets"});
+        if (!m_process.waitForStarted())
+            return;
+        m_process.write("pellidor-test-keyring");
+        m_process.closeWriteChannel();
+        // Until the name is owned, a call would make the bus start another daemon.
+        m_ready = TestSupport::spinUntil(serviceIsOnTheBus, generousMs);
+    }
+    ~Keyring() {
+        m_process.terminate();
+        m_process.waitForFinished();
+        TestSupport::spinUntil([] { return !serviceIsOnTheBus(); }, generousMs);
+    }
+    Keyring(const Keyring&) = delete;
+    Keyring& operator=(const Keyring&) = delete;
+
+    bool isReady() const { return m_ready; }
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+bool storeWithSecretTool(const QByteArray& secret) {
+    return TestSupport::runProgram("secret-tool",
+                                   {"store", "--label", "stored by secret-tool", "service",
+                                    "org.pellidor.Pellidor", "account", "serverPassword"},
+                                   nullptr, nullptr, secret) == 0;
+}
+
+// Settings that are complete but for the password: FTP to a port where nothing listens.
+QJsonObject completeRecord() {
+    UploadSettings settings;
+    settings.serverType = UploadSettings::ServerType::ftp;
+    settings.hostname = QStringLiteral("127.0.0.1");
+    settings.port = 1;
+    settings.username = QStringLiteral("me");
+    settings.publicURLBase = QStringLiteral("https://files.example.org/");
+    return QJsonDocument::fromJson(settings.toJson()).object();
+}
+
+} // namespace
+
+class PasswordStateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(QDir().mkpath(QDir::homePath() + u"/Desktop"_qs));
+        QVERIFY(!serviceIsOnTheBus());
+    }
+
+    // Start-up with an older record whose password is still to be moved, a password typed,
+    // and a screenshot to upload, all while the secret store takes calls and never answers:
+    // the interface thread goes on turning, and the flag ends as the store has it.
+    void frozenSecretStoreNeverHoldsUpTheInterface() {
+        QJsonObject legacy = completeRecord();
+        legacy["password"] = "from the older layout";
+        {
+            QSettings file(qEnvironmentVariable("XDG_CONFIG_HOME") + "/org.pellidor.Pellidor.conf",
+                           QSettings::IniFormat);
+            file.setValue("uploadSettings", QJsonDocument(legacy).toJson(QJsonDocument::Compact));
+        }
+        FrozenSecretService frozen;
+        QVERIFY(frozen.isServing());
+        LogCapture log;
+
+        EventLoopGapMeter meter;
+        auto state = std::make_unique<AppState>();
+        QVERIFY(!state->hasStoredPassword());
+        QVERIFY(!state->settingsAreValid());
+        state->storePassword("typed");
+        QVERIFY(state->hasStoredPassword());
+        QVERIFY(state->settingsAreValid());
+        state->startMonitoring();
+        QFile shot(QDir::homePath() + u"/Desktop/Screenshot 2026-12-18 at 10.00.00.png"_qs);
+        QVERIFY(shot.open(QIODevice::WriteOnly));
+        shot.write("png");
+        shot.close();
+
+        // The upload reads the password behind the migration and the write, each of which
+        // waits out the store's time-out; then it fails on the closed port.
+        QVERIFY2(TestSupport::spinUntil(
+                     [&] { return state->lastUploadStatus().startsWith(u"❌ Upload failed"); },
+                     generousMs),
+                 qPrintable(state->lastUploadStatus()));
+        // The store never took the typed password: the flag follows what it holds.
+        QVERIFY(TestSupport::spinUntil([&] { return !state->hasStoredPassword(); }, generousMs));
+        const std::chrono::milliseconds gap = meter.longestGap();
+        qInfo("longest main-thread gap with a frozen secret store: %lld ms",
+              static_cast<long long>(gap.count()));
+
+        QVERIFY(frozen.callsReceived() > 0);
+        QVERIFY(log.lines().contains(u"⚠️ Could not move the server password to the secret "
+                                     "store; settings not migrated"_qs));
+        QVERIFY2(gap < longestAllowedGap, qPrintable(QString::number(gap.count())));
+        TestSupport::await(state->shutDown());
+    }
+
+    // The flag is read again whenever the Secret Service changes hands, and only then.
+    void flagFollowsTheServiceOwner() {
+        auto state = std::make_unique<AppState>();
+        std::optional<Keyring> keyring;
+        keyring.emplace();
+        QVERIFY(keyring->isReady());
+        // Stored behind the controller's back: it learns of it with the next owner.
+        QVERIFY(storeWithSecretTool("stored elsewhere"));
+        keyring.reset();
+        QVERIFY(!state->hasStoredPassword());
+
+        keyring.emplace();
+        QVERIFY(keyring->isReady());
+        QVERIFY(TestSupport::spinUntil([&] { return state->hasStoredPassword(); }, generousMs));
+
+        // A service that takes over and never answers holds no password that can be used.
+        keyring.reset();
+        FrozenSecretService frozen;
+        QVERIFY(frozen.isServing());
+        QVERIFY(TestSupport::spinUntil([&] { return !state->hasStoredPassword(); }, generousMs));
+        TestSupport::await(state->shutDown());
+        state.reset();
+        // The reads still queued end against it, rather than see it leave in the middle.
+        const QFuture<std::optional<QString>> last = PasswordQueue::load();
+        QVERIFY(TestSupport::spinUntil([&] { return last.isFinished(); }, generousMs));
+    }
+};
+
+PELLIDOR_CAPTURING_GUI_TEST_MAIN(PasswordStateTest)
+#include "tst_passwordstate.moc"

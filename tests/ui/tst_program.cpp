@@ -1,0 +1,227 @@
+// The pellidor program itself: without a display, started a second time, and quit while an
+// upload hangs on a server that never answers.
+#include "ClipboardOwner.h"
+#include "KeychainHelper.h"
+#include "PrivateTempDir.h"
+#include "TestSupport.h"
+#include "TrayHost.h"
+#include "UploadSettings.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <signal.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString program = QStringLiteral(PELLIDOR_PROGRAM);
+
+// The processes whose command line holds `marker`.
+int processesWith(const QByteArray& marker) {
+    int found = 0;
+    for (const QString& pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        QFile cmdline(u"/proc/%1/cmdline"_s.arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(marker))
+            ++found;
+    }
+    return found;
+}
+
+QStringList temporaryFiles() {
+    return QDir(PrivateTempDir::path().value_or(QString()))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// A running pellidor whose standard output is kept; killed when the object goes.
+class Pellidor {
+public:
+    Pellidor() {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process, [this] {
+            m_output += QString::fromUtf8(m_process.readAllStandardOutput());
+        });
+        m_process.start(program, {});
+    }
+    ~Pellidor() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    QProcess& process() { return m_process; }
+    const QString& output() const { return m_output; }
+    bool ready() {
+        return QTest::qWaitFor(
+            [this] { return m_output.contains(u"✅ Global hotkey registered"_s); }, 20000);
+    }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
+
+} // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { UploadSettings().save(); }
+
+    // No display at all: one line on standard error and status 1, never Qt's abort.
+    void withoutADisplay_data() {
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("nothing") << QString() << u"DISPLAY is not set"_s;
+        QTest::newRow("wayland without XWayland") << u"wayland-0"_s << u"XWayland"_s;
+        QTest::newRow("a display that is not there") << QString() << u"cannot connect"_s;
+    }
+    void withoutADisplay() {
+        QFETCH(QString, wayland);
+        QFETCH(QString, line);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"DISPLAY"_s);
+        environment.remove(u"QT_QPA_PLATFORM"_s);
+        environment.remove(u"WAYLAND_DISPLAY"_s);
+        if (!wayland.isEmpty())
+            environment.insert(u"WAYLAND_DISPLAY"_s, wayland);
+        if (line == u"cannot connect"_s)
+            environment.insert(u"DISPLAY"_s, u":97"_s);
+        QProcess pellidor;
+        pellidor.setProcessEnvironment(environment);
+        pellidor.start(program, {});
+        QVERIFY(pellidor.waitForFinished(20000));
+        QCOMPARE(pellidor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pellidor.exitCode(), 1);
+        const QStringList lines =
+            QString::fromUtf8(pellidor.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(line), qPrintable(lines.first()));
+        QCOMPARE(pellidor.readAllStandardOutput(), QByteArray());
+    }
+
+    // A second start in the session opens the running one's settings window and ends with 0,
+    // without a controller of its own.
+    void secondStartOpensTheSettings() {
+        Pellidor first;
+        QVERIFY(first.ready());
+        QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            u"org.pellidor.Pellidor"_s));
+        QCOMPARE(TestSupport::runProgram(u"/usr/bin/xdotool"_s,
+                                         {u"search"_s, u"--name"_s, u"Pellidor Settings"_s}),
+                 1);
+
+        QByteArray out;
+        QByteArray err;
+        QCOMPARE(TestSupport::runProgram(program, {}, &out, &err), 0);
+        QVERIFY2(!out.contains("Global hotkey"), out.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            TestSupport::runProgram(u"/usr/bin/xdotool"_s, {u"search"_s, u"--onlyvisible"_s,
+                                                            u"--name"_s, u"Pellidor Settings"_s}),
+            0, 10000);
+        // Asked again: still the one window.
+        QCOMPARE(TestSupport::runProgram(program, {}), 0);
+        QByteArray windows;
+        TestSupport::runProgram(
+            u"/usr/bin/xdotool"_s,
+            {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"Pellidor Settings"_s}, &windows);
+        QCOMPARE(windows.trimmed().split('\n').size(), 1);
+        QVERIFY(first.process().state() == QProcess::Running);
+    }
+
+    // No tray at the start: one line says so and the program keeps running; a tray host that
+    // comes later gets the icon with its menu.
+    void trayThatComesLater() {
+        Pellidor pellidor;
+        QVERIFY(pellidor.ready());
+        const QString missing = u"⚠️ No system tray: the Pellidor icon cannot be shown; start "
+                                u"Pellidor again to open its settings"_s;
+        QTRY_VERIFY(pellidor.output().contains(missing));
+        TrayHost tray;
+        QVERIFY(tray.isReady());
+        QVERIFY(tray.findItem());
+        QTRY_COMPARE(tray.summary().value(0), u"Monitoring Inactive|off"_s);
+        QCOMPARE(pellidor.output().count(missing), 1);
+        QVERIFY(pellidor.process().state() == QProcess::Running);
+    }
+
+    // Quit while an upload waits on a server that never answers: the program ends at once, its
+    // transfer programs and temporary files with it, whether asked by a signal or its menu.
+    void quitDuringAnUpload_data() {
+        QTest::addColumn<int>("signalNumber"); // 0: the menu's "Quit"
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("menu") << 0;
+    }
+    void quitDuringAnUpload() {
+        QFETCH(int, signalNumber);
+        if (!TestSupport::hasPrivateNamespace())
+            QSKIP("needs root: ssh must not read the real account's ~/.ssh");
+        // Takes connections and says nothing: ssh waits for the banner.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket*> held;
+        connect(&silent, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* socket = silent.nextPendingConnection())
+                held << socket;
+        });
+        UploadSettings settings;
+        settings.serverType = UploadSettings::ServerType::sftp;
+        settings.hostname = u"127.0.0.1"_s;
+        settings.port = silent.serverPort();
+        settings.username = u"nobody"_s;
+        settings.publicURLBase = u"https://example.invalid/"_s;
+        settings.save();
+        QVERIFY(KeychainHelper::savePassword(u"pw"_s));
+        const QByteArray marker = "-oPort=" + QByteArray::number(silent.serverPort());
+
+        std::unique_ptr<TrayHost> tray;
+        if (signalNumber == 0) {
+            tray = std::make_unique<TrayHost>();
+            QVERIFY(tray->isReady());
+        }
+        Pellidor pellidor;
+        QVERIFY(pellidor.ready());
+        if (tray)
+            QVERIFY(tray->findItem());
+
+        const ClipboardOwner owner("text on its way", u"UTF8_STRING"_s);
+        QTRY_VERIFY(pellidor.output().contains(u"Notification permission"_s));
+        QCOMPARE(TestSupport::runProgram(u"/usr/bin/xdotool"_s, {u"key"_s, u"super+shift+u"_s}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(processesWith(marker) > 0, 20000);
+        QVERIFY(!temporaryFiles().isEmpty()); // the clipboard file and the transfer's own
+
+        QElapsedTimer clock;
+        clock.start();
+        if (signalNumber != 0)
+            QCOMPARE(::kill(pid_t(pellidor.process().processId()), signalNumber), 0);
+        else
+            QVERIFY(tray->click(u"Quit"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(pellidor.process().state() == QProcess::NotRunning, 10000);
+        const qint64 took = clock.elapsed();
+        qInfo("ended %lld ms after the quit", took);
+        QVERIFY2(took < 3000, "the program waited for the upload");
+        QCOMPARE(pellidor.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pellidor.process().exitCode(), 0);
+        QCOMPARE(processesWith(marker), 0);
+        QCOMPARE(temporaryFiles(), QStringList());
+        QVERIFY(!pellidor.output().contains(u"Upload failed"_s));
+        qDeleteAll(held);
+    }
+};
+
+QTEST_MAIN(ProgramTest)
+#include "tst_program.moc"

@@ -1,0 +1,172 @@
+// Pictures of the tray menu and the settings window in a light and a dark palette, for the
+// README and for looking at them: ui_pictures OUTPUT_FOLDER. Every tab is drawn, the Server
+// tab once per protocol and the Shortcuts tab also while it records. Run under an X server with a
+// fresh home (scripts/pictures.sh does both).
+#include "AppState.h"
+#include "MenuBarView.h"
+#include "RecentUploadsMenu.h"
+#include "ServerRules.h"
+#include "SettingsDraft.h"
+#include "SettingsView.h"
+#include "ShortcutsSettingsContent.h"
+#include "UploadHistory.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QPalette darkPalette() {
+    QPalette p;
+    const QColor window(0x2b, 0x2b, 0x2e), base(0x1e, 0x1e, 0x20), text(0xe8, 0xe8, 0xea);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3d));
+    p.setColor(QPalette::Light, QColor(0x48, 0x48, 0x4c));
+    p.setColor(QPalette::Midlight, QColor(0x3a, 0x3a, 0x3d));
+    p.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x33));
+    p.setColor(QPalette::Dark, QColor(0x1a, 0x1a, 0x1c));
+    p.setColor(QPalette::Shadow, QColor(0x0a, 0x0a, 0x0a));
+    p.setColor(QPalette::Disabled, QPalette::Light, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(0x8e, 0x8e, 0x93));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x84));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x84));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x84));
+    return p;
+}
+
+QPalette lightPalette() {
+    QPalette p = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    p.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+    return p;
+}
+
+void save(QWidget& widget, const QString& path) {
+    if (!widget.grab().save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+// A few uploads of the morning, for the Recent Uploads submenu.
+void fillHistory() {
+    UploadHistory history(UploadHistory::defaultFilePath());
+    if (!history.entries().isEmpty())
+        return;
+    const QDateTime morning(QDate::currentDate(), QTime(9, 12));
+    const QStringList names{
+        QStringLiteral("Screenshot 2026-12-18 at 09.12.40.png"), QStringLiteral("clipboard text"),
+        QStringLiteral("Screenshot 2026-12-18 at 10.00.01.png"), QStringLiteral("diagram.svg")};
+    for (int i = 0; i < names.size(); ++i)
+        history.add({QStringLiteral("https://files.example.org/shots/%1").arg(i), names.at(i),
+                     UploadSettings::ServerType::sftp, morning.addSecs(i * 1700).toUTC()});
+}
+
+// The menu with its Recent Uploads submenu open, as the screen shows both.
+void saveWithRecentUploads(AppState& state, const QString& path) {
+    MenuBarView menu(state);
+    menu.popup(QPoint(40, 40));
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    menu.setActiveAction(menu.recentUploadsMenu()->menuAction());
+    for (int i = 0; i < 40; ++i)
+        QApplication::processEvents();
+    // Each drawn by itself, on a plain backdrop where neither covers the screen.
+    RecentUploadsMenu& recent = *menu.recentUploadsMenu();
+    const QRect both = menu.geometry().united(recent.geometry());
+    QPixmap picture(both.size());
+    picture.fill(QApplication::palette().color(QPalette::Window).darker(115));
+    QPainter painter(&picture);
+    painter.drawPixmap(menu.geometry().topLeft() - both.topLeft(), menu.grab());
+    painter.drawPixmap(recent.geometry().topLeft() - both.topLeft(), recent.grab());
+    painter.end();
+    if (!picture.save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: ui_pictures OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    fillHistory();
+    AppState state;
+    // A few settings, so that the window shows what a user would have typed.
+    UploadSettings settings = state.settings();
+    settings.hostname = QStringLiteral("files.example.org");
+    settings.username = QStringLiteral("alex");
+    settings.remotePath = QStringLiteral("/var/www/shots");
+    settings.publicURLBase = QStringLiteral("https://files.example.org/shots/");
+    state.setSettings(settings);
+    state.storePassword(QStringLiteral("correct horse"));
+
+    for (const auto& [name, palette] : {std::pair{QStringLiteral("light"), lightPalette()},
+                                        std::pair{QStringLiteral("dark"), darkPalette()}}) {
+        QApplication::setPalette(palette);
+        MenuBarView menu(state);
+        menu.popup(QPoint(40, 40));
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        save(menu, out.filePath(QStringLiteral("menu-%1.png").arg(name)));
+        menu.hide();
+        saveWithRecentUploads(state,
+                              out.filePath(QStringLiteral("menu-recent-uploads-%1.png").arg(name)));
+
+        SettingsView view(state);
+        view.open();
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        const auto shoot = [&](int tab, const QString& what) {
+            view.setSelectedTab(tab);
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents();
+            save(view, out.filePath(QStringLiteral("settings-%1-%2.png").arg(what, name)));
+        };
+        // The Server tab once per protocol: each shows its own cards.
+        for (const auto type : allCases<UploadSettings::ServerType>()) {
+            UploadSettings shown = state.settings();
+            shown.serverType = type;
+            shown.port = ServerRules::defaultPort(type);
+            view.draft().reload(shown, view.draft().launchAtLogin());
+            shoot(0, QStringLiteral("server-") + rawValue(type).section(u' ', 0, 0).toLower());
+        }
+        view.draft().reload(state.settings(), view.draft().launchAtLogin());
+        // Filenames with the random style, so that its options show as well.
+        view.draft().edit(
+            [](UploadSettings& s) { s.filenameStyle = UploadSettings::FilenameStyle::random; });
+        shoot(1, QStringLiteral("filenames"));
+        view.draft().reload(state.settings(), view.draft().launchAtLogin());
+        shoot(2, QStringLiteral("shortcuts"));
+        auto* shortcuts = qobject_cast<ShortcutsSettingsContent*>(view.content());
+        shortcuts->recordButton()->click();
+        shoot(2, QStringLiteral("shortcuts-recording"));
+        shortcuts->cancelButton()->click();
+        shoot(3, QStringLiteral("general"));
+        view.hide();
+    }
+    return 0;
+}
