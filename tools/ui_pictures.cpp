@@ -3,6 +3,7 @@
 // tab once per protocol and the Shortcuts tab also while it records. Run under an X server with a
 // fresh home (scripts/pictures.sh does both).
 #include "AppState.h"
+#include "FooterButton.h"
 #include "MenuBarView.h"
 #include "RecentUploadsMenu.h"
 #include "ServerRules.h"
@@ -14,8 +15,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QEventLoop>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -122,7 +126,12 @@ int main(int argc, char* argv[]) {
     settings.remotePath = QStringLiteral("/var/www/shots");
     settings.publicURLBase = QStringLiteral("https://files.example.org/shots/");
     state.setSettings(settings);
-    state.storePassword(QStringLiteral("correct horse"));
+    // A stored password and watching on: the menu as a configured program shows it.
+    state.storePassword(QStringLiteral("picture"));
+    while (!state.hasStoredPassword())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QDir().mkpath(QDir::home().filePath(QStringLiteral("Desktop")));
+    state.startMonitoring();
 
     for (const auto& [name, palette] : {std::pair{QStringLiteral("light"), lightPalette()},
                                         std::pair{QStringLiteral("dark"), darkPalette()}}) {
@@ -140,11 +149,20 @@ int main(int argc, char* argv[]) {
         view.open();
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents();
+        // Each tab from its top, and scrolled to its end when it is longer than the window.
         const auto shoot = [&](int tab, const QString& what) {
             view.setSelectedTab(tab);
             for (int i = 0; i < 10; ++i)
                 QApplication::processEvents();
             save(view, out.filePath(QStringLiteral("settings-%1-%2.png").arg(what, name)));
+            auto* scroll = view.content()->findChild<QScrollArea*>();
+            if (!scroll || scroll->verticalScrollBar()->maximum() == 0)
+                return;
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents();
+            save(view, out.filePath(QStringLiteral("settings-%1-end-%2.png").arg(what, name)));
+            scroll->verticalScrollBar()->setValue(0);
         };
         // The Server tab once per protocol: each shows its own cards.
         for (const auto type : allCases<UploadSettings::ServerType>()) {
@@ -166,6 +184,12 @@ int main(int argc, char* argv[]) {
         shoot(2, QStringLiteral("shortcuts-recording"));
         shortcuts->cancelButton()->click();
         shoot(3, QStringLiteral("general"));
+        // The footer just after Save.
+        view.setSelectedTab(0);
+        view.saveButton()->click();
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        save(view, out.filePath(QStringLiteral("settings-%1-saved.png").arg(name)));
         view.hide();
     }
     return 0;

@@ -83,7 +83,7 @@ void FooterButton::paintEvent(QPaintEvent*) {
         foreground = isEnabled() ? pal.color(QPalette::ButtonText)
                                  : pal.color(QPalette::Disabled, QPalette::ButtonText);
     }
-    if (hasFocus()) {
+    if (SettingsTheme::showsFocusRing(*this)) {
         painter.setPen(QPen(SettingsTheme::withOpacity(SettingsTheme::accent(pal), 0.6), 2));
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), SettingsTheme::buttonRadius,
                                 SettingsTheme::buttonRadius);

@@ -34,7 +34,17 @@ QIcon applicationIcon() {
 
 // Claims the session; then either starts the application in `app` or hands over to the one
 // already running and ends the event loop with its status.
-QCoro::Task<> start(SessionInstance& instance, std::unique_ptr<PellidorApp>& app) {
+// `settingsAsked` outlives the task (it belongs to the caller, as do `instance` and `app`).
+QCoro::Task<> start(SessionInstance& instance, std::unique_ptr<PellidorApp>& app,
+                    bool& settingsAsked) {
+    // A second start may ask for the settings before the application is made; it then opens
+    // them as soon as it is.
+    QObject::connect(&instance, &SessionInstance::showSettingsRequested, &instance, [&] {
+        if (app)
+            app->showSettings();
+        else
+            settingsAsked = true;
+    });
     const SessionInstance::Claim claim = co_await instance.claim();
     if (claim == SessionInstance::Claim::running) {
         const bool shown = co_await SessionInstance::showRunningSettings();
@@ -47,8 +57,8 @@ QCoro::Task<> start(SessionInstance& instance, std::unique_ptr<PellidorApp>& app
         Log::write(QStringLiteral("⚠️ No session bus: a second start of Pellidor cannot reach "
                                   "this one"));
     app = std::make_unique<PellidorApp>();
-    QObject::connect(&instance, &SessionInstance::showSettingsRequested, app.get(),
-                     &PellidorApp::showSettings);
+    if (settingsAsked)
+        app->showSettings();
 }
 
 } // namespace
@@ -68,7 +78,8 @@ int PellidorApp::run(int argc, char* argv[]) {
     const TerminationSignals termination;
     SessionInstance instance;
     std::unique_ptr<PellidorApp> app;
-    [[maybe_unused]] auto starting = start(instance, app);
+    bool settingsAsked = false;
+    [[maybe_unused]] auto starting = start(instance, app, settingsAsked);
     const int status = QApplication::exec();
     if (app)
         QCoro::waitFor(app->shutDown());
@@ -106,6 +117,8 @@ QCoro::Task<> PellidorApp::showTrayIcon() {
 
 PellidorApp::~PellidorApp() {
     delete m_settingsView;
+    // The icon goes before the menu it shows, and both before the controller.
+    delete m_trayIcon;
 }
 
 void PellidorApp::makeTrayIcon() {

@@ -46,7 +46,7 @@ protected:
         painter.setFont(SettingsTheme::font(11, selected ? QFont::DemiBold : QFont::Normal));
         painter.setPen(selected ? QColor(Qt::white) : SettingsTheme::primary(palette()));
         painter.drawText(rect(), Qt::AlignCenter, text());
-        if (hasFocus()) {
+        if (SettingsTheme::showsFocusRing(*this)) {
             painter.setPen(SettingsTheme::accent(palette()));
             painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5),
                                     SettingsTheme::pickerRadius - 1,

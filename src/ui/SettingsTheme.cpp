@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QWidget>
 
 #include <array>
 #include <utility>
@@ -146,6 +147,10 @@ QLabel* makeCaption(const QString& text, QWidget* parent) {
     pal.setColor(QPalette::WindowText, secondary(pal));
     label->setPalette(pal);
     return label;
+}
+
+bool showsFocusRing(const QWidget& widget) {
+    return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 QIcon icon(QStringView symbol) {

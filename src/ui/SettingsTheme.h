@@ -63,6 +63,10 @@ QFont captionFont();
 // The caption label that opens a field: `text` in upper case, caption font, secondary colour.
 QLabel* makeCaption(const QString& text, QWidget* parent);
 
+// Whether `widget` draws its focus ring: it has the focus and the user moves the focus with
+// the keyboard (a click gives focus without a ring).
+bool showsFocusRing(const QWidget& widget);
+
 // The icon for a symbol name (the names the settings window and menu use, such as
 // "server.rack" or "checkmark.circle.fill"): the desktop theme's icon when it has one,
 // otherwise the one shipped with the program; a null icon for unknown names.

@@ -144,7 +144,12 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& dra
     });
     connect(m_recorder, &ShortcutRecorder::changed, this, &ShortcutsSettingsContent::showState);
     connect(&m_draft, &SettingsDraft::edited, this, &ShortcutsSettingsContent::showState);
-    connect(&m_draft, &SettingsDraft::reloaded, this, &ShortcutsSettingsContent::showState);
+    // A fresh showing of the window starts idle, whatever was left recording when it closed.
+    connect(&m_draft, &SettingsDraft::reloaded, this, [this] {
+        if (m_recorder->isRecording())
+            m_recorder->cancel();
+        showState();
+    });
     showState();
 }
 

@@ -76,7 +76,7 @@ void TabButton::paintEvent(QPaintEvent*) {
     painter.setPen(foreground);
     painter.drawText(QRectF(iconRect.right() + spacing, 0, width(), height()),
                      Qt::AlignLeft | Qt::AlignVCenter, m_title);
-    if (hasFocus()) {
+    if (SettingsTheme::showsFocusRing(*this)) {
         QPen focus(SettingsTheme::accent(pal));
         focus.setWidthF(1);
         painter.setPen(focus);

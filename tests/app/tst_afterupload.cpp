@@ -62,6 +62,8 @@ private:
     NotifyRecorder::Call uploadText(AppState& state, const QByteArray& text) {
         const ClipboardOwner owner(text, u"UTF8_STRING"_qs);
         const qsizetype before = m_recorder->calls().size();
+        // The controller learns whether a password is stored shortly after it is made.
+        [&] { QTRY_VERIFY(state.hasStoredPassword()); }();
         state.uploadClipboard();
         // The upload's start, then its end.
         [&] { QTRY_VERIFY_WITH_TIMEOUT(m_recorder->calls().size() >= before + 2, 30000); }();
@@ -197,6 +199,8 @@ private slots:
         const qsizetype before = m_recorder->calls().size();
         const qsizetype remembered = state->history().entries().size();
         const ClipboardOwner owner("never uploaded", u"UTF8_STRING"_qs);
+        if (configured)
+            QTRY_VERIFY(state->hasStoredPassword());
         state->uploadClipboard();
         QTRY_VERIFY_WITH_TIMEOUT(m_recorder->summaries().mid(before).contains(title), 30000);
         const NotifyRecorder::Call failure = m_recorder->calls().last();

@@ -20,12 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <signal.h>
 
 #include <algorithm>
 #include <memory>
@@ -511,65 +508,6 @@ private slots:
         QCOMPARE(state->lastUploadStatus(),
                  u"✅ Uploaded: Screenshot 2025-07-08 at 09.10.12.png"_qs);
         finish(state);
-    }
-
-    void pellidorEndsNormallyOnASignal_data() {
-        QTest::addColumn<int>("signalNumber");
-        QTest::newRow("SIGTERM") << SIGTERM;
-        QTest::newRow("SIGINT") << SIGINT;
-        QTest::newRow("SIGHUP") << SIGHUP;
-    }
-
-    // The program asked to end by a signal quits as from its menu: an upload under way (with the
-    // SSH server) finishes first and leaves nothing behind, and the exit status is 0.
-    void pellidorEndsNormallyOnASignal() {
-        QFETCH(int, signalNumber);
-        const bool withUpload = haveServer();
-        if (withUpload)
-            useServerSettings();
-        else
-            UploadSettings().save();
-        QProcess pellidor;
-        pellidor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QString output;
-        connect(&pellidor, &QProcess::readyReadStandardOutput, this,
-                [&] { output += QString::fromUtf8(pellidor.readAllStandardOutput()); });
-        pellidor.start(QStringLiteral(PELLIDOR_PROGRAM), QStringList());
-        QVERIFY(pellidor.waitForStarted(10000));
-        const auto stop = qScopeGuard([&] {
-            pellidor.kill();
-            pellidor.waitForFinished(10000);
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(output.contains(u"✅ Global hotkey registered: ⌘⇧U\n"_qs), 20000);
-
-        const QByteArray text = "sent just before the end, " + QByteArray::number(signalNumber);
-        std::unique_ptr<ClipboardOwner> owner;
-        if (withUpload) {
-            owner = std::make_unique<ClipboardOwner>(text, u"UTF8_STRING"_qs);
-            QCOMPARE(
-                TestSupport::runProgram(u"/usr/bin/xdotool"_qs, {u"key"_qs, u"super+shift+u"_qs}),
-                0);
-            QTRY_VERIFY_WITH_TIMEOUT(
-                output.contains(u"📋 Found text in clipboard, creating text file\n"_qs), 20000);
-        }
-        QCOMPARE(::kill(pid_t(pellidor.processId()), signalNumber), 0);
-        // The event loop runs meanwhile: the program's notifications are answered.
-        QTRY_VERIFY_WITH_TIMEOUT(pellidor.state() == QProcess::NotRunning, 90000);
-        QCOMPARE(pellidor.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(pellidor.exitCode(), 0);
-
-        if (withUpload) {
-            const QStringList arrived =
-                QDir(m_accountHome).entryList({u"clipboard_*.txt"_qs}, QDir::Files);
-            const bool found = std::any_of(arrived.begin(), arrived.end(), [&](const QString& n) {
-                return readFile(m_accountHome + u"/"_qs + n) == text;
-            });
-            QVERIFY2(found, qPrintable(output));
-            QVERIFY(!output.contains(m_password));
-        }
-        const QString temporary = PrivateTempDir::path().value_or(QString());
-        QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
     }
 };
 

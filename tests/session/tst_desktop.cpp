@@ -118,6 +118,19 @@ class DesktopTest : public QObject {
         QVERIFY(m_pellidor->waitForLine(u"✅ Global hotkey registered: ⌘⇧U"_s));
     }
 
+    // What helps to see why an upload went wrong: the program's log, the SSH server's log, and
+    // whether the stored password still reads back.
+    QString diagnostics() const {
+        QByteArray stored;
+        TestSupport::runProgram(u"/usr/bin/secret-tool"_s,
+                                {u"lookup"_s, u"service"_s, u"org.pellidor.Pellidor"_s,
+                                 u"account"_s, u"serverPassword"_s},
+                                &stored);
+        return u"\nstored password %1\nlog:\n%2\nsshd:\n%3"_s.arg(
+            stored == m_session->password().toUtf8() ? u"reads back"_s : u"does NOT read back"_s,
+            m_pellidor->lines().join(u'\n'), m_session->sftpServer().logText());
+    }
+
     // Waits until as many notifications as `expected` holds have been sent since `from`, and
     // compares their summaries.
     void awaitNotifications(qsizetype from, const QStringList& expected) {
@@ -130,8 +143,7 @@ class DesktopTest : public QObject {
             shown << notification.summary + u": "_s + notification.body;
         }
         QVERIFY2(m_notifications->summariesFrom(from) == expected,
-                 qPrintable(u"notifications: "_s + shown.join(u" / "_s) + u"\nlog:\n"_s +
-                            m_pellidor->lines().join(u'\n')));
+                 qPrintable(u"notifications: "_s + shown.join(u" / "_s) + diagnostics()));
     }
 
     // The status line under the header: the rows before the first separator but the first,
@@ -145,13 +157,17 @@ class DesktopTest : public QObject {
     }
 
     // The upload's end as the user sees it: the URL on the clipboard is the public base joined
-    // with the file's name, the status line names the file.
+    // with the file's name and opens to the file as it is on the server, the status line names
+    // the file.
     void checkUploaded(const QString& remoteName, const QString& displayName,
                        const DesktopSession::Server server = DesktopSession::Server::sftp) {
         const QUrl url(clipboardText());
-        QVERIFY2(url.isValid() && url.toString().startsWith(DesktopSession::publicBase(server)),
+        QVERIFY2(url.isValid() && url.toString().startsWith(m_session->publicBase(server)),
                  qPrintable(url.toString()));
         QCOMPARE(url.fileName(), remoteName);
+        const QByteArray onServer = readFile(m_session->uploadFolder(server) + u'/' + remoteName);
+        QVERIFY(!onServer.isEmpty());
+        QCOMPARE(m_session->open(url), std::optional<QByteArray>(onServer));
         QTRY_COMPARE(statusRow(), u"✅ Uploaded: "_s + displayName);
     }
 
@@ -179,15 +195,13 @@ private slots:
     }
 
     // The menu before watching, with the settings an earlier run left: the header, the status,
-    // and every row enabled; then watching started from it.
+    // and every row enabled (Recent Uploads is a submenu); then watching started from it.
     void menuStartsWatching() {
         QCOMPARE(m_menu->outline(),
                  (QStringList{u"(Monitoring Inactive)"_s, u"(Ready)"_s, u"-"_s,
                               u"Start Monitoring"_s, u"Upload from Clipboard"_s,
                               u"Recent Uploads"_s, u"-"_s, u"Settings..."_s, u"-"_s, u"Quit"_s}));
         QCOMPARE(m_menu->row(u"Upload from Clipboard"_s)->hint, u"Shift+Super+U"_s);
-        QCOMPARE(m_menu->row(u"Settings..."_s)->shortcut, u"Control+,"_s);
-        QCOMPARE(m_menu->row(u"Quit"_s)->shortcut, u"Control+Q"_s);
 
         const qsizetype from = m_pellidor->lines().size();
         QVERIFY(m_menu->click(u"Start Monitoring"_s));

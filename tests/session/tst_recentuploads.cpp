@@ -76,6 +76,21 @@ class RecentUploadsTest : public QObject {
         QCOMPARE(m_pellidor->process().exitCode(), 0);
     }
 
+    // Chooses a row once it is enabled: whether a password is stored is learnt shortly after
+    // the start, and the upload row waits for it.
+    bool clickWhenEnabled(const QString& label) const {
+        const bool enabled = QTest::qWaitFor(
+            [&] {
+                const auto row = m_menu->row(label);
+                return row && row->enabled;
+            },
+            10000);
+        return enabled && m_menu->click(label);
+    }
+
+    // The label of the clipboard upload's row (it may carry the shortcut).
+    QString uploadRow() const { return m_menu->rows().value(4).label; }
+
     int recentUploads() const {
         const auto row = m_menu->row(u"Recent Uploads"_s);
         return row ? row->id : -1;
@@ -117,21 +132,20 @@ private slots:
     // a restart; choosing it copies its address again; "Clear History" empties it.
     void keptAcrossARestartAndCopiedAgain() {
         startPellidor();
-        // Right after "Upload from Clipboard" (its label carries the shortcut), before the
-        // separator above "Settings...".
+        // Right after "Upload from Clipboard", before the separator above "Settings...".
         const QStringList outline = m_menu->outline();
-        QVERIFY2(outline.value(4).startsWith(u"Upload from Clipboard"_s),
-                 qPrintable(outline.join(u'|')));
+        const QString upload = uploadRow();
+        QVERIFY2(upload.startsWith(u"Upload from Clipboard"_s), qPrintable(outline.join(u'|')));
         QCOMPARE(outline.mid(5, 3), (QStringList{u"Recent Uploads"_s, u"-"_s, u"Settings..."_s}));
         QCOMPARE(m_menu->outline(recentUploads()), QStringList{u"(No uploads yet)"_s});
 
         {
             const ClipboardOwner copied("kept for later", u"UTF8_STRING"_s);
-            QVERIFY(m_menu->click(outline.value(4)));
+            QVERIFY(clickWhenEnabled(upload));
             QTRY_COMPARE_WITH_TIMEOUT(statusRow(), u"✅ Uploaded: clipboard text"_s, 30000);
         }
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
-        QVERIFY2(url.startsWith(DesktopSession::publicBase(DesktopSession::Server::ftp)),
+        QVERIFY2(url.startsWith(m_session->publicBase(DesktopSession::Server::ftp)),
                  qPrintable(url));
         const QJsonArray stored = storedEntries();
         QCOMPARE(stored.size(), 1);
@@ -162,11 +176,11 @@ private slots:
     // program's notification does nothing; one on a failure's opens the settings window.
     void notificationsOpenTheUrlAndTheSettings() {
         startPellidor();
-        const QString upload = m_menu->outline().value(4);
+        const QString upload = uploadRow();
         qsizetype from = m_notifications->calls().size();
         {
             const ClipboardOwner copied("opened from the notification", u"UTF8_STRING"_s);
-            QVERIFY(m_menu->click(upload));
+            QVERIFY(clickWhenEnabled(upload));
             QTRY_COMPARE_WITH_TIMEOUT(statusRow(), u"✅ Uploaded: clipboard text"_s, 30000);
         }
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
@@ -191,7 +205,7 @@ private slots:
         from = m_notifications->calls().size();
         {
             const ClipboardOwner copied("never uploaded", u"UTF8_STRING"_s);
-            QVERIFY(m_menu->click(upload));
+            QVERIFY(clickWhenEnabled(upload));
             QTRY_VERIFY_WITH_TIMEOUT(
                 m_notifications->summaries().mid(from).contains(u"❌ Upload Failed"_s), 30000);
         }

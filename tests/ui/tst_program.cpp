@@ -2,6 +2,7 @@
 // upload hangs on a server that never answers.
 #include "ClipboardOwner.h"
 #include "KeychainHelper.h"
+#include "NotificationLog.h"
 #include "PrivateTempDir.h"
 #include "TestSupport.h"
 #include "TrayHost.h"
@@ -144,11 +145,15 @@ private slots:
     // No tray at the start: one line says so and the program keeps running; a tray host that
     // comes later gets the icon with its menu.
     void trayThatComesLater() {
+        NotificationLog notifications;
+        QVERIFY(notifications.isWatching());
         Pellidor pellidor;
         QVERIFY(pellidor.ready());
         const QString missing = u"⚠️ No system tray: the Pellidor icon cannot be shown; start "
                                 u"Pellidor again to open its settings"_s;
         QTRY_VERIFY(pellidor.output().contains(missing));
+        QTRY_VERIFY(
+            notifications.summariesFrom().contains(u"Pellidor is running without an icon"_s));
         TrayHost tray;
         QVERIFY(tray.isReady());
         QVERIFY(tray.findItem());
@@ -161,13 +166,16 @@ private slots:
     // transfer programs and temporary files with it, whether asked by a signal or its menu.
     void quitDuringAnUpload_data() {
         QTest::addColumn<int>("signalNumber"); // 0: the menu's "Quit"
-        QTest::newRow("SIGTERM") << SIGTERM;
-        QTest::newRow("SIGINT") << SIGINT;
-        QTest::newRow("SIGHUP") << SIGHUP;
-        QTest::newRow("menu") << 0;
+        QTest::addColumn<UploadSettings::ServerType>("serverType");
+        QTest::newRow("SIGTERM, sftp") << SIGTERM << UploadSettings::ServerType::sftp;
+        QTest::newRow("SIGINT, ftp") << SIGINT << UploadSettings::ServerType::ftp;
+        QTest::newRow("SIGHUP, sftp") << SIGHUP << UploadSettings::ServerType::sftp;
+        QTest::newRow("menu, sftp") << 0 << UploadSettings::ServerType::sftp;
+        QTest::newRow("menu, ftp") << 0 << UploadSettings::ServerType::ftp;
     }
     void quitDuringAnUpload() {
         QFETCH(int, signalNumber);
+        QFETCH(UploadSettings::ServerType, serverType);
         if (!TestSupport::hasPrivateNamespace())
             QSKIP("needs root: ssh must not read the real account's ~/.ssh");
         // Takes connections and says nothing: ssh waits for the banner.
@@ -179,14 +187,17 @@ private slots:
                 held << socket;
         });
         UploadSettings settings;
-        settings.serverType = UploadSettings::ServerType::sftp;
+        settings.serverType = serverType;
         settings.hostname = u"127.0.0.1"_s;
         settings.port = silent.serverPort();
         settings.username = u"nobody"_s;
         settings.publicURLBase = u"https://example.invalid/"_s;
         settings.save();
         QVERIFY(KeychainHelper::savePassword(u"pw"_s));
-        const QByteArray marker = "-oPort=" + QByteArray::number(silent.serverPort());
+        // The transfer program's command line names the port.
+        const QByteArray port = QByteArray::number(silent.serverPort());
+        const QByteArray marker =
+            serverType == UploadSettings::ServerType::sftp ? "-oPort=" + port : "127.0.0.1:" + port;
 
         std::unique_ptr<TrayHost> tray;
         if (signalNumber == 0) {

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using Status = StatusBadge::Status;
 using ServerType = UploadSettings::ServerType;

@@ -256,11 +256,17 @@ private slots:
         QCOMPARE(draft.settings().uploadClipboardShortcut,
                  (UploadSettings::KeyboardShortcut{u"p"_qs, {Modifier::command}}));
 
-        // Leaving the tab takes the filter away; coming back puts it in place again.
+        // Leaving the tab takes the filter away; coming back puts it in place again. The
+        // window shown afresh starts idle.
+        QTest::mouseClick(tab.recordButton(), Qt::LeftButton);
         tab.hide();
         QVERIFY(!tab.recorder()->isActive());
         tab.show();
         QVERIFY(tab.recorder()->isActive());
+        QVERIFY(tab.recorder()->isRecording());
+        draft.reload(draft.settings(), false);
+        QVERIFY(!tab.recorder()->isRecording());
+        QCOMPARE(tab.caption()->text(), u"CURRENT"_qs);
     }
 };
 
