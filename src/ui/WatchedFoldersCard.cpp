@@ -1,28 +1,18 @@
 #include "WatchedFoldersCard.h"
 
-#include "DesktopDirectory.h"
 #include "FolderPanel.h"
+#include "ScreenshotMonitor.h"
 #include "ScreenshotToolFolders.h"
 #include "SettingsTheme.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// The Desktop as watching chooses it.
-QString desktopFolder() {
-    const QString candidate = QDir::homePath() + QStringLiteral("/Desktop");
-    if (QFileInfo::exists(candidate))
-        return candidate;
-    const QString platform = DesktopDirectory::platformPath();
-    return platform.isEmpty() ? candidate : QDir::cleanPath(platform);
-}
 
 // A path as the user reads it: the home folder as "~".
 QString shown(const QString& path) {
@@ -126,7 +116,8 @@ void WatchedFoldersCard::refresh() {
         m_detected->addWidget(folderRow(path, tool));
         m_detectedRows.append(tool);
     };
-    addDetected(desktopFolder(), QStringLiteral("Desktop · screenshot names"));
+    addDetected(QDir::cleanPath(ScreenshotMonitor::desktopFolder()),
+                QStringLiteral("Desktop · screenshot names"));
     for (const ScreenshotToolFolders::Folder& folder : ScreenshotToolFolders::detect())
         addDetected(folder.path,
                     folder.tool + (folder.everyNewImage ? QStringLiteral(" · every new image")
