@@ -16,6 +16,7 @@
 #include "UrlPathEncoding.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -199,20 +200,26 @@ void AppState::setHasStoredPassword(bool stored) {
 
 void AppState::readStoredPassword() {
     const std::uint64_t change = m_passwordChanges;
-    PasswordQueue::load().then(this, [this, change](const std::optional<QString>& password) {
-        if (change == m_passwordChanges)
-            setHasStoredPassword(password && !password->isEmpty());
-    });
+    // The answer comes back to the main thread through the application, which outlives every
+    // read; a controller gone meanwhile takes none (Qt 6.4 fails an assertion when a
+    // continuation's own context is deleted first).
+    PasswordQueue::load().then(
+        qApp, [self = QPointer<AppState>(this), change](const std::optional<QString>& password) {
+            if (self && change == self->m_passwordChanges)
+                self->setHasStoredPassword(password && !password->isEmpty());
+        });
 }
 
 void AppState::storePassword(const QString& password) {
     const std::uint64_t change = ++m_passwordChanges;
     setHasStoredPassword(!password.isEmpty());
-    PasswordQueue::save(password).then(this, [this, change](bool stored) {
-        // Refused, and nothing newer asked for: what the store holds now is what counts.
-        if (!stored && change == m_passwordChanges)
-            readStoredPassword();
-    });
+    PasswordQueue::save(password).then(qApp,
+                                       [self = QPointer<AppState>(this), change](bool stored) {
+                                           // Refused, and nothing newer asked for: what the store
+                                           // holds now is what counts.
+                                           if (self && !stored && change == self->m_passwordChanges)
+                                               self->readStoredPassword();
+                                       });
 }
 
 void AppState::setLastUploadStatus(const QString& status) {
