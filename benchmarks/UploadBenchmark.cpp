@@ -25,9 +25,10 @@ namespace {
 
 constexpr int labelWidth = -26;
 
-double median(std::vector<double> values) {
+// The value at fraction q of the sorted values (0 the least, 1 the greatest).
+double quantile(std::vector<double> values, double q) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values[std::size_t(q * double(values.size() - 1) + 0.5)];
 }
 
 double millisecondsOf(const std::function<bool()>& run) {
@@ -55,22 +56,28 @@ QString makeFile(const QString& folder, const QString& name, qint64 bytes) {
     return path;
 }
 
-void reportHeading(const QString& title, int runs) {
-    report(QStringLiteral("%1, median of %2 (ms)").arg(title).arg(runs));
-    report(QStringLiteral("%1 %2 %3 %4")
+void reportHeading(const QString& title, int rounds) {
+    report(QStringLiteral("%1, %2 paired alternating rounds; medians in ms, and the ratio of each "
+                          "round's pair: median [min, 10 %, 90 %, max]")
+               .arg(title)
+               .arg(rounds));
+    report(QStringLiteral("%1 %2 %3   %4")
                .arg(QStringLiteral("path, size"), labelWidth)
-               .arg(QStringLiteral("service"), 10)
-               .arg(QStringLiteral("by hand"), 10)
-               .arg(QStringLiteral("ratio"), 7));
+               .arg(QStringLiteral("service"), 9)
+               .arg(QStringLiteral("by hand"), 9)
+               .arg(QStringLiteral("service/by hand")));
 }
 
-void compare(const QString& label, int runs, const std::function<bool()>& throughService,
-             const std::function<bool()>& byHand) {
+double compare(const QString& label, int rounds, const std::function<bool()>& throughService,
+               const std::function<bool()>& byHand) {
     std::vector<double> service;
     std::vector<double> hand;
+    std::vector<double> ratios;
     throughService(); // warm caches and the server's first fork
-    for (int i = 0; i < runs; ++i) {
-        // Alternating which goes first keeps a warm-up or a slow patch from favouring one.
+    byHand();
+    for (int i = 0; i < rounds; ++i) {
+        // Each round times both back to back, and which goes first alternates, so a warm-up or
+        // a slow patch of the machine falls on both halves of a pair.
         if (i % 2 == 0) {
             hand.push_back(millisecondsOf(byHand));
             service.push_back(millisecondsOf(throughService));
@@ -78,14 +85,19 @@ void compare(const QString& label, int runs, const std::function<bool()>& throug
             service.push_back(millisecondsOf(throughService));
             hand.push_back(millisecondsOf(byHand));
         }
+        ratios.push_back(service.back() / hand.back());
     }
-    const double s = median(service);
-    const double h = median(hand);
-    report(QStringLiteral("%1 %2 %3 %4")
+    const double ratio = quantile(ratios, 0.5);
+    report(QStringLiteral("%1 %2 %3   %4 [%5, %6, %7, %8]")
                .arg(label, labelWidth)
-               .arg(s, 10, 'f', 1)
-               .arg(h, 10, 'f', 1)
-               .arg(s / h, 7, 'f', 3));
+               .arg(quantile(service, 0.5), 9, 'f', 1)
+               .arg(quantile(hand, 0.5), 9, 'f', 1)
+               .arg(ratio, 0, 'f', 3)
+               .arg(quantile(ratios, 0), 0, 'f', 3)
+               .arg(quantile(ratios, 0.1), 0, 'f', 3)
+               .arg(quantile(ratios, 0.9), 0, 'f', 3)
+               .arg(quantile(ratios, 1), 0, 'f', 3));
+    return ratio;
 }
 
 bool uploadThroughService(const UploadSettings& settings, const QString& path) {

@@ -17,11 +17,12 @@ void report(const QString& line);
 QString makeFile(const QString& folder, const QString& name, qint64 bytes);
 
 // The heading of the table that compare() fills.
-void reportHeading(const QString& title, int runs);
-// One row: the median time through the service, by hand, and their ratio, over `runs` runs
-// that alternate which of the two goes first.
-void compare(const QString& label, int runs, const std::function<bool()>& throughService,
-             const std::function<bool()>& byHand);
+void reportHeading(const QString& title, int rounds);
+// One row: `rounds` pairs of one upload through the service and one by hand, back to back,
+// alternating which goes first; prints the medians and the spread of the pairs' ratios, and
+// returns the median ratio.
+double compare(const QString& label, int rounds, const std::function<bool()>& throughService,
+               const std::function<bool()>& byHand);
 
 // One upload of `path` under its own name through a new UploadService.
 bool uploadThroughService(const UploadSettings& settings, const QString& path);

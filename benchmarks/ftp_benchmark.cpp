@@ -2,10 +2,12 @@
 // and 20 uploads at once through one service while the event loop's ticks are timed. Run by
 // benchmarks/transport.sh inside the test harness (root: the test servers need it). Figures go
 // to standard error; standard output carries the service's log.
+#include "AwaitTask.h"
 #include "FtpTestServer.h"
 #include "FtpUpload.h"
 #include "KeychainHelper.h"
 #include "PrivateTempDir.h"
+#include "StoredPassword.h"
 #include "TestSupport.h"
 #include "UploadBenchmark.h"
 
@@ -30,7 +32,7 @@ namespace {
 
 using namespace UploadBenchmark;
 
-constexpr int runsPerFigure = 9;
+constexpr int runsPerFigure = 41;
 
 // curl with the argument list the service builds, and a netrc file of the same form.
 bool uploadWithCurlByHand(const UploadSettings& settings, const QString& path,
@@ -87,17 +89,39 @@ int main(int argc, char** argv) {
     const UploadSettings ftps = settingsFor(tls, UploadSettings::ServerType::ftps);
 
     reportHeading(QStringLiteral("FTP and FTPS uploads over loopback"), runsPerFigure);
+    double ftpOneMegabyte = 0;
     for (const auto& [megabytes, name] :
          {std::pair{1, QStringLiteral("one.bin")}, std::pair{50, QStringLiteral("fifty.bin")}}) {
         const QString path = makeFile(files, name, qint64(megabytes) << 20);
         for (const auto& [label, settings] : {std::pair{QStringLiteral("curl FTP"), ftp},
                                               std::pair{QStringLiteral("curl FTPS"), ftps}}) {
-            compare(
+            const double ratio = compare(
                 QStringLiteral("%1, %2 MB").arg(label).arg(megabytes), runsPerFigure,
                 [&] { return uploadThroughService(settings, path); },
                 [&] { return uploadWithCurlByHand(settings, path, password); });
+            if (megabytes == 1 && settings.serverType == UploadSettings::ServerType::ftp)
+                ftpOneMegabyte = ratio;
         }
     }
+
+    report(QStringLiteral("goal for curl FTP, 1 MB: service/by hand <= 1.05: %1")
+               .arg(ftpOneMegabyte <= 1.05 ? QStringLiteral("met") : QStringLiteral("MISSED")));
+    // What every upload through the service does and the run by hand does not: reading the
+    // password from the secret store.
+    std::vector<double> reads;
+    for (int i = 0; i < runsPerFigure; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        TestSupport::await(StoredPassword::load());
+        reads.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(reads.begin(), reads.end());
+    report(QStringLiteral("(of which the password read from the secret store: median %1 ms "
+                          "[min %2, max %3] over %4 reads)")
+               .arg(reads[reads.size() / 2], 0, 'f', 2)
+               .arg(reads.front(), 0, 'f', 2)
+               .arg(reads.back(), 0, 'f', 2)
+               .arg(reads.size()));
 
     report(QString());
     report(QStringLiteral("20 uploads of 1 MB at once through one service"));

@@ -31,7 +31,7 @@ namespace {
 
 using namespace UploadBenchmark;
 
-constexpr int runsPerFigure = 7;
+constexpr int runsPerFigure = 41;
 
 TemporaryFile batchFor(const UploadSettings& settings, const QString& path) {
     return TemporaryFile(

@@ -1,6 +1,8 @@
 // Prints what a rescan of the watched folder costs for folders of 100, 1,000 and 10,000
-// entries with a realistic mix of names, against a bare listing of the same folder measured in
-// the same run, and what the name recognition alone costs per name.
+// entries with a realistic mix of names, against a raw readdir loop over the same folder in
+// the same run, and what the name recognition alone costs per name. Then, with three watched
+// folders of 10,000 entries each: which folders real file events in one of them rescan, and
+// what that rescan costs against readdir of that folder and of all three, in paired rounds.
 //
 //   watching_benchmark FOLDER   (FOLDER is made and filled; run through benchmarks/watching.sh)
 #include "ScreenshotMonitor.h"
@@ -8,15 +10,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -85,18 +91,33 @@ void fillFolder(const QString& folder, int entries) {
     }
 }
 
-// The baseline: the listing alone, done as the monitor does it.
-qsizetype listOnly(const QString& folder) {
-    DIR* directory = ::opendir(QFile::encodeName(folder).constData());
+// The baseline: the raw listing, names neither decoded nor kept.
+std::size_t rawListing(const QByteArray& folder) {
+    DIR* directory = ::opendir(folder.constData());
     if (!directory)
         return 0;
-    QStringList names;
-    while (const dirent* entry = ::readdir(directory)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.append(QFile::decodeName(entry->d_name));
-    }
+    std::size_t bytes = 0;
+    while (const dirent* entry = ::readdir(directory))
+        bytes += std::strlen(entry->d_name);
     ::closedir(directory);
-    return names.size();
+    return bytes;
+}
+
+double microseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+template <typename Work> Clock::duration timed(Work work, int times) {
+    const Clock::time_point begin = Clock::now();
+    for (int i = 0; i < times; ++i)
+        work();
+    return Clock::now() - begin;
+}
+
+// The value at fraction q of the sorted values (0 the least, 1 the greatest).
+double quantile(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    return values[std::size_t(q * double(values.size() - 1) + 0.5)];
 }
 
 // Runs `work` repeatedly for at least `budget` and gives the mean time of one run in µs.
@@ -113,6 +134,99 @@ template <typename Work> double microsecondsPerRun(Work work, std::chrono::milli
     return std::chrono::duration<double, std::micro>(elapsed).count() / runs;
 }
 
+// The 10th, 50th and 90th percentiles of a set of figures.
+struct Spread {
+    double p10, median, p90;
+};
+Spread spreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double q) { return values[std::size_t(q * double(values.size() - 1))]; };
+    return {at(0.1), at(0.5), at(0.9)};
+}
+
+// One timing of `work`: the mean of a few runs back to back, in µs.
+double timeOnce(const std::function<void()>& work) {
+    constexpr int runs = 5;
+    const Clock::time_point begin = Clock::now();
+    for (int i = 0; i < runs; ++i)
+        work();
+    return std::chrono::duration<double, std::micro>(Clock::now() - begin).count() / runs;
+}
+
+void severalFolders(FILE* report, const QString& root) {
+    constexpr int entries = 10000;
+    const QStringList paths{root + QStringLiteral("/watched-a"),
+                            root + QStringLiteral("/watched-b"),
+                            root + QStringLiteral("/watched-c")};
+    for (const QString& path : paths)
+        fillFolder(path, entries);
+    QList<ScreenshotMonitor::Folder> folders;
+    for (const QString& path : paths)
+        folders.append({path, false});
+    ScreenshotMonitor monitor(folders, [](const QUrl&) {});
+    monitor.start();
+    QSignalSpy rescans(&monitor, &ScreenshotMonitor::rescanned);
+
+    // Real events: one new file at a time in the middle folder, each answered by its rescan.
+    constexpr int events = 5;
+    for (int i = 0; i < events; ++i) {
+        QFile file(paths[1] + QStringLiteral("/new file %1.txt").arg(i));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("x");
+        file.close();
+        rescans.wait(5000);
+    }
+    std::fprintf(report,
+                 "\nThree watched folders of %d entries; %d file events, one at a time, in b\n",
+                 entries, events);
+    for (const QString& path : paths)
+        std::fprintf(report, "  rescans of %s: %d\n", qPrintable(QDir(path).dirName()),
+                     monitor.rescanCount(path));
+
+    // What one such rescan costs, against readdir of that folder and of all three (what
+    // rescanning every folder on each event would at least cost). Each round times the three
+    // in turn, the order reversed every other round.
+    constexpr int rounds = 41;
+    std::vector<double> listOne, rescanOne, listAll, rescanRatio, allRatio;
+    const std::vector<std::function<double()>> works{
+        [&] { return timeOnce([&] { rawListing(QFile::encodeName(paths[1])); }); },
+        [&] { return timeOnce([&] { monitor.rescan(paths[1]); }); },
+        [&] {
+            return timeOnce([&] {
+                for (const QString& path : paths)
+                    rawListing(QFile::encodeName(path));
+            });
+        },
+    };
+    for (int round = 0; round < rounds + 1; ++round) {
+        double figures[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            const int which = round % 2 == 0 ? i : 2 - i;
+            figures[which] = works[which]();
+        }
+        if (round == 0)
+            continue; // warming the caches
+        listOne.push_back(figures[0]);
+        rescanOne.push_back(figures[1]);
+        listAll.push_back(figures[2]);
+        rescanRatio.push_back(figures[1] / figures[0]);
+        allRatio.push_back(figures[2] / figures[0]);
+    }
+    std::fprintf(report,
+                 "  %d paired rounds (each figure the mean of 5 runs), p10 / median / p90\n",
+                 rounds);
+    const auto line = [&](const char* what, const std::vector<double>& values, const char* unit) {
+        const Spread spread = spreadOf(values);
+        std::fprintf(report, "  %-40s %9.2f %9.2f %9.2f %s\n", what, spread.p10, spread.median,
+                     spread.p90, unit);
+    };
+    line("readdir of b (baseline)", listOne, "µs");
+    line("rescan of b, as one event in b runs it", rescanOne, "µs");
+    line("readdir of a, b and c", listAll, "µs");
+    line("rescan of b / readdir of b", rescanRatio, "x");
+    line("readdir of a+b+c / readdir of b", allRatio, "x");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -124,29 +238,57 @@ int main(int argc, char** argv) {
     const QString root = QFile::decodeName(argv[1]);
 
     // The rescans write their log lines (the warnings about images that are not screenshots)
-    // to standard output as they would in use; they go to /dev/null here and the figures to
-    // the real standard output.
+    // to standard output as they would in use, here into a file as a started program's log
+    // would go; the figures go to the real standard output.
     std::fflush(stdout);
     const int reportFd = ::dup(STDOUT_FILENO);
-    const int devNull = ::open("/dev/null", O_WRONLY);
-    ::dup2(devNull, STDOUT_FILENO);
-    ::close(devNull);
+    const QByteArray logPath = QFile::encodeName(root + QStringLiteral("/pellidor.log"));
+    const int logFd = ::open(logPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(logFd, STDOUT_FILENO);
+    ::close(logFd);
     FILE* report = ::fdopen(reportFd, "w");
 
+    // Paired, alternating rounds: each round times the raw listing and the rescan of the same
+    // folder back to back (which goes first alternates), so the machine's drift falls on both.
+    constexpr int rounds = 41;
     std::fprintf(report,
-                 "Rescan of one folder (listing + name test + known-files lookup per entry)\n");
-    std::fprintf(report, "%8s %14s %14s %12s %14s\n", "entries", "listing µs", "rescan µs",
-                 "rescan/list", "rescan ns/entry");
+                 "Rescan of one folder (listing, name test, known-files lookup, log lines to a "
+                 "file)\nagainst a raw readdir loop of the same folder; %d paired alternating "
+                 "rounds\n",
+                 rounds);
+    std::fprintf(report, "%8s %12s %12s   %s\n", "entries", "readdir µs", "rescan µs",
+                 "rescan/readdir: median [min, 10 %, 90 %, max]");
     for (const int entries : {100, 1000, 10000}) {
         const QString folder = root + QStringLiteral("/folder-") + QString::number(entries);
         fillFolder(folder, entries);
+        const QByteArray rawFolder = QFile::encodeName(folder);
         ScreenshotMonitor monitor(folder, [](const QUrl&) {});
-        const double listing =
-            microsecondsPerRun([&] { listOnly(folder); }, std::chrono::milliseconds(400));
-        const double rescan =
-            microsecondsPerRun([&] { monitor.rescan(); }, std::chrono::milliseconds(400));
-        std::fprintf(report, "%8d %14.1f %14.1f %12.2f %14.0f\n", entries, listing, rescan,
-                     rescan / listing, rescan * 1000.0 / entries);
+        const int times = std::max(1, 20000 / entries); // a round lasts a few milliseconds
+        std::vector<double> ratios, listings, rescans;
+        rawListing(rawFolder);
+        monitor.rescan();
+        for (int round = 0; round < rounds; ++round) {
+            Clock::duration listing{}, rescan{};
+            const auto list = [&] { listing = timed([&] { rawListing(rawFolder); }, times); };
+            const auto scan = [&] { rescan = timed([&] { monitor.rescan(); }, times); };
+            if (round % 2 == 0) {
+                list();
+                scan();
+            } else {
+                scan();
+                list();
+            }
+            listings.push_back(microseconds(listing) / times);
+            rescans.push_back(microseconds(rescan) / times);
+            ratios.push_back(double(rescan.count()) / double(listing.count()));
+        }
+        std::fprintf(report, "%8d %12.1f %12.1f   %.2f [%.2f, %.2f, %.2f, %.2f]\n", entries,
+                     quantile(listings, 0.5), quantile(rescans, 0.5), quantile(ratios, 0.5),
+                     quantile(ratios, 0), quantile(ratios, 0.1), quantile(ratios, 0.9),
+                     quantile(ratios, 1));
+        if (entries == 10000)
+            std::fprintf(report, "goal for 10,000 entries: rescan/readdir <= 2.00: %s\n",
+                         quantile(ratios, 0.5) <= 2.0 ? "met" : "MISSED");
     }
 
     std::fprintf(report, "\nName recognition alone (no log line), per name\n");
@@ -175,6 +317,7 @@ int main(int argc, char** argv) {
                  perName(only(QStringLiteral("IMG_1234.JPG"))));
     std::fprintf(report, "  %-52s %8.0f ns\n", "\"Invoice 123.pdf\" (not an image)",
                  perName(only(QStringLiteral("Invoice 123.pdf"))));
+    severalFolders(report, root);
     std::fclose(report);
     return 0;
 }

@@ -16,9 +16,11 @@ packages=(
     # the tests: X server, clipboard and keyboard tools, screenshots, notification server,
     # and the FTP and SSH servers they upload to
     xvfb xclip xdotool x11-utils imagemagick notification-daemon
+    vsftpd openssh-server openssh-sftp-server openssl util-linux
     # GSettings schemas and message catalogues made by the tests
     libglib2.0-bin gettext
-    vsftpd openssh-server openssh-sftp-server openssl util-linux
+    # fuzzing: clang with libFuzzer, and Tcl's own parser for the expect scripts
+    clang libclang-rt-14-dev tcl-dev
     # the desktop entry and metainfo checks, and a StatusNotifierItem watcher and tray host
     desktop-file-utils appstream haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
 )

@@ -1,15 +1,25 @@
 // Pictures of the tray menu and the settings window in a light and a dark palette, for the
-// README and for looking at them: ui_pictures OUTPUT_FOLDER. Run under an X server with a
+// README and for looking at them: ui_pictures OUTPUT_FOLDER. Every tab is drawn, the Server
+// tab once per protocol and the Shortcuts tab also while it records. Run under an X server with a
 // fresh home (scripts/pictures.sh does both).
 #include "AppState.h"
 #include "FooterButton.h"
 #include "MenuBarView.h"
+#include "RecentUploadsMenu.h"
+#include "ServerRules.h"
+#include "SettingsDraft.h"
 #include "SettingsView.h"
+#include "ShortcutsSettingsContent.h"
+#include "UploadHistory.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QEventLoop>
 #include <QPalette>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -58,6 +68,44 @@ void save(QWidget& widget, const QString& path) {
         std::printf("%s\n", qPrintable(path));
 }
 
+// A few uploads of the morning, for the Recent Uploads submenu.
+void fillHistory() {
+    UploadHistory history(UploadHistory::defaultFilePath());
+    if (!history.entries().isEmpty())
+        return;
+    const QDateTime morning(QDate::currentDate(), QTime(9, 12));
+    const QStringList names{
+        QStringLiteral("Screenshot 2026-12-18 at 09.12.40.png"), QStringLiteral("clipboard text"),
+        QStringLiteral("Screenshot 2026-12-18 at 10.00.01.png"), QStringLiteral("diagram.svg")};
+    for (int i = 0; i < names.size(); ++i)
+        history.add({QStringLiteral("https://files.example.org/shots/%1").arg(i), names.at(i),
+                     UploadSettings::ServerType::sftp, morning.addSecs(i * 1700).toUTC()});
+}
+
+// The menu with its Recent Uploads submenu open, as the screen shows both.
+void saveWithRecentUploads(AppState& state, const QString& path) {
+    MenuBarView menu(state);
+    menu.popup(QPoint(40, 40));
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    menu.setActiveAction(menu.recentUploadsMenu()->menuAction());
+    for (int i = 0; i < 40; ++i)
+        QApplication::processEvents();
+    // Each drawn by itself, on a plain backdrop where neither covers the screen.
+    RecentUploadsMenu& recent = *menu.recentUploadsMenu();
+    const QRect both = menu.geometry().united(recent.geometry());
+    QPixmap picture(both.size());
+    picture.fill(QApplication::palette().color(QPalette::Window).darker(115));
+    QPainter painter(&picture);
+    painter.drawPixmap(menu.geometry().topLeft() - both.topLeft(), menu.grab());
+    painter.drawPixmap(recent.geometry().topLeft() - both.topLeft(), recent.grab());
+    painter.end();
+    if (!picture.save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -69,6 +117,7 @@ int main(int argc, char* argv[]) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
+    fillHistory();
     AppState state;
     // A few settings, so that the window shows what a user would have typed.
     UploadSettings settings = state.settings();
@@ -93,17 +142,48 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
         save(menu, out.filePath(QStringLiteral("menu-%1.png").arg(name)));
         menu.hide();
+        saveWithRecentUploads(state,
+                              out.filePath(QStringLiteral("menu-recent-uploads-%1.png").arg(name)));
 
         SettingsView view(state);
         view.open();
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents();
-        for (int tab = 0; tab < 4; ++tab) {
+        // Each tab from its top, and scrolled to its end when it is longer than the window.
+        const auto shoot = [&](int tab, const QString& what) {
             view.setSelectedTab(tab);
             for (int i = 0; i < 10; ++i)
                 QApplication::processEvents();
-            save(view, out.filePath(QStringLiteral("settings-%1-%2.png").arg(name).arg(tab)));
+            save(view, out.filePath(QStringLiteral("settings-%1-%2.png").arg(what, name)));
+            auto* scroll = view.content()->findChild<QScrollArea*>();
+            if (!scroll || scroll->verticalScrollBar()->maximum() == 0)
+                return;
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents();
+            save(view, out.filePath(QStringLiteral("settings-%1-end-%2.png").arg(what, name)));
+            scroll->verticalScrollBar()->setValue(0);
+        };
+        // The Server tab once per protocol: each shows its own cards.
+        for (const auto type : allCases<UploadSettings::ServerType>()) {
+            UploadSettings shown = state.settings();
+            shown.serverType = type;
+            shown.port = ServerRules::defaultPort(type);
+            view.draft().reload(shown, view.draft().launchAtLogin());
+            shoot(0, QStringLiteral("server-") + rawValue(type).section(u' ', 0, 0).toLower());
         }
+        view.draft().reload(state.settings(), view.draft().launchAtLogin());
+        // Filenames with the random style, so that its options show as well.
+        view.draft().edit(
+            [](UploadSettings& s) { s.filenameStyle = UploadSettings::FilenameStyle::random; });
+        shoot(1, QStringLiteral("filenames"));
+        view.draft().reload(state.settings(), view.draft().launchAtLogin());
+        shoot(2, QStringLiteral("shortcuts"));
+        auto* shortcuts = qobject_cast<ShortcutsSettingsContent*>(view.content());
+        shortcuts->recordButton()->click();
+        shoot(2, QStringLiteral("shortcuts-recording"));
+        shortcuts->cancelButton()->click();
+        shoot(3, QStringLiteral("general"));
         // The footer just after Save.
         view.setSelectedTab(0);
         view.saveButton()->click();

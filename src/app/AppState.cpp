@@ -5,6 +5,7 @@
 #include "FolderPanel.h"
 #include "GlobalKeyGrab.h"
 #include "Log.h"
+#include "MonitoredFolders.h"
 #include "NotificationCenter.h"
 #include "PasswordQueue.h"
 #include "PrivateTempDir.h"
@@ -16,7 +17,6 @@
 #include "UrlPathEncoding.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -200,26 +200,21 @@ void AppState::setHasStoredPassword(bool stored) {
 
 void AppState::readStoredPassword() {
     const std::uint64_t change = m_passwordChanges;
-    // The answer comes back to the main thread through the application, which outlives every
-    // read; a controller gone meanwhile takes none (Qt 6.4 fails an assertion when a
-    // continuation's own context is deleted first).
-    PasswordQueue::load().then(
-        qApp, [self = QPointer<AppState>(this), change](const std::optional<QString>& password) {
-            if (self && change == self->m_passwordChanges)
-                self->setHasStoredPassword(password && !password->isEmpty());
-        });
+    PasswordQueue::whenDone(this, PasswordQueue::load(),
+                            [this, change](const std::optional<QString>& password) {
+                                if (change == m_passwordChanges)
+                                    setHasStoredPassword(password && !password->isEmpty());
+                            });
 }
 
 void AppState::storePassword(const QString& password) {
     const std::uint64_t change = ++m_passwordChanges;
     setHasStoredPassword(!password.isEmpty());
-    PasswordQueue::save(password).then(qApp,
-                                       [self = QPointer<AppState>(this), change](bool stored) {
-                                           // Refused, and nothing newer asked for: what the store
-                                           // holds now is what counts.
-                                           if (self && !stored && change == self->m_passwordChanges)
-                                               self->readStoredPassword();
-                                       });
+    PasswordQueue::whenDone(this, PasswordQueue::save(password), [this, change](bool stored) {
+        // Refused, and nothing newer asked for: what the store holds now is what counts.
+        if (!stored && change == m_passwordChanges)
+            readStoredPassword();
+    });
 }
 
 void AppState::setLastUploadStatus(const QString& status) {
@@ -252,12 +247,15 @@ void AppState::startMonitoring() {
     requestDesktopAccess();
 
     const QPointer<AppState> self(this);
-    m_screenshotMonitor = std::make_unique<ScreenshotMonitor>([self](const QUrl& fileUrl) {
-        Log::write(
-            QStringLiteral("📸 Screenshot callback received for: %1").arg(fileUrl.fileName()));
-        if (self && !self->m_shuttingDown)
-            self->track(self->handleNewScreenshot(fileUrl));
-    });
+    // The Desktop, the screenshot tools' folders and the user's own.
+    m_screenshotMonitor = std::make_unique<ScreenshotMonitor>(
+        ScreenshotMonitor::withDesktop(MonitoredFolders::besideDesktop()),
+        [self](const QUrl& fileUrl) {
+            Log::write(QStringLiteral("📸 Screenshot callback received for: %1")
+                           .arg(fileUrl.fileName()));
+            if (self && !self->m_shuttingDown)
+                self->track(self->handleNewScreenshot(fileUrl));
+        });
     m_screenshotMonitor->start();
 
     setMonitoring(true);

@@ -5,6 +5,7 @@
 #define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,7 +20,9 @@
 // anew. Any error or time-out forgets the service, so the next operation opens it afresh.
 // A deadline cancels whatever is still outstanding. Nothing here asks the service to
 // unlock: a search reports locked items apart and only unlocked ones are read, and a store
-// into a locked collection is refused before it is tried. No password is kept here.
+// into a locked collection is refused before it is tried. No password is kept here. When the
+// program quits, stopWaiting() makes the call under way give up at once (its context is woken
+// for it) and every later one fail before it starts.
 
 namespace {
 
@@ -107,6 +110,8 @@ void onReady(GObject* /*source*/, GAsyncResult* result, gpointer data) {
 
 struct LibsecretStore::Connection {
     std::mutex mutex;
+    // Set once, when the program quits; read without the mutex.
+    std::atomic_bool stopped{false};
     // The rest is used only with the mutex held.
     GMainContext* const context = g_main_context_new();
     GObjectPtr<GDBusConnection> bus;
@@ -189,14 +194,21 @@ public:
     // Starts one call with (callback, user data) and waits for its result; nothing, and the
     // operation failed, when the deadline passed first.
     template <typename Start> GObjectPtr<GAsyncResult> await(Start&& start) {
-        if (m_gaveUp) {
+        if (m_gaveUp || m_connection.stopped) {
             fail();
             return nullptr;
         }
         auto pending = std::make_unique<Pending>();
         start(&onReady, static_cast<gpointer>(pending.get()));
-        while (!pending->result && !m_gaveUp)
+        while (!pending->result && !m_gaveUp) {
+            if (m_connection.stopped) {
+                // Quitting: nobody waits for the answer any more.
+                g_cancellable_cancel(m_cancellable);
+                m_gaveUp = true;
+                break;
+            }
             g_main_context_iteration(m_connection.context, TRUE);
+        }
         if (!pending->result) {
             // The call never reported back: leave the record to its callback.
             pending->abandoned = true;
@@ -439,6 +451,12 @@ bool LibsecretStore::store(const QString& service, const QString& account, const
         return false;
     const GObjectPtr<SecretItem> item(secret_item_create_finish(created.get(), &raw));
     return call.succeeded(raw) && item != nullptr;
+}
+
+void LibsecretStore::stopWaiting() const {
+    m_connection->stopped = true;
+    // Wakes a call that waits in the connection's context, so that it sees the flag.
+    g_main_context_wakeup(m_connection->context);
 }
 
 const SecretStore& SecretStore::system() {

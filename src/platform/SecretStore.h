@@ -21,6 +21,10 @@ public:
     virtual std::optional<QByteArray> lookup(const QString& service,
                                              const QString& account) const = 0;
 
+    // For quitting: every call from now on fails at once, and one under way gives up now
+    // instead of waiting out its time limit. Safe from any thread.
+    virtual void stopWaiting() const = 0;
+
     // The Secret Service of the session bus (GNOME Keyring, KWallet, KeePassXC, ...).
     static const SecretStore& system();
 };

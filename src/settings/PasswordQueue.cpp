@@ -13,6 +13,10 @@
 
 namespace {
 
+// How long the program's end waits for the secret store; a store that answers takes a few
+// milliseconds a call.
+constexpr int exitWaitMs = 500;
+
 // One worker thread, so tasks run one at a time in the order they were queued (a pool runs
 // tasks of equal priority first in, first out).
 class Worker {
@@ -23,6 +27,17 @@ public:
         static_cast<void>(SecretStore::system());
         m_pool.setMaxThreadCount(1);
     }
+
+    // At exit. What is queued still runs (a password typed just before quitting is written),
+    // but a store that does not answer may not hold the program up: after a short while every
+    // call gives up at once.
+    ~Worker() {
+        if (!m_pool.waitForDone(exitWaitMs))
+            SecretStore::system().stopWaiting();
+    }
+
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
 
     // Queues `work`; `write` is the skip flag of a write, null for anything else.
     template <typename T>

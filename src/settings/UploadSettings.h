@@ -33,7 +33,8 @@ struct UploadSettings {
         // The joined character sets of the enabled flags; lower case letters when empty.
         QString characterPool() const;
         // `length` characters (grapheme clusters) drawn uniformly from the pool by a
-        // cryptographically secure source.
+        // cryptographically secure source; the default length when `length` is 0 or below,
+        // so the text is never empty.
         QString generateRandomString() const;
 
         bool operator==(const RandomFilenameConfig&) const = default;

@@ -109,11 +109,12 @@ QString UploadSettings::RandomFilenameConfig::characterPool() const {
 }
 
 QString UploadSettings::RandomFilenameConfig::generateRandomString() const {
-    // A stored record may hold any length: a negative one gives the empty text, and a huge
+    // A stored record may hold any length. None at all would leave a remote name that is empty,
+    // only an extension or only a date (sftp then stores the file under its local name while
+    // the copied URL is the bare base), so zero and below stand for the default length; a huge
     // one is held to a size that still makes a name rather than exhausting memory.
-    const std::int64_t count = std::min(length, FileNaming::maximumRandomLength);
-    if (count <= 0)
-        return {};
+    const std::int64_t count = length <= 0 ? RandomFilenameConfig().length
+                                           : std::min(length, FileNaming::maximumRandomLength);
     const QStringList characters = graphemeClusters(characterPool());
     QString text;
     for (std::int64_t i = 0; i < count; ++i)

@@ -67,9 +67,9 @@ void migrateLegacyPassword(const QString& password, const UploadSettings& settin
     // Until then the file holds the password in the clear: for the user's eyes only.
     PreferenceDomain::standard().restrictToOwner();
     const auto move = std::make_shared<PasswordMove>(PasswordMove::refused);
-    PasswordQueue::run([move, password] {
-        *move = movePassword(password);
-    }).then(QCoreApplication::instance(), [move, settings, legacyRecord] {
+    const QFuture<void> moved =
+        PasswordQueue::run([move, password] { *move = movePassword(password); });
+    PasswordQueue::whenDone(QCoreApplication::instance(), moved, [move, settings, legacyRecord] {
         finishMigration(*move, settings, legacyRecord);
     });
 }

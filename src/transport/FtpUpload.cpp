@@ -117,14 +117,15 @@ QString targetUrl(const UploadSettings& settings, const QString& remoteFileName)
            QString::number(settings.port) + encodeUrlPath(folder) + encodeUrlPath(remoteFileName);
 }
 
-std::optional<UploadError> refusal(const QString& username, const QString& password) {
+std::optional<UploadError> refusal(const QString& host, const QString& username,
+                                   const QString& password) {
     const auto hasControlCode = [](const QString& text) {
         return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
     };
-    if (hasControlCode(username) || hasControlCode(password))
+    if (hasControlCode(host) || hasControlCode(username) || hasControlCode(password))
         return UploadError::uploadFailed(
-            QStringLiteral("The user name or the password contains a line break or another "
-                           "control character, which curl cannot take"));
+            QStringLiteral("The host name, the user name or the password contains a line break "
+                           "or another control character, which curl cannot take"));
     return std::nullopt;
 }
 
@@ -252,7 +253,7 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
     const QString host = FtpUpload::cleanHost(settings.hostname);
     const QString url = FtpUpload::targetUrl(settings, remoteFileName);
     const QString password = co_await StoredPassword::load();
-    if (const auto refused = FtpUpload::refusal(settings.username, password))
+    if (const auto refused = FtpUpload::refusal(host, settings.username, password))
         throw *refused;
 
     // Removed when this call ends, whatever the outcome.

@@ -36,9 +36,11 @@ QString cleanRemoteFolder(const QString& remotePath);
 QString targetUrl(const UploadSettings& settings, const QString& remoteFileName);
 
 // Why an upload with these credentials must not start, or nothing when it may: curl cannot
-// read a user name or password that holds a control character (a line feed, a tab…) from its
-// netrc file and would end without sending anything.
-std::optional<UploadError> refusal(const QString& username, const QString& password);
+// read a host name, user name or password that holds a control character (a line feed, a
+// tab…) from its netrc file and would end without sending anything; a line feed in the host
+// would also split the netrc entry.
+std::optional<UploadError> refusal(const QString& host, const QString& username,
+                                   const QString& password);
 
 // The netrc entry: three lines (machine, login, password), each value double-quoted with
 // "\" and '"' escaped, so that blanks, quotes and backslashes in a password are taken as

@@ -41,7 +41,8 @@ QFrame* divider(QWidget* parent) {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     QPalette pal = line->palette();
-    pal.setColor(QPalette::WindowText, SettingsTheme::borderColor(pal));
+    pal.setColor(QPalette::WindowText,
+                 SettingsTheme::withOpacity(SettingsTheme::borderColor(pal), 0.6));
     line->setPalette(pal);
     return line;
 }

@@ -83,8 +83,7 @@ GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, 
     addNeedRow(needsLayout, QStringLiteral("bell"), QStringLiteral("Notification Server"),
                QStringLiteral("For upload status alerts"), needs);
     needsLayout->addSpacing(4);
-    m_systemSettings = new QPushButton(QStringLiteral("Open System Settings"), needs);
-    m_systemSettings->setFont(SettingsTheme::font(11));
+    m_systemSettings = SettingsTheme::makeButton(QStringLiteral("Open System Settings"), 11, needs);
     const std::optional<SystemSettings::Program> program = SystemSettings::find();
     m_systemSettings->setEnabled(program.has_value());
     m_systemSettings->setToolTip(
@@ -95,7 +94,7 @@ GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, 
     needsLayout->addWidget(m_systemSettings, 0, Qt::AlignLeft);
     m_cards->addWidget(
         new SettingsCard(QStringLiteral("Requirements"), QStringLiteral("hand.raised"), needs));
-    // Cards added later by other parts of the program come after these; the stretch stays last.
+    // Cards from addCard() go between these and the closing stretch.
     m_cards->addStretch(1);
 
     // The switch takes effect at once. A reload shows what the system reports, without
@@ -110,4 +109,8 @@ GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, 
             [this] { m_launchAtLogin->setChecked(m_draft.launchAtLogin()); });
     m_launchAtLogin->setChecked(m_draft.launchAtLogin());
     connect(m_systemSettings, &QPushButton::clicked, this, [] { SystemSettings::open(); });
+}
+
+void GeneralSettingsContent::addCard(QWidget* card) {
+    m_cards->insertWidget(m_cards->count() - 1, card);
 }

@@ -17,8 +17,8 @@ class GeneralSettingsContent : public QWidget {
 public:
     GeneralSettingsContent(AppState& appState, SettingsDraft& draft, QWidget* parent = nullptr);
 
-    // The column of cards, for cards that other parts of the program add to this tab.
-    QVBoxLayout* cardsLayout() const { return m_cards; }
+    // Adds a card below the tab's own ones (the column's closing stretch stays last).
+    void addCard(QWidget* card);
 
     QCheckBox* launchAtLoginToggle() const { return m_launchAtLogin; }
     QLabel* versionLabel() const { return m_version; }

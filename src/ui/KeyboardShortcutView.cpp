@@ -1,43 +1,11 @@
 #include "KeyboardShortcutView.h"
 
 #include "KeyCap.h"
+#include "KeyNames.h"
 #include "SettingsTheme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
-
-#include <algorithm>
-
-namespace {
-
-// TEMPORARY until the shared key names land.
-QString modifierName(UploadSettings::KeyModifier modifier) {
-    switch (modifier) {
-    case UploadSettings::KeyModifier::command:
-        return QStringLiteral("Super");
-    case UploadSettings::KeyModifier::shift:
-        return QStringLiteral("Shift");
-    case UploadSettings::KeyModifier::option:
-        return QStringLiteral("Alt");
-    case UploadSettings::KeyModifier::control:
-        break;
-    }
-    return QStringLiteral("Ctrl");
-}
-
-} // namespace
-
-QStringList KeyboardShortcutView::keyCaps(const UploadSettings::KeyboardShortcut& shortcut) {
-    // Sorted as their symbols sort (⇧ ⌃ ⌘ ⌥): Shift, Ctrl, Super, Alt.
-    QList<UploadSettings::KeyModifier> modifiers = shortcut.modifiers;
-    std::sort(modifiers.begin(), modifiers.end(),
-              [](auto a, auto b) { return rawValue(a) < rawValue(b); });
-    QStringList caps;
-    for (const UploadSettings::KeyModifier modifier : modifiers)
-        caps << modifierName(modifier);
-    // QString::toUpper follows the full Unicode case mapping ("ß" becomes "SS").
-    return caps << shortcut.key.toUpper();
-}
 
 KeyboardShortcutView::KeyboardShortcutView(const UploadSettings::KeyboardShortcut& shortcut,
                                            bool isHighlighted, QWidget* parent)
@@ -56,9 +24,9 @@ void KeyboardShortcutView::setShortcut(const UploadSettings::KeyboardShortcut& s
         delete item->widget();
         delete item;
     }
-    for (const QString& cap : keyCaps(shortcut))
+    for (const QString& cap : KeyNames::keyCaps(shortcut))
         m_row->addWidget(new KeyCap(cap, this));
-    setAccessibleName(keyCaps(shortcut).join(u'+'));
+    setAccessibleName(KeyNames::keyCaps(shortcut).join(u'+'));
     update();
 }
 

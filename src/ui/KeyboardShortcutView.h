@@ -16,11 +16,9 @@ public:
                          QWidget* parent = nullptr);
 
     void setShortcut(const UploadSettings::KeyboardShortcut& shortcut, bool isHighlighted);
+    bool isHighlighted() const { return m_highlighted; }
     // The texts of the caps, in the order shown.
     QStringList capTexts() const;
-    // The caps of `shortcut`: its modifiers in the order Shift, Ctrl, Super, Alt, then the
-    // key upper-cased.
-    static QStringList keyCaps(const UploadSettings::KeyboardShortcut& shortcut);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

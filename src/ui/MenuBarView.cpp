@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "KeyNames.h"
+#include "RecentUploadsMenu.h"
 #include "SettingsTheme.h"
 
 #include <QAction>
@@ -60,6 +61,8 @@ MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
     });
     m_upload = addAction(SettingsTheme::icon(u"doc.on.clipboard"), QString());
     connect(m_upload, &QAction::triggered, &m_appState, &AppState::uploadClipboard);
+    m_recentUploads = new RecentUploadsMenu(m_appState, this);
+    addMenu(m_recentUploads);
     addSeparator();
 
     m_settings = addAction(QStringLiteral("Settings..."));

@@ -4,10 +4,12 @@
 
 class AppState;
 class QAction;
+class RecentUploadsMenu;
 
 // The tray icon's menu, built from plain actions only so that a desktop shell drawing it from
 // its exported D-Bus form shows every row: the watching state and the status line as disabled
-// rows, start or stop, the clipboard upload with its shortcut, the settings, quitting. It keeps
+// rows, start or stop, the clipboard upload with its shortcut, the recent uploads, the settings,
+// quitting. It keeps
 // no state of its own and is redrawn whenever the controller's state changes.
 class MenuBarView : public QMenu {
     Q_OBJECT
@@ -20,6 +22,7 @@ public:
     QAction* statusActions(int line) const { return line == 0 ? m_status : m_statusMore; }
     QAction* startStopAction() const { return m_startStop; }
     QAction* uploadAction() const { return m_upload; }
+    RecentUploadsMenu* recentUploadsMenu() const { return m_recentUploads; }
     QAction* settingsAction() const { return m_settings; }
     QAction* quitAction() const { return m_quit; }
 
@@ -45,6 +48,7 @@ private:
     QAction* m_statusMore;
     QAction* m_startStop;
     QAction* m_upload;
+    RecentUploadsMenu* m_recentUploads;
     QAction* m_settings;
     QAction* m_quit;
 };

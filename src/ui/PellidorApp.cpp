@@ -92,6 +92,7 @@ PellidorApp::PellidorApp(TransferLimits limits, QObject* parent)
     , m_menu(std::make_unique<MenuBarView>(*m_appState))
     , m_trayProbe(new TrayHostProbe(this)) {
     connect(m_menu.get(), &MenuBarView::settingsRequested, this, &PellidorApp::showSettings);
+    connect(m_appState.get(), &AppState::settingsWindowRequested, this, &PellidorApp::showSettings);
     connect(m_menu.get(), &MenuBarView::quitRequested, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
     // A tray that comes later shows the icon then. Qt settles with its first icon whether it

@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -194,11 +193,9 @@ void ServerSettingsContent::showSettings() {
 void ServerSettingsContent::showStoredPassword() {
     const std::uint64_t generation = ++m_passwordGeneration;
     // The read queues behind every write asked for before it, so it sees the latest text.
-    // Back through the application, which outlives the read: a tab closed meanwhile takes no
-    // answer (Qt 6.4 fails an assertion when a continuation's own context is deleted first).
-    PasswordQueue::load().then(qApp, [self = QPointer<ServerSettingsContent>(this),
-                                      generation](const std::optional<QString>& password) {
-        if (self && generation == self->m_passwordGeneration)
-            self->m_password->setText(password.value_or(QString()));
-    });
+    PasswordQueue::whenDone(this, PasswordQueue::load(),
+                            [this, generation](const std::optional<QString>& password) {
+                                if (generation == m_passwordGeneration)
+                                    m_password->setText(password.value_or(QString()));
+                            });
 }

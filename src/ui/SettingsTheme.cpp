@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QWidget>
 
 #include <array>
@@ -225,6 +226,14 @@ QLabel* makeLabel(const QString& text, int pixelSize, QWidget* parent, const QCo
         label->setPalette(pal);
     }
     return label;
+}
+
+QPushButton* makeButton(const QString& text, int pixelSize, QWidget* parent, QFont::Weight weight) {
+    auto* button = new QPushButton(text, parent);
+    button->setFont(font(pixelSize, weight));
+    const QSize natural = button->sizeHint();
+    button->setMinimumHeight(std::max(natural.height(), pixelSize * 2 + 4));
+    return button;
 }
 
 QLabel* makeSymbol(QStringView symbol, int size, const QColor& color, int slotWidth,

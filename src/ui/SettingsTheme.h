@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPainter;
+class QPushButton;
 class QWidget;
 
 // The look shared by the settings window and its tabs: lengths, fonts, and the colours, all
@@ -84,6 +85,9 @@ namespace SettingsTheme {
 QLabel* makeLabel(const QString& text, int pixelSize, QWidget* parent,
                   const QColor& color = QColor(), QFont::Weight weight = QFont::Normal,
                   bool monospaced = false);
+// A bordered push button in the system font at `pixelSize`, with room around its label.
+QPushButton* makeButton(const QString& text, int pixelSize, QWidget* parent,
+                        QFont::Weight weight = QFont::Normal);
 // A symbol drawn at `size` pixels in `color`, centred in a slot `slotWidth` wide.
 QLabel* makeSymbol(QStringView symbol, int size, const QColor& color, int slotWidth,
                    QWidget* parent);

@@ -41,8 +41,10 @@ bool isModifierKey(int key) {
 // The key's text without modifiers other than Shift: Qt's key code is the character itself
 // for every key that types one (upper case for letters); other keys go by their name.
 QString keyText(int key) {
-    if (key < Qt::Key_Escape)
-        return QString::fromUcs4(reinterpret_cast<const char32_t*>(&key), 1);
+    if (key < Qt::Key_Escape) {
+        const auto character = char32_t(key);
+        return QString::fromUcs4(&character, 1);
+    }
     return QKeySequence(key).toString(QKeySequence::PortableText);
 }
 

@@ -1,5 +1,6 @@
 #include "ShortcutsSettingsContent.h"
 
+#include "KeyNames.h"
 #include "KeyboardShortcutView.h"
 #include "SettingsCard.h"
 #include "SettingsDraft.h"
@@ -31,12 +32,6 @@ TintedBox* orangeBox(QWidget* parent) {
     return new TintedBox(
         [](const QPalette&) { return SettingsTheme::withOpacity(SettingsTheme::orange(), 0.1); }, 6,
         parent);
-}
-
-QPushButton* makeButton(const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setFont(SettingsTheme::font(11));
-    return button;
 }
 
 } // namespace
@@ -73,15 +68,19 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& dra
     shown->addWidget(m_placeholder, 0, Qt::AlignLeft);
     row->addLayout(shown);
     row->addStretch(1);
-    m_record = makeButton(QStringLiteral("Record"), upload);
-    m_record->setFont(SettingsTheme::font(11, QFont::Medium));
-    m_record->setIcon(SettingsTheme::icon(u"record.circle"));
-    m_cancel = makeButton(QStringLiteral("Cancel"), upload);
-    m_apply = makeButton(QStringLiteral("Apply"), upload);
-    // Prominent: the accent colour behind white text.
+    m_record = SettingsTheme::makeButton(QStringLiteral("Record"), 11, upload, QFont::Medium);
+    m_record->setIcon(SettingsTheme::tinted(SettingsTheme::icon(u"record.circle"), 12,
+                                            SettingsTheme::primary(palette()),
+                                            devicePixelRatioF()));
+    m_cancel = SettingsTheme::makeButton(QStringLiteral("Cancel"), 11, upload);
+    m_apply = SettingsTheme::makeButton(QStringLiteral("Apply"), 11, upload);
+    // Prominent: the accent colour behind white text while it can be pressed; disabled it
+    // looks like any disabled button.
     QPalette prominent = m_apply->palette();
-    prominent.setColor(QPalette::Button, SettingsTheme::accent(prominent));
-    prominent.setColor(QPalette::ButtonText, Qt::white);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        prominent.setColor(group, QPalette::Button, SettingsTheme::accent(prominent));
+        prominent.setColor(group, QPalette::ButtonText, Qt::white);
+    }
     m_apply->setPalette(prominent);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
@@ -111,8 +110,7 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& dra
     quickLayout->setSpacing(8);
     for (const QList<Modifier>& modifiers : suggestedModifiers) {
         const S::KeyboardShortcut shortcut{QStringLiteral("u"), modifiers};
-        auto* suggestion =
-            new ShortcutSuggestion(KeyboardShortcutView::keyCaps(shortcut).join(u'+'), quick);
+        auto* suggestion = new ShortcutSuggestion(KeyNames::shortcutText(shortcut), quick);
         quickLayout->addWidget(suggestion);
         m_suggestions.append(suggestion);
         // Set at once, whatever the recorder is doing; a later Apply overwrites it.
@@ -146,7 +144,12 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& dra
     });
     connect(m_recorder, &ShortcutRecorder::changed, this, &ShortcutsSettingsContent::showState);
     connect(&m_draft, &SettingsDraft::edited, this, &ShortcutsSettingsContent::showState);
-    connect(&m_draft, &SettingsDraft::reloaded, this, &ShortcutsSettingsContent::showState);
+    // A fresh showing of the window starts idle, whatever was left recording when it closed.
+    connect(&m_draft, &SettingsDraft::reloaded, this, [this] {
+        if (m_recorder->isRecording())
+            m_recorder->cancel();
+        showState();
+    });
     showState();
 }
 

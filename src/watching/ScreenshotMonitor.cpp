@@ -1,6 +1,7 @@
 #include "ScreenshotMonitor.h"
 
 #include "DesktopDirectory.h"
+#include "ImageCompleteness.h"
 #include "Log.h"
 #include "ScreenshotName.h"
 
@@ -13,6 +14,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -45,23 +47,48 @@ std::optional<QStringList> listFolder(const QString& folder) {
     }
 }
 
+bool isFolder(const QString& path) {
+    return QFileInfo(path).isDir();
+}
+
+// The nearest folder above `path` that exists; its creation is what a missing folder's
+// appearance starts with.
+QString nearestExistingParent(const QString& path) {
+    QString parent = path;
+    for (;;) {
+        const qsizetype slash = parent.lastIndexOf(u'/');
+        if (slash <= 0)
+            return QStringLiteral("/");
+        parent.truncate(slash);
+        if (isFolder(parent))
+            return parent;
+    }
+}
+
 } // namespace
 
 ScreenshotMonitor::ScreenshotMonitor(Callback callback, QObject* parent)
-    : ScreenshotMonitor(chooseFolder(), std::move(callback), parent) {}
+    : ScreenshotMonitor(QList<Folder>{{chooseFolder(), false}}, std::move(callback), parent) {}
 
 ScreenshotMonitor::ScreenshotMonitor(const QString& folder, Callback callback, QObject* parent)
+    : ScreenshotMonitor(QList<Folder>{{folder, false}}, std::move(callback), parent) {}
+
+ScreenshotMonitor::ScreenshotMonitor(const QList<Folder>& folders, Callback callback,
+                                     QObject* parent)
     : QObject(parent)
-    , m_folder(QDir::cleanPath(folder))
     , m_callback(std::move(callback)) {
-    m_coalescing.setSingleShot(true);
-    m_coalescing.setInterval(coalescingInterval);
-    connect(&m_coalescing, &QTimer::timeout, this, &ScreenshotMonitor::rescan);
-    loadExistingScreenshots();
+    for (const Folder& folder : folders)
+        addFolder(folder);
 }
 
 ScreenshotMonitor::~ScreenshotMonitor() {
     stop();
+}
+
+QList<ScreenshotMonitor::Folder> ScreenshotMonitor::withDesktop(const QList<Folder>& others) {
+    QList<Folder> folders{{chooseFolder(), false}};
+    folders.append(others);
+    return folders;
 }
 
 QString ScreenshotMonitor::chooseFolder() {
@@ -70,8 +97,8 @@ QString ScreenshotMonitor::chooseFolder() {
         Log::write(QStringLiteral("📸 Using real Desktop: ") + candidate);
         return candidate;
     }
-    // With no desktop folder named at all, keep the candidate: watching it then fails
-    // visibly at start() instead of watching some other folder.
+    // With no desktop folder named at all, keep the candidate: it is then watched for until
+    // it appears instead of watching some other folder.
     QString platform = DesktopDirectory::platformPath();
     if (platform.isEmpty())
         platform = candidate;
@@ -79,35 +106,93 @@ QString ScreenshotMonitor::chooseFolder() {
     return platform;
 }
 
-void ScreenshotMonitor::loadExistingScreenshots() {
-    const std::optional<QStringList> names = listFolder(m_folder);
+void ScreenshotMonitor::addFolder(const Folder& folder) {
+    const QString path = QDir::cleanPath(folder.path);
+    if (Watched* existing = find(path)) {
+        existing->everyNewImage = existing->everyNewImage || folder.everyNewImage;
+        return;
+    }
+    auto watched = std::make_unique<Watched>();
+    watched->path = path;
+    watched->everyNewImage = folder.everyNewImage;
+    watched->coalescing.setSingleShot(true);
+    watched->coalescing.setInterval(coalescingInterval);
+    connect(&watched->coalescing, &QTimer::timeout, this,
+            [this, raw = watched.get()] { rescan(*raw); });
+    m_folders.push_back(std::move(watched));
+    loadExistingScreenshots(*m_folders.back());
+}
+
+ScreenshotMonitor::Watched* ScreenshotMonitor::find(const QString& path) {
+    const auto found = std::find_if(m_folders.begin(), m_folders.end(),
+                                    [&](const auto& watched) { return watched->path == path; });
+    return found == m_folders.end() ? nullptr : found->get();
+}
+
+const ScreenshotMonitor::Watched* ScreenshotMonitor::find(const QString& path) const {
+    return const_cast<ScreenshotMonitor*>(this)->find(path);
+}
+
+QString ScreenshotMonitor::folder() const {
+    return m_folders.empty() ? QString() : m_folders.front()->path;
+}
+
+QList<ScreenshotMonitor::Folder> ScreenshotMonitor::folders() const {
+    QList<Folder> result;
+    for (const auto& watched : m_folders)
+        result.append({watched->path, watched->everyNewImage});
+    return result;
+}
+
+bool ScreenshotMonitor::isGathering() const {
+    return std::any_of(m_folders.begin(), m_folders.end(),
+                       [](const auto& watched) { return watched->coalescing.isActive(); });
+}
+
+int ScreenshotMonitor::rescanCount(const QString& folder) const {
+    const Watched* watched = find(QDir::cleanPath(folder));
+    return watched ? watched->rescans : 0;
+}
+
+// Whether a name counts in a folder, and the line about an image that does not, once.
+void ScreenshotMonitor::loadExistingScreenshots(Watched& watched) {
+    const std::optional<QStringList> names = listFolder(watched.path);
     if (!names)
         return;
-    QSet<QString> screenshots;
     for (const QString& name : *names) {
-        if (ScreenshotName::isScreenshot(name))
-            screenshots.insert(name);
+        const ScreenshotName::Kind kind = ScreenshotName::classify(name);
+        if (kind == ScreenshotName::Kind::screenshot ||
+            (watched.everyNewImage && kind == ScreenshotName::Kind::otherImage)) {
+            watched.knownFiles.insert(name);
+        } else if (kind == ScreenshotName::Kind::otherImage) {
+            Log::write(ScreenshotName::otherImageLine(name));
+            watched.mentioned.insert(name);
+        }
     }
-    m_knownFiles = std::move(screenshots);
 }
 
 void ScreenshotMonitor::start() {
     if (m_watcher || m_stopped)
         return;
-    Log::write(QStringLiteral("📸 Starting screenshot monitoring on: ") + m_folder);
-    Log::write(QStringLiteral("📸 Known files at start: ") +
-               QString::number(m_knownFiles.size()));
-
-    auto watcher = std::make_unique<QFileSystemWatcher>();
-    if (!QFileInfo::exists(m_folder) || !watcher->addPath(m_folder)) {
+    for (const auto& watched : m_folders) {
+        Log::write(QStringLiteral("📸 Starting screenshot monitoring on: ") + watched->path);
+        Log::write(QStringLiteral("📸 Known files at start: ") +
+                   QString::number(watched->knownFiles.size()));
+        // What is there now was there at construction or is new; a folder that appears
+        // later is rescanned when it does.
+        watched->present = isFolder(watched->path);
+        if (!watched->present)
+            Log::write(QStringLiteral("📸 Waiting for the folder to be created: ") +
+                       watched->path);
+    }
+    m_watcher = std::make_unique<QFileSystemWatcher>();
+    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this,
+            &ScreenshotMonitor::directoryChanged);
+    if (!updateWatches(true)) {
+        m_watcher.reset();
         Log::write(QStringLiteral("❌ Failed to create FSEvents stream"));
         return;
     }
-    connect(watcher.get(), &QFileSystemWatcher::directoryChanged, this,
-            &ScreenshotMonitor::fileEventsArrived);
-    connect(watcher.get(), &QFileSystemWatcher::fileChanged, this,
-            &ScreenshotMonitor::fileEventsArrived);
-    m_watcher = std::move(watcher);
     Log::write(QStringLiteral("📸 FSEvents stream started: true"));
 }
 
@@ -116,50 +201,150 @@ void ScreenshotMonitor::stop() {
     if (!m_watcher)
         return;
     m_watcher.reset();
-    m_coalescing.stop();
+    for (const auto& watched : m_folders)
+        watched->coalescing.stop();
 }
 
-void ScreenshotMonitor::fileEventsArrived() {
-    // The first event of a batch starts the interval; later ones join it rather than push the
-    // rescan further out, so a steady trickle of events cannot put it off for ever.
-    if (!m_coalescing.isActive())
-        m_coalescing.start();
+void ScreenshotMonitor::directoryChanged(const QString& path) {
+    for (const auto& watched : m_folders) {
+        // The first event of a batch starts the interval; later ones join it rather than push
+        // the rescan further out, so a steady trickle of events cannot put it off for ever.
+        if (watched->present && watched->path == path && !watched->coalescing.isActive())
+            watched->coalescing.start();
+    }
+    // A folder may have been made under a watched parent, or the watched one removed.
+    updateWatches(false);
+}
+
+bool ScreenshotMonitor::updateWatches(bool initial) {
+    if (!m_watcher)
+        return false;
+    const QStringList watching = m_watcher->directories();
+    QStringList wanted;
+    for (const auto& watched : m_folders) {
+        const bool exists = isFolder(watched->path);
+        if (!initial && exists && (!watched->present || !watching.contains(watched->path))) {
+            // It has appeared since the last look, or was removed and made again (its watch
+            // went with the old one): what is in it now is new.
+            watched->coalescing.start();
+        }
+        watched->present = exists;
+        const QString target = exists ? watched->path : nearestExistingParent(watched->path);
+        if (!wanted.contains(target))
+            wanted.append(target);
+    }
+    QStringList unwanted;
+    for (const QString& path : watching) {
+        if (!wanted.contains(path))
+            unwanted.append(path);
+    }
+    if (!unwanted.isEmpty())
+        m_watcher->removePaths(unwanted);
+    QStringList missing;
+    for (const QString& path : wanted) {
+        if (!watching.contains(path))
+            missing.append(path);
+    }
+    if (!missing.isEmpty()) {
+        for (const QString& failed : m_watcher->addPaths(missing))
+            Log::write(QStringLiteral("❌ Could not watch folder: ") + failed);
+    }
+    return !m_watcher->directories().isEmpty();
 }
 
 void ScreenshotMonitor::rescan() {
+    for (const auto& watched : m_folders)
+        rescan(*watched);
+}
+
+void ScreenshotMonitor::rescan(const QString& folder) {
+    if (Watched* watched = find(QDir::cleanPath(folder)))
+        rescan(*watched);
+}
+
+void ScreenshotMonitor::rescan(Watched& watched) {
     ++m_rescanCount;
+    ++watched.rescans;
     Log::write(QStringLiteral("📸 FSEvents triggered - checking for new screenshots..."));
-    const std::optional<QStringList> names = listFolder(m_folder);
+    const std::optional<QStringList> names = listFolder(watched.path);
     if (!names) {
         Log::write(QStringLiteral("❌ Could not read directory contents"));
-        emit rescanned();
+        emit rescanned(watched.path);
         return;
     }
     Log::write(QStringLiteral("📸 Found ") + QString::number(names->size()) +
                QStringLiteral(" files in directory"));
 
-    const QSet<QString> known = m_knownFiles;
-    const QDir folder(m_folder);
+    const QDir folder(watched.path);
+    // The lines of one rescan are written to the log together, in order: one write, however
+    // many names there are.
+    QStringList lines;
     for (const QString& name : *names) {
-        // The name test runs for every entry, known or not.
-        if (!ScreenshotName::isScreenshot(name) || known.contains(name))
+        if (watched.knownFiles.contains(name))
             continue;
-        Log::write(QStringLiteral("✅ New screenshot detected: ") + name);
-        m_knownFiles.insert(name);
-        const QUrl url = QUrl::fromLocalFile(folder.filePath(name));
-        // The context is the application, not the monitor, so that the line is written even
-        // when the monitor is gone by then; the QPointer only tells whether it still exists.
-        QTimer::singleShot(handOverDelay, QCoreApplication::instance(),
-                           [monitor = QPointer<ScreenshotMonitor>(this), name, url] {
-                               Log::write(QStringLiteral("📤 Triggering upload callback for: ") +
-                                          name);
-                               if (!monitor || !monitor->m_callback)
-                                   return;
-                               // A copy, so that a callback that destroys the monitor does
-                               // not destroy the function while it runs.
-                               const Callback callback = monitor->m_callback;
-                               callback(url);
-                           });
+        const ScreenshotName::Kind kind = ScreenshotName::classify(name);
+        // In a tool's own folder every image counts, except hidden names, which are files
+        // still to be renamed into place.
+        const bool counts = kind == ScreenshotName::Kind::screenshot ||
+                            (watched.everyNewImage && kind == ScreenshotName::Kind::otherImage &&
+                             !name.startsWith(u'.'));
+        if (!counts) {
+            if (kind == ScreenshotName::Kind::otherImage && !watched.mentioned.contains(name)) {
+                lines.append(ScreenshotName::otherImageLine(name));
+                watched.mentioned.insert(name);
+            }
+            continue;
+        }
+        lines.append(QStringLiteral("✅ New screenshot detected: ") + name);
+        watched.knownFiles.insert(name);
+        Pending pending{name, folder.filePath(name), QFileInfo(folder.filePath(name)).size(), {}};
+        pending.since.start();
+        scheduleLook(std::move(pending));
     }
-    emit rescanned();
+    if (!lines.isEmpty())
+        Log::write(lines.join(u'\n'));
+    emit rescanned(watched.path);
+}
+
+void ScreenshotMonitor::scheduleLook(Pending pending) {
+    // The context is the application, not the monitor, so that the line is written even
+    // when the monitor is gone by then; the QPointer only tells whether it still exists.
+    QTimer::singleShot(handOverDelay, QCoreApplication::instance(),
+                       [monitor = QPointer<ScreenshotMonitor>(this), pending] {
+                           if (monitor) {
+                               monitor->look(pending);
+                               return;
+                           }
+                           Log::write(QStringLiteral("📤 Triggering upload callback for: ") +
+                                      pending.name);
+                       });
+}
+
+void ScreenshotMonitor::look(Pending pending) {
+    const QFileInfo info(pending.path);
+    if (!info.exists()) {
+        Log::write(QStringLiteral("⚠️ File '") + pending.name +
+                   QStringLiteral("' was removed before it could be uploaded"));
+        return;
+    }
+    const qint64 size = info.size();
+    const bool complete =
+        size > 0 && size == pending.size && ImageCompleteness::fileHasEnd(pending.path);
+    if (!complete) {
+        if (std::chrono::milliseconds(pending.since.elapsed()) < m_completionLimit) {
+            pending.size = size;
+            scheduleLook(std::move(pending));
+            return;
+        }
+        Log::write(QStringLiteral("⚠️ File '") + pending.name +
+                   QStringLiteral("' still incomplete after %1 s, uploading it as it is")
+                       .arg(m_completionLimit.count() / 1000.0));
+    }
+    Log::write(QStringLiteral("📤 Triggering upload callback for: ") + pending.name);
+    if (!m_callback)
+        return;
+    // A copy, so that a callback that destroys the monitor does not destroy the function
+    // while it runs; nothing of the monitor is touched after the call.
+    const Callback callback = m_callback;
+    callback(QUrl::fromLocalFile(pending.path));
 }

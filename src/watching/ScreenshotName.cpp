@@ -217,11 +217,15 @@ Kind classify(QStringView fileName) {
     return hasScreenshotPrefix(lowered) ? Kind::screenshot : Kind::otherImage;
 }
 
+QString otherImageLine(QStringView fileName) {
+    return QStringLiteral("⚠️ File '") + fileName.toString() +
+           QStringLiteral("' has image extension but doesn't match screenshot pattern");
+}
+
 bool isScreenshot(QStringView fileName) {
     const Kind kind = classify(fileName);
     if (kind == Kind::otherImage)
-        Log::write(QStringLiteral("⚠️ File '") + fileName.toString() +
-                   QStringLiteral("' has image extension but doesn't match screenshot pattern"));
+        Log::write(otherImageLine(fileName));
     return kind == Kind::screenshot;
 }
 

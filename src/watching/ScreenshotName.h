@@ -79,6 +79,9 @@ QString lowerCase(QStringView text);
 // the name, and no word boundary is needed after it. Writes no log line.
 Kind classify(QStringView fileName);
 
+// The line written for an image whose name is not a screenshot's.
+QString otherImageLine(QStringView fileName);
+
 // True when the file name is a screenshot's. An image whose name does not match writes the
 // line "⚠️ File '{name}' has image extension but doesn't match screenshot pattern".
 bool isScreenshot(QStringView fileName);

@@ -62,14 +62,18 @@ private:
     NotifyRecorder::Call uploadText(AppState& state, const QByteArray& text) {
         const ClipboardOwner owner(text, u"UTF8_STRING"_qs);
         const qsizetype before = m_recorder->calls().size();
+        // The controller learns whether a password is stored shortly after it is made.
+        [&] { QTRY_VERIFY(state.hasStoredPassword()); }();
         state.uploadClipboard();
         // The upload's start, then its end.
         [&] { QTRY_VERIFY_WITH_TIMEOUT(m_recorder->calls().size() >= before + 2, 30000); }();
         return m_recorder->calls().at(before + 1);
     }
 
+    // Lets the controller's tasks end. Not by shutDown(): quitting stops transfer programs for
+    // the rest of the process, and the next case makes a controller of its own.
     void finish(std::unique_ptr<AppState>& state) {
-        QCoro::waitFor(state->shutDown());
+        QTRY_COMPARE_WITH_TIMEOUT(state->runningTasks(), 0, 30000);
         state.reset();
     }
 
@@ -143,7 +147,8 @@ private slots:
         auto state = std::make_unique<AppState>();
         QSignalSpy changed(state.get(), &AppState::historyChanged);
         const QDateTime before = QDateTime::currentDateTimeUtc();
-        QCOMPARE(uploadText(*state, "remembered").summary, u"✅ Screenshot Uploaded"_qs);
+        const NotifyRecorder::Call done = uploadText(*state, "remembered");
+        QVERIFY2(done.summary == u"✅ Screenshot Uploaded"_qs, qPrintable(done.body));
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(state->history().entries().size(), 1);
@@ -194,6 +199,8 @@ private slots:
         const qsizetype before = m_recorder->calls().size();
         const qsizetype remembered = state->history().entries().size();
         const ClipboardOwner owner("never uploaded", u"UTF8_STRING"_qs);
+        if (configured)
+            QTRY_VERIFY(state->hasStoredPassword());
         state->uploadClipboard();
         QTRY_VERIFY_WITH_TIMEOUT(m_recorder->summaries().mid(before).contains(title), 30000);
         const NotifyRecorder::Call failure = m_recorder->calls().last();

@@ -9,8 +9,10 @@
 #include "ScreenshotMonitor.h"
 #include "SshTestServer.h"
 #include "StdoutCapture.h"
+#include "StoredPassword.h"
 #include "TestSupport.h"
 #include "UploadService.h"
+#include "WatchedFolders.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -43,6 +45,11 @@ void writeFile(const QString& path, const QByteArray& contents) {
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Spectacle's settings with no folder in them: it saves into Pictures/Screenshots.
+QString spectacleRc() {
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + u"/spectaclerc"_qs;
 }
 
 QString clientSsh() {
@@ -201,15 +208,48 @@ private slots:
         finish(state);
     }
 
+    void storedPasswordFollowsTheLastText_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("one after another") << QStringList{u"first"_qs, u"second"_qs, u"third"_qs};
+        QTest::newRow("ending empty") << QStringList{u"kept"_qs, u""_qs};
+        QTest::newRow("empty, then one") << QStringList{u""_qs, u"after empty"_qs};
+        QStringList typing;
+        for (int i = 1; i <= 40; ++i)
+            typing << u"typed password"_qs.left(i % 15);
+        QTest::newRow("typed key by key") << typing;
+    }
+
+    // storePassword returns at once and the flag follows each text; a read started after the
+    // last call, as an upload or a connection test makes it, gets that text, and the store
+    // ends holding it.
+    void storedPasswordFollowsTheLastText() {
+        QFETCH(QStringList, texts);
+        QVERIFY(KeychainHelper::savePassword(u"before"_qs));
+        auto state = makeState();
+        for (const QString& text : texts) {
+            state->storePassword(text);
+            QCOMPARE(state->hasStoredPassword(), !text.isEmpty());
+        }
+        QCOMPARE(TestSupport::await(StoredPassword::load()), texts.last());
+        QCOMPARE(KeychainHelper::loadPassword().value_or(u"<none>"_qs), texts.last());
+        QCOMPARE(state->hasStoredPassword(), !texts.last().isEmpty());
+        finish(state);
+    }
+
     void screenshotEndsOnTheServer_data() {
         QTest::addColumn<bool>("withKeys");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("encodedName");
+        QTest::addColumn<QString>("folder"); // under the home; "" is the Desktop
         QTest::newRow("ssh key") << true << u"Screenshot 2025-04-02 at 11.22.33.png"_qs
-                                 << u"Screenshot%202025-04-02%20at%2011.22.33.png"_qs;
+                                 << u"Screenshot%202025-04-02%20at%2011.22.33.png"_qs << QString();
         QTest::newRow("password, no .ssh in the home")
             << false << u"Screenshot 2025-04-02 at 11.22.34.png"_qs
-            << u"Screenshot%202025-04-02%20at%2011.22.34.png"_qs;
+            << u"Screenshot%202025-04-02%20at%2011.22.34.png"_qs << QString();
+        // A tool's own folder, made by its first screenshot; any image name counts there.
+        QTest::newRow("ssh key, into the screenshot tool's folder made on the first shot")
+            << true << u"2025-04-02_11-22-35.png"_qs << u"2025-04-02_11-22-35.png"_qs
+            << u"Pictures/Screenshots"_qs;
     }
 
     // A screenshot saved into the watched folder ends on the server, its address (name encoded)
@@ -221,6 +261,13 @@ private slots:
         QFETCH(bool, withKeys);
         QFETCH(QString, name);
         QFETCH(QString, encodedName);
+        QFETCH(QString, folder);
+        const QString saveIn = folder.isEmpty() ? desktop() : QDir::homePath() + u'/' + folder;
+        if (!folder.isEmpty()) {
+            writeFile(spectacleRc(), "[General]\n");
+            QDir(QDir::homePath() + u"/Pictures"_qs).removeRecursively();
+        }
+        const auto forgetTool = qScopeGuard([] { QFile::remove(spectacleRc()); });
         const QString aside = clientSsh() + u".aside"_qs;
         if (!withKeys)
             QVERIFY(QDir().rename(clientSsh(), aside));
@@ -239,7 +286,8 @@ private slots:
         const int before = int(m_recorder->calls().size());
         const int uploaded = notificationsTitled(u"✅ Screenshot Uploaded"_qs);
 
-        writeFile(desktop() + u"/"_qs + name, "screenshot bytes");
+        QVERIFY(QDir().mkpath(saveIn));
+        writeFile(saveIn + u"/"_qs + name, "screenshot bytes");
         QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 1,
                                   30000);
 
@@ -256,7 +304,32 @@ private slots:
         QCOMPARE(calls[0].body, name);
         QCOMPARE(calls[1].body, u"URL copied to clipboard: "_qs + url);
         QCOMPARE(calls[1].hints.value(u"urgency"_qs).value<uchar>(), uchar(1));
-        QVERIFY(QFile::exists(desktop() + u"/"_qs + name)); // the screenshot stays
+        QVERIFY(QFile::exists(saveIn + u"/"_qs + name)); // the screenshot stays
+        finish(state);
+    }
+
+    // Watching covers the Desktop, the screenshot tools' folders (logged with the tool) and the
+    // user's own folders with their choice of every new image.
+    void watchesEveryFolder() {
+        writeFile(spectacleRc(), "[ImageSave]\nimageSaveLocation=file://" +
+                                     QFile::encodeName(QDir::homePath()) + "/Grabs\n");
+        const WatchedFolders own{
+            {{u"/srv/shots"_qs, true}, {QDir::homePath() + u"/Work"_qs, false}}};
+        QVERIFY(own.save());
+        const auto forget = qScopeGuard([] {
+            QFile::remove(spectacleRc());
+            WatchedFolders().save();
+        });
+        auto state = makeState();
+        state->startMonitoring();
+        QVERIFY(state->screenshotMonitor());
+        QCOMPARE(state->screenshotMonitor()->folders(),
+                 (QList<ScreenshotMonitor::Folder>{{desktop(), false},
+                                                   {QDir::homePath() + u"/Grabs"_qs, true},
+                                                   {u"/srv/shots"_qs, true},
+                                                   {QDir::homePath() + u"/Work"_qs, false}}));
+        QVERIFY(logText().contains(u"📸 Spectacle saves screenshots in: "_qs + QDir::homePath() +
+                                   u"/Grabs\n"_qs));
         finish(state);
     }
 

@@ -45,15 +45,15 @@ private slots:
                  qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_HOME"));
     }
 
-    // On the machine itself (seen through the first process's root, outside this test's
-    // mount namespace) the test account is no usable login: no login shell, locked password,
+    // On the machine itself (its own account files, which the harness binds at a private path
+    // before it puts the test's copies over them) the test account is no usable login: no login shell, locked password,
     // and no password kept anywhere.
     void testAccountLeavesNoUsableLogin() {
         if (!TestSupport::hasPrivateNamespace())
             QSKIP("needs root for the test account");
         const QByteArray account = qgetenv("PELLIDOR_TEST_ACCOUNT");
         const auto entry = [&](const QString& file) -> QList<QByteArray> {
-            QFile database(QStringLiteral("/proc/1/root/etc/") + file);
+            QFile database(qEnvironmentVariable("PELLIDOR_TEST_MACHINE_ETC") + u'/' + file);
             if (!database.open(QIODevice::ReadOnly))
                 return {};
             for (const QByteArray& line : database.readAll().split('\n'))
@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(user.at(6), QByteArray("/usr/sbin/nologin"));
         QVERIFY(secret.size() > 1);
         QCOMPARE(secret.at(1), QByteArray("!"));
-        QVERIFY(!QFile::exists(QStringLiteral("/proc/1/root/var/lib/pellidor-tests")));
+        QVERIFY(!QFile::exists(QStringLiteral("/var/lib/pellidor-tests")));
 
         // Inside the test, the account has the password it was given, and no shell either.
         const passwd* inside = getpwnam(account.constData());

@@ -128,7 +128,8 @@ private slots:
         QCOMPARE(markup.capabilityQuestions(), 1);
     }
 
-    // What reaches the real server (it reads bodies as markup), seen on the bus.
+    // What reaches the real server (it reads bodies as markup and shows actions), seen on the
+    // bus.
     void realServerGetsTheBodyEscaped() {
         if (!serverRunning())
             QSKIP("this variant runs without a notification server");
@@ -146,11 +147,14 @@ private slots:
         // It says so once it watches the bus.
         QTRY_VERIFY(read().contains("NameLost"));
         NotificationCenter center;
-        const auto posted = QCoro::waitFor(
-            center.post(u"Uploading Screenshot"_qs, u"Tom & Jerry <b>x</b>.png"_qs, false));
+        const auto posted =
+            QCoro::waitFor(center.post(u"Uploading Screenshot"_qs, u"Tom & Jerry <b>x</b>.png"_qs,
+                                       false, {{u"default"_qs, u"Open here"_qs, [] {}}}));
         QVERIFY2(posted.id, qPrintable(posted.error));
         QTRY_VERIFY2(read().contains("string \"Tom &amp; Jerry &lt;b&gt;x&lt;/b&gt;.png\""),
                      seen.constData());
+        // It lists "actions" too, so the action goes with the notification.
+        QVERIFY2(seen.contains("string \"Open here\""), seen.constData());
         monitor.kill();
         monitor.waitForFinished();
     }

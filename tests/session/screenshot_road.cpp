@@ -53,6 +53,11 @@ private:
     int m_kept;
 };
 
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 int fail(const QString& why, const PellidorProcess* pellidor = nullptr) {
     say(u"✘ "_s + why);
     if (pellidor) {
@@ -81,8 +86,8 @@ int run(const QString& program, const QString& pictureFolder) {
         "notification-daemon and a tray host, sshd on 127.0.0.1:%2."_s.arg(
             qEnvironmentVariable("DISPLAY"), QString::number(settings.port)));
     say(u"Settings as an earlier run left them: SFTP to %1@127.0.0.1:%2, remote folder %3, "
-        "password in the Secret Service."_s.arg(settings.username, QString::number(settings.port),
-                                                settings.remotePath));
+        "password in the Secret Service, public URLs served from the upload folder on loopback."_s
+            .arg(settings.username, QString::number(settings.port), settings.remotePath));
 
     NotificationLog notifications;
     PellidorProcess pellidor(program);
@@ -133,7 +138,12 @@ int run(const QString& program, const QString& pictureFolder) {
     QByteArray clipboard;
     TestSupport::runProgram(u"/usr/bin/xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s},
                             &clipboard);
-    say(u"URL on the clipboard: "_s + QString::fromUtf8(clipboard));
+    const QUrl url(QString::fromUtf8(clipboard));
+    const std::optional<QByteArray> opened = session.open(url);
+    const bool opens = opened && *opened == readAll(onServer);
+    say(u"URL on the clipboard: %1 (%2)"_s.arg(url.toString(),
+                                               opens ? u"it opens to the uploaded file"_s
+                                                     : u"it does NOT open to the uploaded file"_s));
     const QStringList rows = menu->outline();
     say(u"The tray menu now: "_s + rows.join(u" | "_s));
     say(u"Notifications shown:"_s);
@@ -143,11 +153,11 @@ int run(const QString& program, const QString& pictureFolder) {
     for (const QString& line : pellidor.lines())
         say(u"    "_s + line);
 
-    // The menu as the tray host draws it: a right click on the icon at the panel's end.
+    // The menu as the tray host draws it: a right click on the icon at the start of the panel.
     QDir().mkpath(pictureFolder);
     const QString picture = pictureFolder + u"/pellidor-menu.png"_s;
     TestSupport::runProgram(u"/usr/bin/xdotool"_s,
-                            {u"mousemove"_s, u"1264"_s, u"16"_s, u"click"_s, u"3"_s});
+                            {u"mousemove"_s, u"16"_s, u"16"_s, u"click"_s, u"3"_s});
     QTest::qWait(800);
     const bool pictured =
         TestSupport::runProgram(u"/usr/bin/import"_s, {u"-window"_s, u"root"_s, picture}) == 0;
@@ -161,7 +171,7 @@ int run(const QString& program, const QString& pictureFolder) {
         return fail(u"Pellidor did not quit"_s, &pellidor);
     say(u"Chose \"Quit\"; Pellidor exited with status %1. The session is torn down next."_s.arg(
         pellidor.process().exitCode()));
-    return same && pellidor.process().exitCode() == 0 ? 0 : 1;
+    return same && opens && pellidor.process().exitCode() == 0 ? 0 : 1;
 }
 
 } // namespace

@@ -28,8 +28,8 @@ namespace {
 
 // Parts of the program that come with the tray menu and the settings window; switch each on
 // once it is there.
-constexpr bool haveTrayMenu = false;
-constexpr bool haveSettingsWindow = false;
+constexpr bool haveTrayMenu = true;
+constexpr bool haveSettingsWindow = true;
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
@@ -69,6 +69,30 @@ QString clipboardText() {
     return QString::fromUtf8(out);
 }
 
+// Everything in the program's private temporary folder, hidden files included.
+QStringList temporaryFiles() {
+    return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR") + u"/pellidor"_s)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool xdotool(const QStringList& arguments) {
+    return TestSupport::runProgram(u"/usr/bin/xdotool"_s, arguments) == 0;
+}
+
+// The settings window's X id, once it is shown (empty when it does not come).
+QString settingsWindow() {
+    QByteArray found;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            return TestSupport::runProgram(
+                       u"/usr/bin/xdotool"_s,
+                       {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Pellidor Settings$"_s},
+                       &found) == 0;
+        },
+        10000));
+    return QString::fromUtf8(found).section(u'\n', 0, 0).trimmed();
+}
+
 bool processGone(qint64 pid) {
     return ::kill(pid_t(pid), 0) != 0;
 }
@@ -94,28 +118,56 @@ class DesktopTest : public QObject {
         QVERIFY(m_pellidor->waitForLine(u"✅ Global hotkey registered: ⌘⇧U"_s));
     }
 
-    // Waits until `count` notifications have been sent since `from` and returns their
-    // summaries.
-    QStringList awaitUpload(qsizetype from, qsizetype count) {
-        // On time-out the caller sees the summaries that did come.
-        static_cast<void>(QTest::qWaitFor(
-            [&] { return m_notifications->summariesFrom(from).size() >= count; }, 60000));
-        return m_notifications->summariesFrom(from);
+    // What helps to see why an upload went wrong: the program's log, the SSH server's log, and
+    // whether the stored password still reads back.
+    QString diagnostics() const {
+        QByteArray stored;
+        TestSupport::runProgram(u"/usr/bin/secret-tool"_s,
+                                {u"lookup"_s, u"service"_s, u"org.pellidor.Pellidor"_s,
+                                 u"account"_s, u"serverPassword"_s},
+                                &stored);
+        return u"\nstored password %1\nlog:\n%2\nsshd:\n%3"_s.arg(
+            stored == m_session->password().toUtf8() ? u"reads back"_s : u"does NOT read back"_s,
+            m_pellidor->lines().join(u'\n'), m_session->sftpServer().logText());
     }
 
+    // Waits until as many notifications as `expected` holds have been sent since `from`, and
+    // compares their summaries.
+    void awaitNotifications(qsizetype from, const QStringList& expected) {
+        // On time-out the comparison shows what did come.
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return m_notifications->summariesFrom(from).size() >= expected.size(); }, 60000));
+        QStringList shown;
+        for (qsizetype i = from; i < m_notifications->notifications().size(); ++i) {
+            const auto& notification = m_notifications->notifications().at(i);
+            shown << notification.summary + u": "_s + notification.body;
+        }
+        QVERIFY2(m_notifications->summariesFrom(from) == expected,
+                 qPrintable(u"notifications: "_s + shown.join(u" / "_s) + diagnostics()));
+    }
+
+    // The status line under the header: the rows before the first separator but the first,
+    // the text cut into lines at blanks.
     QString statusRow() const {
+        QStringList lines;
         const QList<TrayMenu::Row> rows = m_menu->rows();
-        return rows.size() > 1 ? rows.at(1).label : QString();
+        for (qsizetype i = 1; i < rows.size() && !rows.at(i).separator; ++i)
+            lines << rows.at(i).label;
+        return lines.join(u' ');
     }
 
     // The upload's end as the user sees it: the URL on the clipboard is the public base joined
-    // with the file's name, the status line names the file.
+    // with the file's name and opens to the file as it is on the server, the status line names
+    // the file.
     void checkUploaded(const QString& remoteName, const QString& displayName,
                        const DesktopSession::Server server = DesktopSession::Server::sftp) {
         const QUrl url(clipboardText());
-        QVERIFY2(url.isValid() && url.toString().startsWith(DesktopSession::publicBase(server)),
+        QVERIFY2(url.isValid() && url.toString().startsWith(m_session->publicBase(server)),
                  qPrintable(url.toString()));
         QCOMPARE(url.fileName(), remoteName);
+        const QByteArray onServer = readFile(m_session->uploadFolder(server) + u'/' + remoteName);
+        QVERIFY(!onServer.isEmpty());
+        QCOMPARE(m_session->open(url), std::optional<QByteArray>(onServer));
         QTRY_COMPARE(statusRow(), u"✅ Uploaded: "_s + displayName);
     }
 
@@ -143,13 +195,13 @@ private slots:
     }
 
     // The menu before watching, with the settings an earlier run left: the header, the status,
-    // and every row enabled; then watching started from it.
+    // and every row enabled (Recent Uploads is a submenu); then watching started from it.
     void menuStartsWatching() {
-        QCOMPARE(m_menu->outline(), (QStringList{u"(Monitoring Inactive)"_s, u"(Ready)"_s, u"-"_s,
-                                                 u"Start Monitoring"_s, u"Upload from Clipboard"_s,
-                                                 u"-"_s, u"Settings..."_s, u"-"_s, u"Quit"_s}));
-        QCOMPARE(m_menu->row(u"Settings..."_s)->shortcut, u"Control+,"_s);
-        QCOMPARE(m_menu->row(u"Quit"_s)->shortcut, u"Control+Q"_s);
+        QCOMPARE(m_menu->outline(),
+                 (QStringList{u"(Monitoring Inactive)"_s, u"(Ready)"_s, u"-"_s,
+                              u"Start Monitoring"_s, u"Upload from Clipboard"_s,
+                              u"Recent Uploads"_s, u"-"_s, u"Settings..."_s, u"-"_s, u"Quit"_s}));
+        QCOMPARE(m_menu->row(u"Upload from Clipboard"_s)->hint, u"Shift+Super+U"_s);
 
         const qsizetype from = m_pellidor->lines().size();
         QVERIFY(m_menu->click(u"Start Monitoring"_s));
@@ -160,6 +212,12 @@ private slots:
         QTRY_COMPARE(m_menu->outline().mid(0, 4),
                      (QStringList{u"(Monitoring Active)"_s, u"(Monitoring for screenshots...)"_s,
                                   u"-"_s, u"Stop Monitoring"_s}));
+    }
+
+    // The menu's key equivalents, as the shell shows them beside the rows.
+    void menuKeyEquivalents() {
+        QCOMPARE(m_menu->row(u"Quit"_s)->shortcut, u"Control+Q"_s);
+        QCOMPARE(m_menu->row(u"Settings..."_s)->shortcut, u"Control+,"_s);
     }
 
     // A screenshot saved the two ways screenshot tools save one arrives on the server once,
@@ -185,8 +243,7 @@ private slots:
             QVERIFY(writeFile(target, bytes));
         }
 
-        QCOMPARE(awaitUpload(shown, 2),
-                 (QStringList{u"Uploading Screenshot"_s, u"✅ Screenshot Uploaded"_s}));
+        awaitNotifications(shown, {u"Uploading Screenshot"_s, u"✅ Screenshot Uploaded"_s});
         QCOMPARE(readFile(sftpFolder() + u'/' + name), bytes);
         checkUploaded(name, name);
         QCOMPARE(m_notifications->notifications().last().body,
@@ -241,7 +298,7 @@ private slots:
             display = u"clipboard image"_s;
         }
         QCOMPARE(TestSupport::runProgram(u"/usr/bin/xdotool"_s, {u"key"_s, u"super+shift+u"_s}), 0);
-        QCOMPARE(awaitUpload(shown, 2), (QStringList{started, u"✅ Screenshot Uploaded"_s}));
+        awaitNotifications(shown, {started, u"✅ Screenshot Uploaded"_s});
         QVERIFY(inOrder(m_pellidor->linesFrom(lines), {u"📋 Upload clipboard triggered"_s, found}));
 
         QStringList added = QDir(sftpFolder()).entryList(QDir::Files);
@@ -265,11 +322,50 @@ private slots:
         checkUploaded(added.first(), display);
     }
 
-    // The settings window: another protocol and server saved, on disk, and the next upload
-    // going there.
+    // The settings window, opened from the menu and used as a user does, with the mouse and
+    // the keyboard: another protocol and server saved, the settings on disk, and the next
+    // screenshot going to the other server.
     void settingsWindowSwitchesServer() {
         if (!haveSettingsWindow)
             QSKIP("the settings window is not there yet");
+        QVERIFY(m_menu->click(u"Settings..."_s));
+        const QString window = settingsWindow();
+        QVERIFY2(!window.isEmpty(), "no settings window appeared");
+        // Fields as laid out on the Server tab (the window's own coordinates).
+        const auto clickAt = [&](int x, int y) {
+            return xdotool({u"mousemove"_s, u"--window"_s, window, QString::number(x),
+                            QString::number(y), u"click"_s, u"1"_s});
+        };
+        const auto replaceText = [&](const QString& text) {
+            return xdotool({u"key"_s, u"ctrl+a"_s}) &&
+                   xdotool({u"type"_s, u"--delay"_s, u"5"_s, text});
+        };
+        UploadSettings expected = m_session->settingsFor(DesktopSession::Server::ftp);
+        expected.hostname = u"localhost"_s; // the FTP server by its name this time
+        QVERIFY(clickAt(57, 158));          // protocol: FTP
+        QVERIFY(clickAt(186, 222));         // hostname
+        QVERIFY(replaceText(expected.hostname));
+        QVERIFY(xdotool({u"key"_s, u"Tab"_s})); // port
+        QVERIFY(replaceText(QString::number(expected.port)));
+        // Passive mode, user name and password are kept as they are.
+        QVERIFY(xdotool({u"key"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s})); // remote path
+        QVERIFY(replaceText(expected.remotePath));
+        QVERIFY(xdotool({u"key"_s, u"Tab"_s})); // public URL base
+        QVERIFY(replaceText(expected.publicURLBase));
+        QVERIFY(clickAt(421, 495)); // Save
+
+        QTRY_VERIFY2(
+            UploadSettings::load() == expected,
+            (UploadSettings::load().toJson() + "\nexpected:\n" + expected.toJson()).constData());
+        const QString name = u"Screenshot 2026-12-18 at 10.00.05.png"_s;
+        const QByteArray bytes = screenshotBytes(5);
+        const qsizetype shown = m_notifications->notifications().size();
+        QVERIFY(writeFile(DesktopSession::desktopFolder() + u'/' + name, bytes));
+        awaitNotifications(shown, {u"Uploading Screenshot"_s, u"✅ Screenshot Uploaded"_s});
+        QCOMPARE(readFile(m_session->uploadFolder(DesktopSession::Server::ftp) + u'/' + name),
+                 bytes);
+        QVERIFY(!QFile::exists(sftpFolder() + u'/' + name));
+        checkUploaded(name, name, DesktopSession::Server::ftp);
     }
 
     // Quitting from the menu while an upload waits on a server that never answers: the program
@@ -290,8 +386,7 @@ private slots:
         QVERIFY(writeFile(DesktopSession::desktopFolder() + u'/' + name, screenshotBytes(9)));
         QTRY_VERIFY_WITH_TIMEOUT(!m_pellidor->children().isEmpty(), 20000);
         const QList<qint64> children = m_pellidor->children();
-        const QString temporary = qEnvironmentVariable("XDG_RUNTIME_DIR") + u"/pellidor"_s;
-        QVERIFY(!QDir(temporary).isEmpty());
+        QVERIFY(!temporaryFiles().isEmpty());
 
         QVERIFY(m_menu->click(u"Quit"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!m_pellidor->isRunning(), 1000);
@@ -299,7 +394,7 @@ private slots:
         for (const qint64 child : children)
             QTRY_VERIFY2_WITH_TIMEOUT(processGone(child), "a transfer program outlived Pellidor",
                                       1000);
-        QVERIFY2(QDir(temporary).isEmpty(), qPrintable(QDir(temporary).entryList().join(u' ')));
+        QCOMPARE(temporaryFiles(), QStringList());
     }
 };
 

@@ -150,12 +150,14 @@ private Q_SLOTS:
                  QStringLiteral("Screenshot 2025-12-01 at 21.31.56.png"));
 
         settings.addDateToFilename = true;
-        const QString today = QDate::currentDate().toString(u"yyyy-MM-dd");
+        const QDate before = QDate::currentDate();
         const QString dated = generateRemoteFilename(settings, screenshot);
-        // Around midnight the date may move on between the two readings.
-        QVERIFY2(dated == "Screenshot 2025-12-01 at 21.31.56_" + today + ".png" ||
-                     dated.startsWith(u"Screenshot 2025-12-01 at 21.31.56_"),
-                 qPrintable(dated));
+        const QDate after = QDate::currentDate();
+        // Around midnight the date may move on during the call: either reading will do.
+        const auto withDate = [](QDate date) {
+            return "Screenshot 2025-12-01 at 21.31.56_" + date.toString(u"yyyy-MM-dd") + ".png";
+        };
+        QVERIFY2(dated == withDate(before) || dated == withDate(after), qPrintable(dated));
 
         settings.filenameStyle = S::FilenameStyle::timestamp;
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d{10}_\\d{4}-\\d{2}-\\d{2}$"))
@@ -169,6 +171,32 @@ private Q_SLOTS:
         QVERIFY(QRegularExpression(QStringLiteral("^[a-z0-9]{8}\\.png$"))
                     .match(generateRemoteFilename(settings, screenshot))
                     .hasMatch());
+    }
+
+    void randomNameIsNeverEmpty_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("addDate");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("no extension") << "/tmp/clipboard" << false << "^[a-z0-9]{8}$";
+        QTest::newRow("extension") << "/tmp/a.png" << false << "^[a-z0-9]{8}\\.png$";
+        QTest::newRow("date") << "/tmp/clipboard" << true << "^[a-z0-9]{8}_\\d{4}-\\d{2}-\\d{2}$";
+        QTest::newRow("date and extension")
+            << "/tmp/a.png" << true << "^[a-z0-9]{8}_\\d{4}-\\d{2}-\\d{2}\\.png$";
+    }
+
+    void randomNameIsNeverEmpty() {
+        // A stored length of zero or below: the random part still has the default length.
+        QFETCH(QString, file);
+        QFETCH(bool, addDate);
+        QFETCH(QString, pattern);
+        for (const qint64 length : {qint64(0), qint64(-1)}) {
+            S settings;
+            settings.filenameStyle = S::FilenameStyle::random;
+            settings.randomFilenameConfig.length = length;
+            settings.addDateToFilename = addDate;
+            const QString name = generateRemoteFilename(settings, QUrl::fromLocalFile(file));
+            QVERIFY2(QRegularExpression(pattern).match(name).hasMatch(), qPrintable(name));
+        }
     }
 
     void characterPool_data() {
@@ -198,9 +226,12 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("length");
         QTest::addColumn<int>("expected");
         QTest::newRow("default") << qint64(8) << 8;
-        QTest::newRow("zero") << qint64(0) << 0;
-        QTest::newRow("negative") << qint64(-5) << 0;
-        QTest::newRow("most negative") << qint64(std::numeric_limits<qint64>::min()) << 0;
+        QTest::newRow("one") << qint64(1) << 1;
+        // None at all would leave a remote name that is empty or only an extension or a date.
+        QTest::newRow("zero: the default") << qint64(0) << 8;
+        QTest::newRow("negative: the default") << qint64(-5) << 8;
+        QTest::newRow("most negative: the default")
+            << qint64(std::numeric_limits<qint64>::min()) << 8;
         QTest::newRow("beyond any file name")
             << qint64(std::numeric_limits<qint64>::max()) << int(FileNaming::maximumRandomLength);
     }
@@ -237,8 +268,12 @@ private Q_SLOTS:
     void randomStringIsUniform() {
         // Chi-squared over the 37 pool entries of lower case, digits and a second "a" (drawn
         // twice as often). The bound is the 1-in-a-million tail for 35 degrees of freedom.
-        const S::RandomFilenameConfig config{74000, true, false, true, true, "a"};
-        const QString text = config.generateRandomString();
+        // One draw makes at most maximumRandomLength characters: 74,000 take several.
+        const S::RandomFilenameConfig config{3700, true, false, true, true, "a"};
+        QString text;
+        while (text.size() < 74000)
+            text += config.generateRandomString();
+        QCOMPARE(text.size(), 74000);
         QHash<QChar, int> counts;
         for (const QChar c : text)
             ++counts[c];

@@ -1,7 +1,8 @@
 // The server password in the real Secret Service (GNOME Keyring started by the harness):
-// written and read by secret-tool both ways, the empty password, overwriting, and text that
-// is not UTF-8.
+// written and read by secret-tool both ways, the empty password, overwriting, text that is
+// not UTF-8, calls from other threads, and nothing asked once the program quits.
 #include "KeychainHelper.h"
+#include "SecretStore.h"
 #include "SecretToolItem.h"
 
 #include <QTest>
@@ -111,6 +112,16 @@ private Q_SLOTS:
         for (const auto& thread : running)
             QVERIFY(thread->wait(30000));
         QCOMPARE(right.load(), (threads + 1) * callsEach);
+    }
+
+    // Last, as it cannot be undone: once the program quits, the store is asked nothing more
+    // and what it holds stays.
+    void nothingAfterStopWaiting() {
+        QVERIFY(KeychainHelper::savePassword("before quitting"));
+        SecretStore::system().stopWaiting();
+        QVERIFY(!KeychainHelper::loadPassword());
+        QVERIFY(!KeychainHelper::savePassword("after"));
+        QCOMPARE(SecretToolItem::lookup(), QByteArray("before quitting"));
     }
 };
 

@@ -30,8 +30,14 @@ DesktopSession::DesktopSession()
     , m_password(qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_PASSWORD"))
     , m_accountHome(qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_HOME")) {
     QDir().mkpath(desktopFolder());
+    m_web = std::make_unique<HttpFileServer>(QMap<QString, QString>{
+        {u"/sftp/"_s, uploadFolder(Server::sftp)}, {u"/ftp/"_s, uploadFolder(Server::ftp)}});
     if (!canRun(&m_error))
         return;
+    if (!m_web->isListening()) {
+        m_error = u"the web server could not listen"_s;
+        return;
+    }
     for (const Server server : {Server::sftp, Server::ftp}) {
         if (!makeAccountFolder(uploadFolder(server), m_account)) {
             m_error = u"cannot make "_s + uploadFolder(server);
@@ -71,9 +77,8 @@ QString DesktopSession::uploadFolder(Server server) const {
     return m_accountHome + (server == Server::sftp ? u"/sftp-uploads"_s : u"/ftp-uploads"_s);
 }
 
-QString DesktopSession::publicBase(Server server) {
-    return server == Server::sftp ? u"https://sftp.example.test/shots/"_s
-                                  : u"https://ftp.example.test/shots/"_s;
+QString DesktopSession::publicBase(Server server) const {
+    return m_web->baseUrl(server == Server::sftp ? u"/sftp/"_s : u"/ftp/"_s);
 }
 
 bool DesktopSession::prepare(const UploadSettings& settings) const {

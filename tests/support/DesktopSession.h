@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FtpTestServer.h"
+#include "HttpFileServer.h"
 #include "SshTestServer.h"
 #include "UploadSettings.h"
 
@@ -10,8 +11,9 @@
 
 // What a user's desktop holds for the runs of the built program, inside the harness's private
 // session (run-test --notifications --tray, as root): an SFTP and an FTP server on loopback for
-// the harness's test account, each with a folder of its own for uploads, and the settings and
-// password stored the way an earlier run of Pellidor leaves them.
+// the harness's test account, each with a folder of its own for uploads, a web server that
+// serves those folders at the public URLs, and the settings and password stored the way an
+// earlier run of Pellidor leaves them.
 class DesktopSession {
 public:
     DesktopSession();
@@ -31,7 +33,9 @@ public:
     UploadSettings settingsFor(Server server) const;
     // Where files uploaded to `server` arrive, and the web address that stands for that folder.
     QString uploadFolder(Server server) const;
-    static QString publicBase(Server server);
+    QString publicBase(Server server) const;
+    // Opens a public URL: the bytes the web server gives for it, or nothing.
+    std::optional<QByteArray> open(const QUrl& url) { return m_web->fetch(url); }
     QString password() const { return m_password; }
     const SshTestServer& sftpServer() const { return *m_sftp; }
 
@@ -49,4 +53,5 @@ private:
     QString m_error;
     std::unique_ptr<SshTestServer> m_sftp;
     std::unique_ptr<FtpTestServer> m_ftp;
+    std::unique_ptr<HttpFileServer> m_web;
 };

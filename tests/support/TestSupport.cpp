@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QTimer>
 #include <QtGlobal>

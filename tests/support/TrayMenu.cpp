@@ -105,15 +105,15 @@ std::optional<TrayMenu> TrayMenu::forProcess(qint64 pid, int timeoutMs) {
     return std::nullopt;
 }
 
-QList<TrayMenu::Row> TrayMenu::rows() const {
+QList<TrayMenu::Row> TrayMenu::rows(int parent) const {
     // A shell tells the program that the menu is about to open, then reads it.
     auto opening =
         QDBusMessage::createMethodCall(m_service, m_path, menuInterface, u"AboutToShow"_s);
-    opening << 0;
+    opening << parent;
     m_bus.call(opening, QDBus::Block, 5000);
 
     auto call = QDBusMessage::createMethodCall(m_service, m_path, menuInterface, u"GetLayout"_s);
-    call << 0 << -1 << QStringList();
+    call << parent << -1 << QStringList();
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2)
         return {};
@@ -122,7 +122,9 @@ QList<TrayMenu::Row> TrayMenu::rows() const {
     for (const LayoutNode& node : root.children) {
         Row row;
         row.id = node.id;
-        row.label = withoutMnemonic(node.properties.value(u"label"_s).toString());
+        const QString label = withoutMnemonic(node.properties.value(u"label"_s).toString());
+        row.label = label.section(u'\t', 0, 0);
+        row.hint = label.section(u'\t', 1);
         row.enabled = node.properties.value(u"enabled"_s, true).toBool();
         row.visible = node.properties.value(u"visible"_s, true).toBool();
         row.separator = node.properties.value(u"type"_s).toString() == u"separator";
@@ -133,23 +135,23 @@ QList<TrayMenu::Row> TrayMenu::rows() const {
     return rows;
 }
 
-QStringList TrayMenu::outline() const {
+QStringList TrayMenu::outline(int parent) const {
     QStringList lines;
-    for (const Row& row : rows())
+    for (const Row& row : rows(parent))
         lines << (row.separator ? u"-"_s : row.enabled ? row.label : u"("_s + row.label + u")"_s);
     return lines;
 }
 
-std::optional<TrayMenu::Row> TrayMenu::row(const QString& label) const {
-    for (const Row& candidate : rows()) {
+std::optional<TrayMenu::Row> TrayMenu::row(const QString& label, int parent) const {
+    for (const Row& candidate : rows(parent)) {
         if (!candidate.separator && candidate.label == label)
             return candidate;
     }
     return std::nullopt;
 }
 
-bool TrayMenu::click(const QString& label) const {
-    const auto chosen = row(label);
+bool TrayMenu::click(const QString& label, int parent) const {
+    const auto chosen = row(label, parent);
     if (!chosen || !chosen->enabled)
         return false;
     auto call = QDBusMessage::createMethodCall(m_service, m_path, menuInterface, u"Event"_s);

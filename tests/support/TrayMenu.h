@@ -14,7 +14,8 @@ class TrayMenu {
 public:
     struct Row {
         int id = 0;
-        QString label; // without mnemonic marks
+        QString label; // without mnemonic marks and without the trailing text
+        QString hint;  // the text after a tab in the label (a shortcut shown on the right)
         bool enabled = true;
         bool visible = true;
         bool separator = false;
@@ -32,13 +33,15 @@ public:
     const QString& path() const { return m_path; }
 
     // The visible top-level rows in order, separators included; empty when the call fails.
-    QList<Row> rows() const;
-    // The labels of the visible rows, separators as "-", disabled rows as "(label)".
-    QStringList outline() const;
-    std::optional<Row> row(const QString& label) const;
+    // With `parent` the id of a submenu's row, that submenu's rows instead.
+    QList<Row> rows(int parent = 0) const;
+    // The labels of the visible rows, separators as "-", disabled rows as "(label)"; hints
+    // left out.
+    QStringList outline(int parent = 0) const;
+    std::optional<Row> row(const QString& label, int parent = 0) const;
     // Chooses the visible, enabled row with `label` as a click does; false when there is none
     // or the call fails.
-    bool click(const QString& label) const;
+    bool click(const QString& label, int parent = 0) const;
 
 private:
     TrayMenu(QString service, QString path);

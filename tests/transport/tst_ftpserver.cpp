@@ -388,8 +388,9 @@ private slots:
         if (!username.isEmpty())
             settings.username = username;
         QCOMPARE(upload(settings, localFile(QStringLiteral("c.png"), "c"), QStringLiteral("c.png")),
-                 QStringLiteral("Upload failed: The user name or the password contains a line "
-                                "break or another control character, which curl cannot take"));
+                 QStringLiteral("Upload failed: The host name, the user name or the password "
+                                "contains a line break or another control character, which curl "
+                                "cannot take"));
         QCoreApplication::processEvents();
         QCOMPARE(recorder.connections(), 0);
     }

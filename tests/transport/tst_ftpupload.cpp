@@ -164,27 +164,38 @@ private slots:
 
     // What curl cannot read from its netrc file ("control code detected", exit 26).
     void credentialsCurlCannotTakeAreRefused_data() {
+        QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("username");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("blanks, quotes, DEL and non-ASCII") << "s h\"o\\ts"
+        QTest::newRow("blanks, quotes, DEL and non-ASCII") << "127.0.0.1"
+                                                           << "s h\"o\\ts"
                                                            << "a b\"c\\d\x7f ü ✓" << false;
-        QTest::newRow("line feed in the password") << "shots"
+        QTest::newRow("line feed in the password") << "127.0.0.1"
+                                                   << "shots"
                                                    << "two\nlines" << true;
-        QTest::newRow("carriage return in the password") << "shots"
+        QTest::newRow("carriage return in the password") << "127.0.0.1"
+                                                         << "shots"
                                                          << "pw\r" << true;
-        QTest::newRow("tab in the password") << "shots"
+        QTest::newRow("tab in the password") << "127.0.0.1"
+                                             << "shots"
                                              << "a\tb" << true;
-        QTest::newRow("other control code in the password") << "shots"
+        QTest::newRow("other control code in the password") << "127.0.0.1"
+                                                            << "shots"
                                                             << "a\x01" << true;
-        QTest::newRow("line feed in the user name") << "sh\nots"
+        QTest::newRow("line feed in the host name") << "127.0.0.1\nmachine x"
+                                                    << "shots"
+                                                    << "pw" << true;
+        QTest::newRow("line feed in the user name") << "127.0.0.1"
+                                                    << "sh\nots"
                                                     << "pw" << true;
     }
     void credentialsCurlCannotTakeAreRefused() {
+        QFETCH(QString, host);
         QFETCH(QString, username);
         QFETCH(QString, password);
         QFETCH(bool, refused);
-        const auto verdict = refusal(username, password);
+        const auto verdict = refusal(host, username, password);
         QCOMPARE(verdict.has_value(), refused);
         if (refused)
             QCOMPARE(verdict->kind(), UploadError::Kind::uploadFailed);

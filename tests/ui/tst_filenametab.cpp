@@ -1,11 +1,27 @@
 // The Filenames tab: the preview of the sample screenshot's remote name per style, with and
-// without the date, and the character pool as the tab shows it.
+// without the date, and the character pool as the tab shows it; then the real tab: the cards
+// that come and go with their values kept, the slider's ends, and what the labels show.
+#include "AppState.h"
+#include "CharacterToggle.h"
+#include "FilenameExampleRow.h"
 #include "FilenamePreview.h"
+#include "FilenameSettingsContent.h"
+#include "SegmentedControl.h"
+#include "SettingsCard.h"
+#include "SettingsDraft.h"
+#include "StdoutCapture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QTest>
+
+#include <memory>
 
 using S = UploadSettings;
 using Style = S::FilenameStyle;
@@ -32,7 +48,35 @@ const QString lower = u"abcdefghijklmnopqrstuvwxyz"_qs;
 class FilenameTabTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<SettingsDraft> m_draft;
+    std::unique_ptr<FilenameSettingsContent> m_tab;
+
+    void showWith(const S& saved) {
+        m_draft = std::make_unique<SettingsDraft>();
+        m_draft->reload(saved, false);
+        m_tab = std::make_unique<FilenameSettingsContent>(*m_state, *m_draft);
+        m_tab->resize(480, 900);
+        m_tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    }
+
+    void clickStyle(Style style) {
+        QTest::mouseClick(m_tab->styleSelector()->segments().value(int(style)), Qt::LeftButton);
+    }
+
 private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X server");
+        m_state = std::make_unique<AppState>();
+    }
+
+    void cleanup() {
+        m_tab.reset();
+        m_draft.reset();
+    }
+
     // The preview as a pattern: %D stands for today's date, %T for the seconds of now.
     void previewPerStyle_data() {
         QTest::addColumn<Style>("style");
@@ -120,7 +164,87 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(FilenamePreview::poolDisplay(config), shown);
     }
+
+    // The random card comes with the random style and goes with it, its values kept; the
+    // preview and the random example follow each edit.
+    void styleAndRandomCard() {
+        showWith(S{});
+        QVERIFY(!m_tab->randomCard()->isVisible());
+        QCOMPARE(m_tab->previewLabel()->text(), FilenamePreview::sampleName);
+        clickStyle(Style::random);
+        QCOMPARE(m_draft->settings().filenameStyle, Style::random);
+        QVERIFY(m_tab->randomCard()->isVisible());
+        QVERIFY(QRegularExpression(u"^[a-z0-9]{8}\\.png$"_qs)
+                    .match(m_tab->previewLabel()->text())
+                    .hasMatch());
+
+        QTest::mouseClick(m_tab->characterToggles()[1], Qt::LeftButton); // ABC on
+        QTest::mouseClick(m_tab->characterToggles()[0], Qt::LeftButton); // abc off
+        QTest::mouseClick(m_tab->characterToggles()[2], Qt::LeftButton); // 123 off
+        QVERIFY(QRegularExpression(u"^[A-Z]{8}\\.png$"_qs)
+                    .match(m_tab->previewLabel()->text())
+                    .hasMatch());
+        QVERIFY(QRegularExpression(u"^[A-Z]{8}\\.png$"_qs)
+                    .match(m_tab->randomExampleRow()->example())
+                    .hasMatch());
+        QCOMPARE(m_tab->poolLabel()->text(), u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_qs);
+
+        // On the box itself: the toggle is as wide as the card.
+        QTest::mouseClick(m_tab->dateToggle(), Qt::LeftButton, {},
+                          QPoint(8, m_tab->dateToggle()->height() / 2));
+        QVERIFY(m_draft->settings().addDateToFilename);
+        clickStyle(Style::timestamp);
+        QVERIFY(!m_tab->randomCard()->isVisible());
+        QVERIFY(QRegularExpression(u"^\\d{10}_"_qs +
+                                   QDate::currentDate().toString(u"yyyy-MM-dd"_qs) + u"\\.png$"_qs)
+                    .match(m_tab->previewLabel()->text())
+                    .hasMatch());
+        const S::RandomFilenameConfig& kept = m_draft->settings().randomFilenameConfig;
+        QVERIFY(kept.useUppercase && !kept.useLowercase && !kept.useNumbers);
+    }
+
+    // "#@$" shows the custom symbols; turned off it hides them and keeps what was typed.
+    void customSymbolsKeptWhileHidden() {
+        S saved;
+        saved.filenameStyle = Style::random;
+        showWith(saved);
+        QVERIFY(!m_tab->customSymbolsSection()->isVisible());
+        QTest::mouseClick(m_tab->characterToggles()[3], Qt::LeftButton);
+        QVERIFY(m_tab->customSymbolsSection()->isVisible());
+        QLineEdit* field = m_tab->customSymbolsField();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, u"+=+"_qs);
+        QCOMPARE(m_draft->settings().randomFilenameConfig.customSymbols, u"+=+"_qs);
+        QCOMPARE(m_tab->poolLabel()->text(), lower + u"0123456789+=+"_qs);
+        QTest::mouseClick(m_tab->characterToggles()[3], Qt::LeftButton);
+        QVERIFY(!m_tab->customSymbolsSection()->isVisible());
+        QCOMPARE(m_draft->settings().randomFilenameConfig.customSymbols, u"+=+"_qs);
+        QTest::mouseClick(m_tab->characterToggles()[3], Qt::LeftButton);
+        QCOMPARE(field->text(), u"+=+"_qs);
+    }
+
+    // A stored length outside the slider's range is shown as it is and written only when the
+    // user moves the slider; the ends store 4 and 32.
+    void lengthSlider() {
+        S saved;
+        saved.filenameStyle = Style::random;
+        saved.randomFilenameConfig.length = 40;
+        showWith(saved);
+        QCOMPARE(m_tab->lengthReadout()->text(), u"40 characters"_qs);
+        QCOMPARE(m_draft->settings().randomFilenameConfig.length, 40);
+        QSlider* slider = m_tab->lengthSlider();
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Home);
+        QCOMPARE(m_draft->settings().randomFilenameConfig.length, 4);
+        QCOMPARE(m_tab->lengthReadout()->text(), u"4 characters"_qs);
+        QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(m_draft->settings().randomFilenameConfig.length, 5);
+        QTest::keyClick(slider, Qt::Key_End);
+        QCOMPARE(m_draft->settings().randomFilenameConfig.length, 32);
+        QCOMPARE(m_tab->lengthReadout()->text(), u"32 characters"_qs);
+    }
 };
 
-QTEST_MAIN(FilenameTabTest)
+PELLIDOR_CAPTURING_GUI_TEST_MAIN(FilenameTabTest)
 #include "tst_filenametab.moc"

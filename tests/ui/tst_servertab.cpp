@@ -1,8 +1,34 @@
-// The Server tab: its change rules as functions, in the sequences a user makes them.
+// The Server tab: its change rules as functions, in the sequences a user makes them, then the
+// real tab under Xvfb: the rules through the widgets, what is shown per protocol, the URL hint,
+// and the password going to the real secret store while it is typed, also when the store
+// does not answer.
+#include "AppState.h"
+#include "PasswordQueue.h"
+#include "ProtocolSelector.h"
+#include "SecretToolItem.h"
 #include "ServerRules.h"
+#include "ServerSettingsContent.h"
+#include "SettingsCard.h"
+#include "SettingsDraft.h"
+#include "StdoutCapture.h"
+#include "StyledNumberField.h"
+#include "StyledTextField.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
+
+#include <sys/types.h>
+
+#include <csignal>
+#include <memory>
 
 using S = UploadSettings;
 using Type = S::ServerType;
@@ -34,12 +60,69 @@ S applyEdits(S settings, const QStringList& edits, bool* portEdited) {
     return settings;
 }
 
+// The pid of the Secret Service on the test's bus.
+pid_t secretServicePid() {
+    QByteArray reply;
+    TestSupport::runProgram(u"dbus-send"_qs,
+                            {u"--session"_qs, u"--print-reply"_qs,
+                             u"--dest=org.freedesktop.DBus"_qs, u"/org/freedesktop/DBus"_qs,
+                             u"org.freedesktop.DBus.GetConnectionUnixProcessID"_qs,
+                             u"string:org.freedesktop.secrets"_qs},
+                            &reply);
+    return pid_t(reply.mid(reply.indexOf("uint32") + 6).trimmed().toLongLong());
+}
+
+// Types `text` at the end of a field, as the user does.
+void typeInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->end(false);
+    QTest::keyClicks(field, text);
+}
+
+void replaceText(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
 } // namespace
 
 class ServerTabTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<SettingsDraft> m_draft;
+    std::unique_ptr<ServerSettingsContent> m_tab;
+
+    QAbstractButton* segment(Type type) const {
+        return m_tab->protocolSelector()->segments().value(int(allCases<Type>().indexOf(type)));
+    }
+
+    // The window's content shown with `saved`.
+    void showWith(const S& saved) {
+        m_draft->reload(saved, false);
+        m_tab->show();
+    }
+
 private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X server");
+        m_state = std::make_unique<AppState>();
+    }
+
+    void init() {
+        m_draft = std::make_unique<SettingsDraft>();
+        m_tab = std::make_unique<ServerSettingsContent>(*m_state, *m_draft);
+        m_tab->resize(480, 700);
+    }
+
+    void cleanup() {
+        m_tab.reset();
+        m_draft.reset();
+    }
+
     void defaultPorts() {
         QCOMPARE(ServerRules::defaultPort(Type::ftp), 21);
         QCOMPARE(ServerRules::defaultPort(Type::ftps), 990);
@@ -107,7 +190,153 @@ private slots:
         QCOMPARE(result.hostname, kept);
         QCOMPARE(result.port, 2222);
     }
+
+    // The Part's sequence through the widgets: SFTP on 22, FTP gives 21, FTPS then keeps it;
+    // a typed port survives protocol changes; the next showing starts the rule afresh.
+    void rulesThroughTheWidgets() {
+        showWith(S{});
+        QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+        QTest::mouseClick(segment(Type::ftp), Qt::LeftButton);
+        QCOMPARE(m_draft->settings().port, 21);
+        QCOMPARE(m_tab->portField()->lineEdit()->text(), u"21"_qs);
+        QVERIFY(m_draft->hasManuallyEditedPort());
+        QTest::mouseClick(segment(Type::ftps), Qt::LeftButton);
+        QCOMPARE(m_draft->settings().serverType, Type::ftps);
+        QCOMPARE(m_draft->settings().port, 21);
+
+        S saved;
+        saved.serverType = Type::ftp;
+        saved.port = 21;
+        showWith(saved);
+        QVERIFY(!m_draft->hasManuallyEditedPort());
+        QCOMPARE(m_tab->portField()->lineEdit()->text(), u"21"_qs);
+        replaceText(m_tab->portField()->lineEdit(), u"2121"_qs);
+        QCOMPARE(m_draft->settings().port, 2121);
+        QTest::mouseClick(segment(Type::sftp), Qt::LeftButton);
+        QCOMPARE(m_draft->settings().port, 2121);
+
+        showWith(saved);
+        QTest::mouseClick(segment(Type::sftp), Qt::LeftButton);
+        QCOMPARE(m_draft->settings().port, 22);
+    }
+
+    // A reload is the starting point, not an edit: the loaded protocol brings no port, and
+    // a hidden tab applies no rule.
+    void reloadAndHiddenTabApplyNoRule() {
+        S saved;
+        saved.serverType = Type::ftps;
+        saved.port = 2222;
+        saved.hostname = u"ftp://kept.example.org/"_qs;
+        showWith(saved);
+        QCOMPARE(m_draft->settings(), saved);
+        QVERIFY(!m_draft->hasManuallyEditedPort());
+
+        m_tab->hide();
+        m_draft->edit([](S& s) { s.serverType = Type::sftp; });
+        QCOMPARE(m_draft->settings().port, 2222);
+        QVERIFY(!m_draft->hasManuallyEditedPort());
+    }
+
+    // A full address pasted into the host name is cut to the host; the port stays.
+    void pastedAddressBecomesTheHost() {
+        S saved;
+        saved.port = 2222;
+        showWith(saved);
+        QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+        QApplication::clipboard()->setText(u"sftp://me@files.example.org:2121/uploads?x=1"_qs);
+        QLineEdit* host = m_tab->hostnameField()->lineEdit();
+        host->setFocus();
+        QTest::keyClick(host, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_draft->settings().hostname, u"files.example.org"_qs);
+        QCOMPARE(host->text(), u"files.example.org"_qs);
+        QCOMPARE(m_draft->settings().port, 2222);
+        QCOMPARE(m_tab->portField()->lineEdit()->text(), QLocale().toString(qint64(2222)));
+
+        replaceText(host, u"ftp://"_qs);
+        QCOMPARE(m_draft->settings().hostname, u"ftp://"_qs);
+    }
+
+    // Passive mode only for FTP and FTPS, the TLS card only for FTPS; hiding keeps the values.
+    void cardsPerProtocol() {
+        S saved;
+        saved.serverType = Type::ftps;
+        saved.allowInsecureCertificates = true;
+        saved.tlsVersion = S::TLSVersion::v1_3;
+        showWith(saved);
+        QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+        QVERIFY(m_tab->passiveModeToggle()->isVisible());
+        QVERIFY(m_tab->tlsCard()->isVisible());
+        QTest::mouseClick(segment(Type::ftp), Qt::LeftButton);
+        QVERIFY(m_tab->passiveModeToggle()->isVisible());
+        QVERIFY(!m_tab->tlsCard()->isVisible());
+        QTest::mouseClick(segment(Type::sftp), Qt::LeftButton);
+        QVERIFY(!m_tab->passiveModeToggle()->isVisible());
+        QVERIFY(!m_tab->tlsCard()->isVisible());
+        QVERIFY(m_draft->settings().allowInsecureCertificates);
+        QCOMPARE(m_draft->settings().tlsVersion, S::TLSVersion::v1_3);
+    }
+
+    void publicUrlHint() {
+        showWith(S{});
+        QLabel* hint = m_tab->publicUrlField()->hintLabel();
+        QCOMPARE(hint->text(), u"URL where files will be accessible"_qs);
+        typeInto(m_tab->publicUrlField()->lineEdit(), u"https://example.org/"_qs);
+        QCOMPARE(m_draft->settings().publicURLBase, u"https://example.org/"_qs);
+        QCOMPARE(hint->text(), u"e.g. https://example.org//file.png"_qs);
+    }
+
+    // Each keystroke reaches the real secret store; a read asked for after the last one sees
+    // all of it; clearing the field leaves no password.
+    void passwordReachesTheStoreWhileTyping() {
+        SecretToolItem::clear();
+        showWith(S{});
+        QLineEdit* field = m_tab->passwordField()->lineEdit();
+        typeInto(field, u"pa"_qs);
+        QTRY_COMPARE(SecretToolItem::lookup(), QByteArray("pa"));
+        typeInto(field, u"ss word"_qs);
+        QCOMPARE(PasswordQueue::load().result(), std::optional<QString>(u"pass word"_qs));
+        QCOMPARE(SecretToolItem::lookup(), QByteArray("pass word"));
+        QVERIFY(m_state->hasStoredPassword());
+
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(PasswordQueue::load().result().value_or(QString()), QString());
+        QVERIFY(!m_state->hasStoredPassword());
+    }
+
+    // The field shows the stored password once the store answers.
+    void storedPasswordIsShown() {
+        QVERIFY(SecretToolItem::store("from the store"));
+        showWith(S{});
+        QTRY_COMPARE(m_tab->passwordField()->text(), u"from the store"_qs);
+    }
+
+    // A store that never answers: typing goes on, the field keeps what was typed (also over
+    // the read the showing asked for), and once the store is back it holds the last text.
+    void frozenStoreDoesNotStallTyping() {
+        QVERIFY(SecretToolItem::store("before"));
+        const pid_t pid = secretServicePid();
+        QVERIFY(pid > 1);
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+
+        showWith(S{});
+        QLineEdit* field = m_tab->passwordField()->lineEdit();
+        typeInto(field, u"typed while frozen"_qs);
+        QCOMPARE(field->text(), u"typed while frozen"_qs);
+        // The event loop is free: a zero timer runs, and the field took every key.
+        bool ran = false;
+        QTimer::singleShot(0, m_tab.get(), [&] { ran = true; });
+        QTRY_VERIFY(ran);
+        QVERIFY(m_state->hasStoredPassword());
+
+        resume.dismiss();
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(SecretToolItem::lookup(), QByteArray("typed while frozen"),
+                                  60000);
+        QCOMPARE(field->text(), u"typed while frozen"_qs);
+    }
 };
 
-QTEST_MAIN(ServerTabTest)
+PELLIDOR_CAPTURING_GUI_TEST_MAIN(ServerTabTest)
 #include "tst_servertab.moc"

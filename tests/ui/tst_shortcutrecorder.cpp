@@ -1,13 +1,22 @@
 // The shortcut recorder on a real window under Xvfb, with keys pressed by xdotool: while
 // recording every press is swallowed (text fields and window shortcuts see nothing) and
 // combinations with a modifier are captured; Escape does not stop it; while not recording,
-// or once the filter is removed, presses reach their targets unchanged.
+// or once the filter is removed, presses reach their targets unchanged. Then the Shortcuts
+// tab around it: Record, the captured caps, Apply, the suggestions.
+#include "AppState.h"
+#include "KeyboardShortcutView.h"
+#include "SettingsDraft.h"
 #include "ShortcutRecorder.h"
+#include "ShortcutSuggestion.h"
+#include "ShortcutsSettingsContent.h"
+#include "StdoutCapture.h"
 #include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -185,11 +194,81 @@ private slots:
         QTRY_COMPARE(m_window->field->text(), u"aB"_qs);
         QVERIFY(!m_recorder->recordedKey());
     }
+
+    // Record, a combination pressed, Escape ignored, Apply: the draft holds the combination,
+    // drawn as sorted caps; Apply stays disabled until something is captured.
+    void recordAndApplyInTheTab() {
+        AppState state;
+        SettingsDraft draft;
+        draft.reload(UploadSettings{}, false);
+        ShortcutsSettingsContent tab(state, draft);
+        tab.resize(480, 500);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QVERIFY(xdotool({u"windowfocus"_qs, u"--sync"_qs, QString::number(tab.winId())}));
+        QVERIFY(tab.recorder()->isActive());
+        QCOMPARE(tab.caption()->text(), u"CURRENT"_qs);
+        QCOMPARE(tab.shortcutView()->capTexts(), (QStringList{u"Shift"_qs, u"Super"_qs, u"U"_qs}));
+
+        QTest::mouseClick(tab.recordButton(), Qt::LeftButton);
+        QCOMPARE(tab.caption()->text(), u"NEW"_qs);
+        QVERIFY(tab.placeholder()->isVisible());
+        QVERIFY(!tab.shortcutView()->isVisible());
+        QVERIFY(tab.recordingHint()->isVisible());
+        QVERIFY(tab.applyButton()->isVisible());
+        QVERIFY(!tab.applyButton()->isEnabled());
+
+        QVERIFY(pressKeys(u"a"_qs));
+        QVERIFY(pressKeys(u"ctrl+alt+super+shift+k"_qs));
+        QTRY_VERIFY(tab.shortcutView()->isVisible());
+        QVERIFY(tab.shortcutView()->isHighlighted());
+        QCOMPARE(tab.shortcutView()->capTexts(),
+                 (QStringList{u"Shift"_qs, u"Ctrl"_qs, u"Super"_qs, u"Alt"_qs, u"K"_qs}));
+        QVERIFY(tab.applyButton()->isEnabled());
+        QVERIFY(pressKeys(u"Escape"_qs));
+        QVERIFY(pressKeys(u"alt+shift+j"_qs));
+        QTRY_COMPARE(tab.shortcutView()->capTexts(),
+                     (QStringList{u"Shift"_qs, u"Alt"_qs, u"J"_qs}));
+        QVERIFY(tab.recorder()->isRecording());
+
+        QTest::mouseClick(tab.applyButton(), Qt::LeftButton);
+        QCOMPARE(draft.settings().uploadClipboardShortcut.key, u"j"_qs);
+        QCOMPARE(draft.settings().uploadClipboardShortcut.modifiers,
+                 (Modifiers{Modifier::shift, Modifier::option}));
+        QCOMPARE(tab.caption()->text(), u"CURRENT"_qs);
+        QVERIFY(!tab.shortcutView()->isHighlighted());
+        QVERIFY(tab.recordButton()->isVisible());
+
+        // A suggestion sets the draft at once, the recorder keeps running; a later Apply wins.
+        QTest::mouseClick(tab.recordButton(), Qt::LeftButton);
+        const QList<ShortcutSuggestion*> suggestions = tab.suggestions();
+        QCOMPARE(suggestions.size(), 3);
+        QCOMPARE(suggestions[0]->text(), u"Shift+Super+U"_qs);
+        QCOMPARE(suggestions[1]->text(), u"Super+Alt+U"_qs);
+        QCOMPARE(suggestions[2]->text(), u"Shift+Ctrl+U"_qs);
+        QTest::mouseClick(suggestions[2], Qt::LeftButton);
+        QCOMPARE(draft.settings().uploadClipboardShortcut,
+                 (UploadSettings::KeyboardShortcut{u"u"_qs, {Modifier::control, Modifier::shift}}));
+        QVERIFY(tab.recorder()->isRecording());
+        QVERIFY(pressKeys(u"super+p"_qs));
+        QTRY_VERIFY(tab.applyButton()->isEnabled());
+        QTest::mouseClick(tab.applyButton(), Qt::LeftButton);
+        QCOMPARE(draft.settings().uploadClipboardShortcut,
+                 (UploadSettings::KeyboardShortcut{u"p"_qs, {Modifier::command}}));
+
+        // Leaving the tab takes the filter away; coming back puts it in place again. The
+        // window shown afresh starts idle.
+        QTest::mouseClick(tab.recordButton(), Qt::LeftButton);
+        tab.hide();
+        QVERIFY(!tab.recorder()->isActive());
+        tab.show();
+        QVERIFY(tab.recorder()->isActive());
+        QVERIFY(tab.recorder()->isRecording());
+        draft.reload(draft.settings(), false);
+        QVERIFY(!tab.recorder()->isRecording());
+        QCOMPARE(tab.caption()->text(), u"CURRENT"_qs);
+    }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ShortcutRecorderTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+PELLIDOR_CAPTURING_GUI_TEST_MAIN(ShortcutRecorderTest)
 #include "tst_shortcutrecorder.moc"

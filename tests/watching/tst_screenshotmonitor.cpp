@@ -1,11 +1,16 @@
 // The screenshot monitor against real folders in the test's home and real inotify events.
+#include "ImageCompleteness.h"
 #include "ScreenshotMonitor.h"
 #include "StdoutCapture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,11 +51,30 @@ QStringList handOverLines(const QStringList& names) {
     return withPrefix(QStringLiteral("📤 Triggering upload callback for: "), names);
 }
 
-// What a monitor handed to its callback.
+// A real image file of some size: noise does not compress, so a PNG of it is about 100 KB.
+QByteArray encodedImage(const char* format) {
+    QImage image(180, 180, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, random.generate());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// What a monitor handed to its callback, and what each file held at that moment.
 struct Received {
     QList<QUrl> urls;
+    QList<QByteArray> contents;
     ScreenshotMonitor::Callback callback() {
-        return [this](const QUrl& url) { urls.append(url); };
+        return [this](const QUrl& url) {
+            urls.append(url);
+            QFile file(url.toLocalFile());
+            contents.append(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        };
     }
     QStringList names() const {
         QStringList result;
@@ -71,6 +95,7 @@ private slots:
     void init() {
         const QString name = QString::fromLatin1(QTest::currentTestFunction());
         m_folder = QDir::homePath() + QStringLiteral("/folders/") + name;
+        QVERIFY(QDir(m_folder).removeRecursively()); // left by the row before
         QVERIFY(QDir().mkpath(m_folder));
         QDir(QDir::homePath() + QStringLiteral("/Desktop")).removeRecursively();
         QFile::remove(QDir::homePath() + QStringLiteral("/.config/user-dirs.dirs"));
@@ -179,14 +204,19 @@ private slots:
     }
 
     // Events spread over part of an interval, from a burst of files and files written in many
-    // pieces, cost one rescan.
+    // pieces, cost one rescan, and it comes one interval after the first event, not the last.
     void burstOfEventsIsOneRescan() {
         Received received;
         ScreenshotMonitor monitor(m_folder, received.callback());
         QSignalSpy rescans(&monitor, &ScreenshotMonitor::rescanned);
-        monitor.start();
-        const int screenshots = 10;
         QElapsedTimer burst;
+        qint64 rescanAt = -1;
+        connect(&monitor, &ScreenshotMonitor::rescanned, this, [&] {
+            if (rescanAt < 0)
+                rescanAt = burst.elapsed();
+        });
+        monitor.start();
+        const int screenshots = 8;
         burst.start();
         for (int i = 0; i < screenshots; ++i) {
             QFile file(m_folder + QStringLiteral("/Screenshot %1.png").arg(i));
@@ -197,9 +227,10 @@ private slots:
             }
             writeFile(m_folder + QStringLiteral("/notes %1.txt").arg(i));
             // Let the watcher deliver these events on their own before the next ones come.
-            QTest::qWait(20);
+            QTest::qWait(60);
         }
-        if (std::chrono::milliseconds(burst.elapsed()) >=
+        const qint64 burstLength = burst.elapsed();
+        if (std::chrono::milliseconds(burstLength) >=
             ScreenshotMonitor::coalescingInterval * 8 / 10)
             QSKIP("the machine was too slow to make the burst inside one interval");
         QVERIFY(monitor.isGathering() || rescans.size() == 1);
@@ -207,29 +238,62 @@ private slots:
         QCOMPARE(rescans.size(), 1);
         QCOMPARE(monitor.rescanCount(), 1);
         QCOMPARE(loggedStartingWith(QStringLiteral("📸 FSEvents triggered")).size(), 1);
+        // A timer started again by every event would rescan only an interval after the last
+        // one, at least burstLength later than this.
+        QVERIFY2(rescanAt < ScreenshotMonitor::coalescingInterval.count() + burstLength / 2,
+                 qPrintable(QStringLiteral("rescan %1 ms after the first of %2 ms of events")
+                                .arg(rescanAt)
+                                .arg(burstLength)));
     }
 
-    // A rescan for an unrelated file says so, counts every entry, warns about a non-screenshot
-    // image each time, and hands nothing over.
+    // Events that keep coming, closer together than the interval, are still answered by a
+    // rescan each interval while they come.
+    void steadyTrickleCannotPostponeTheRescan() {
+        Received received;
+        ScreenshotMonitor monitor(m_folder, received.callback());
+        monitor.start();
+        QElapsedTimer trickle;
+        trickle.start();
+        for (int i = 0; trickle.elapsed() < 3000; ++i) {
+            writeFile(m_folder + QStringLiteral("/notes %1.txt").arg(i));
+            QTest::qWait(150);
+        }
+        QVERIFY2(monitor.rescanCount() >= 2,
+                 qPrintable(QStringLiteral("%1 rescans in 3 s").arg(monitor.rescanCount())));
+    }
+
+    // A rescan for an unrelated file says so, counts every entry, and hands nothing over; an
+    // image that is not a screenshot is mentioned once, however many rescans see it.
     void unrelatedChangeHandsNothingOver() {
         QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/sub")));
         writeFile(m_folder + QStringLiteral("/.hidden"));
         writeFile(m_folder + QStringLiteral("/holiday.jpg"));
         Received received;
         ScreenshotMonitor monitor(m_folder, received.callback());
+        const auto warning = [](const QString& name) {
+            return QStringLiteral("⚠️ File '") + name +
+                   QStringLiteral("' has image extension but doesn't match screenshot pattern");
+        };
+        QCOMPARE(loggedStartingWith(QStringLiteral("⚠️")),
+                 QStringList{warning(QStringLiteral("holiday.jpg"))});
         monitor.start();
         StdoutCapture::instance().clear();
 
-        writeFile(m_folder + QStringLiteral("/notes.txt"));
-        QTRY_COMPARE_WITH_TIMEOUT(monitor.rescanCount(), 1, timeoutMs);
-        writeFile(m_folder + QStringLiteral("/more notes.txt"));
-        QTRY_COMPARE_WITH_TIMEOUT(monitor.rescanCount(), 2, timeoutMs);
-        const QString warning = QStringLiteral(
-            "⚠️ File 'holiday.jpg' has image extension but doesn't match screenshot pattern");
+        const QStringList added{QStringLiteral("notes.txt"), QStringLiteral("walk.jpg"),
+                                QStringLiteral("more notes.txt")};
+        for (int i = 0; i < added.size(); ++i) {
+            writeFile(m_folder + u'/' + added[i]);
+            QTRY_COMPARE_WITH_TIMEOUT(monitor.rescanCount(), i + 1, timeoutMs);
+        }
         const QString trigger =
             QStringLiteral("📸 FSEvents triggered - checking for new screenshots...");
-        QStringList expected{trigger, QStringLiteral("📸 Found 4 files in directory"), warning,
-                             trigger, QStringLiteral("📸 Found 5 files in directory"), warning};
+        const QStringList expected{trigger,
+                                   QStringLiteral("📸 Found 4 files in directory"),
+                                   trigger,
+                                   QStringLiteral("📸 Found 5 files in directory"),
+                                   warning(QStringLiteral("walk.jpg")),
+                                   trigger,
+                                   QStringLiteral("📸 Found 6 files in directory")};
         QStringList logged = StdoutCapture::instance().lines();
         logged.removeIf([](const QString& line) {
             return !line.startsWith(QStringLiteral("📸")) &&
@@ -279,6 +343,36 @@ private slots:
         QVERIFY(received.urls.isEmpty());
     }
 
+    // A callback that destroys the monitor: the call completes, the hand-over still pending
+    // writes its line and calls nobody.
+    void callbackDestroysTheMonitor() {
+        std::unique_ptr<ScreenshotMonitor> monitor;
+        QStringList called;
+        // Tells whether the callback function itself was destroyed while it ran.
+        bool running = false;
+        bool destroyedWhileRunning = false;
+        std::shared_ptr<void> sentinel(nullptr, [&](void*) {
+            if (running)
+                destroyedWhileRunning = true;
+        });
+        monitor = std::make_unique<ScreenshotMonitor>(m_folder, [&, sentinel](const QUrl& url) {
+            running = true;
+            called.append(url.fileName());
+            monitor.reset();
+            called.append(QStringLiteral("after"));
+            running = false;
+        });
+        sentinel.reset(); // the callback holds the only reference now
+        monitor->start();
+        writeFile(m_folder + QStringLiteral("/Screenshot a.png"));
+        writeFile(m_folder + QStringLiteral("/Screenshot b.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(handedOver().size(), 2, timeoutMs);
+        QVERIFY(!monitor);
+        QCOMPARE(called.size(), 2);
+        QCOMPARE(called.last(), QStringLiteral("after"));
+        QVERIFY(!destroyedWhileRunning);
+    }
+
     // Stopped but still there: a pending hand-over calls back; nothing after stop() does, not
     // even a batch of events that was still being gathered; start() does not revive it.
     void stoppedMonitorFinishesHandOvers() {
@@ -316,33 +410,197 @@ private slots:
         QCOMPARE(detected().size(), 1);
     }
 
-    // A folder that cannot be watched: one failure line, then silence; stop() does nothing.
-    void unwatchableFolderStaysQuiet() {
-        const QString missing = m_folder + QStringLiteral("/missing");
+    // A folder that does not exist yet (nor its parent) is waited for and taken up when it is
+    // made: what is saved into it at once and what comes later are both handed over.
+    void folderThatAppearsLater() {
+        const QString parent = m_folder + QStringLiteral("/Pictures");
+        const QString later = parent + QStringLiteral("/Screenshots");
         Received received;
-        ScreenshotMonitor monitor(missing, received.callback());
+        ScreenshotMonitor monitor(later, received.callback());
         QCOMPARE(StdoutCapture::instance().lines(), QStringList{});
         monitor.start();
-        QVERIFY(!monitor.isWatching());
-        QStringList logged = StdoutCapture::instance().lines();
-        logged.removeIf([](const QString& line) {
-            return !line.startsWith(QStringLiteral("📸")) &&
-                   !line.startsWith(QStringLiteral("❌"));
-        });
-        QCOMPARE(logged,
-                 (QStringList{QStringLiteral("📸 Starting screenshot monitoring on: ") + missing,
+        QVERIFY(monitor.isWatching());
+        QCOMPARE(loggedStartingWith(QStringLiteral("📸")),
+                 (QStringList{QStringLiteral("📸 Starting screenshot monitoring on: ") + later,
                               QStringLiteral("📸 Known files at start: 0"),
-                              QStringLiteral("❌ Failed to create FSEvents stream")}));
-        monitor.stop();
+                              QStringLiteral("📸 Waiting for the folder to be created: ") + later,
+                              QStringLiteral("📸 FSEvents stream started: true")}));
 
-        QVERIFY(QDir().mkpath(missing));
-        Received witnessReceived;
-        ScreenshotMonitor witness(missing, witnessReceived.callback());
-        witness.start();
-        writeFile(missing + QStringLiteral("/Screenshot 1.png"));
-        QTRY_COMPARE_WITH_TIMEOUT(witnessReceived.urls.size(), 1, timeoutMs);
-        QCOMPARE(monitor.rescanCount(), 0);
-        QVERIFY(received.urls.isEmpty());
+        QVERIFY(QDir().mkdir(parent));
+        QTest::qWait(100); // the watch moves down to the parent
+        QVERIFY(QDir().mkdir(later));
+        writeFile(later + QStringLiteral("/Screenshot first.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.names(),
+                                  QStringList{QStringLiteral("Screenshot first.png")}, timeoutMs);
+        writeFile(later + QStringLiteral("/Screenshot second.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 2, timeoutMs);
+        QCOMPARE(received.names().last(), QStringLiteral("Screenshot second.png"));
+        QCOMPARE(monitor.rescanCount(), 2);
+    }
+
+    // A watched folder deleted and made again is watched again: once after the removal was
+    // seen, once made again at once, before the monitor could look.
+    void folderDeletedAndMadeAgain() {
+        Received received;
+        ScreenshotMonitor monitor(m_folder, received.callback());
+        monitor.start();
+        QVERIFY(QDir(m_folder).removeRecursively());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            loggedStartingWith(QStringLiteral("❌"))
+                .contains(QStringLiteral("❌ Could not read directory contents")),
+            timeoutMs);
+        QVERIFY(QDir().mkpath(m_folder));
+        writeFile(m_folder + QStringLiteral("/Screenshot 1.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 1, timeoutMs);
+
+        QVERIFY(QDir(m_folder).removeRecursively());
+        QVERIFY(QDir().mkpath(m_folder));
+        writeFile(m_folder + QStringLiteral("/Screenshot 2.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 2, timeoutMs);
+        writeFile(m_folder + QStringLiteral("/Screenshot 3.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 3, timeoutMs);
+        QCOMPARE(received.names(), (QStringList{QStringLiteral("Screenshot 1.png"),
+                                                QStringLiteral("Screenshot 2.png"),
+                                                QStringLiteral("Screenshot 3.png")}));
+    }
+
+    // Several folders: an event in one rescans that one alone; in a folder marked for every
+    // image any new image counts (hidden names aside), elsewhere the name rule holds.
+    void severalFolders() {
+        const QString tool = m_folder + QStringLiteral("/tool");
+        const QString desk = m_folder + QStringLiteral("/desk");
+        const QString other = m_folder + QStringLiteral("/other");
+        for (const QString& path : {tool, desk, other})
+            QVERIFY(QDir().mkpath(path));
+        writeFile(tool + QStringLiteral("/old.png"));
+        Received received;
+        ScreenshotMonitor monitor({{tool, true}, {desk, false}, {other, false}, {desk, false}},
+                                  received.callback());
+        QCOMPARE(monitor.folders(),
+                 (QList<ScreenshotMonitor::Folder>{{tool, true}, {desk, false}, {other, false}}));
+        QSignalSpy rescans(&monitor, &ScreenshotMonitor::rescanned);
+        monitor.start();
+        QCOMPARE(loggedStartingWith(QStringLiteral("📸 Known")),
+                 (QStringList{QStringLiteral("📸 Known files at start: 1"),
+                              QStringLiteral("📸 Known files at start: 0"),
+                              QStringLiteral("📸 Known files at start: 0")}));
+
+        writeFile(desk + QStringLiteral("/IMG_2.jpg"));
+        writeFile(desk + QStringLiteral("/Screenshot 2.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 1, timeoutMs);
+        QCOMPARE(rescans.size(), 1);
+        QCOMPARE(rescans.first().first().toString(), desk);
+        QCOMPARE(monitor.rescanCount(desk), 1);
+
+        writeFile(tool + QStringLiteral("/IMG_1.jpg"));
+        writeFile(tool + QStringLiteral("/.IMG_1.jpg.part"));
+        writeFile(tool + QStringLiteral("/.hidden.png"));
+        writeFile(tool + QStringLiteral("/notes.txt"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 2, timeoutMs);
+        QCOMPARE(received.urls.last(), QUrl::fromLocalFile(tool + QStringLiteral("/IMG_1.jpg")));
+        QCOMPARE(monitor.rescanCount(tool), 1);
+        QCOMPARE(monitor.rescanCount(desk), 1);
+        QCOMPARE(monitor.rescanCount(other), 0);
+        QCOMPARE(
+            loggedStartingWith(QStringLiteral("⚠️")),
+            (QStringList{QStringLiteral("⚠️ File 'IMG_2.jpg' has image extension but doesn't "
+                                        "match screenshot pattern"),
+                         QStringLiteral("⚠️ File '.hidden.png' has image extension but "
+                                        "doesn't match screenshot pattern")}));
+    }
+
+    // Whether a file has reached its end, by its first and last bytes.
+    void imageEnds_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("complete");
+        const QByteArray png = encodedImage("PNG");
+        const QByteArray jpeg = encodedImage("JPEG");
+        QTest::newRow("PNG") << png << true;
+        QTest::newRow("PNG without its last byte") << png.chopped(1) << false;
+        QTest::newRow("PNG cut before IEND") << png.chopped(12) << false;
+        QTest::newRow("PNG signature alone") << png.left(8) << false;
+        QTest::newRow("part of a PNG signature") << png.left(3) << false;
+        QTest::newRow("JPEG") << jpeg << true;
+        QTest::newRow("JPEG cut in the middle") << jpeg.left(jpeg.size() / 2) << false;
+        QTest::newRow("JPEG start alone") << jpeg.left(2) << false;
+        QTest::newRow("other contents") << QByteArray("GIF89a...") << true;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+
+    void imageEnds() {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, complete);
+        const QString path = m_folder + QStringLiteral("/image");
+        writeFile(path, contents);
+        QCOMPARE(ImageCompleteness::fileHasEnd(path), complete);
+    }
+
+    // However the file arrives, it is handed over once, whole.
+    void arrivesOnceAndComplete_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("written in pieces, slowly") << QStringLiteral("pieces");
+        QTest::newRow("renamed into place") << QStringLiteral("rename");
+        QTest::newRow("copied in by cp") << QStringLiteral("copy");
+    }
+
+    void arrivesOnceAndComplete() {
+        QFETCH(QString, how);
+        const QByteArray png = encodedImage("PNG");
+        const QString final = m_folder + QStringLiteral("/Screenshot from 2026-12-18 20-00-00.png");
+        const QString elsewhere = QDir::homePath() + QStringLiteral("/source.png");
+        writeFile(elsewhere, png);
+        Received received;
+        ScreenshotMonitor monitor(m_folder, received.callback());
+        monitor.start();
+        if (how == u"pieces") {
+            // Pauses longer than the wait between looks, so only the end marker tells.
+            QFile file(final);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const qsizetype piece = png.size() / 4 + 1;
+            for (qsizetype at = 0; at < png.size(); at += piece) {
+                file.write(png.mid(at, piece));
+                QVERIFY(file.flush());
+                QTest::qWait(int(ScreenshotMonitor::handOverDelay.count() * 3 / 2));
+            }
+        } else if (how == u"rename") {
+            const QString temporary = m_folder + QStringLiteral("/.goutputstream-X1Y2Z3");
+            writeFile(temporary, png);
+            QVERIFY(QFile::rename(temporary, final));
+        } else {
+            QCOMPARE(QProcess::execute(QStringLiteral("/bin/cp"), {elsewhere, final}), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 1, timeoutMs);
+        QCOMPARE(received.urls.first(), QUrl::fromLocalFile(final));
+        QVERIFY(received.contents.first() == png);
+        // A later screenshot shows that no second hand-over of the first was under way.
+        writeFile(m_folder + QStringLiteral("/Screenshot sentinel.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 2, timeoutMs);
+        QCOMPARE(handedOver().size(), 2);
+        QCOMPARE(loggedStartingWith(QStringLiteral("⚠️")), QStringList{});
+    }
+
+    // A file that never gets its end is handed over after the limit, with a line saying so;
+    // one removed while it is waited for is not handed over at all.
+    void incompleteFiles() {
+        Received received;
+        ScreenshotMonitor monitor(m_folder, received.callback());
+        monitor.setCompletionLimit(std::chrono::milliseconds(1500));
+        monitor.start();
+        const QByteArray cut = encodedImage("PNG").chopped(100);
+        writeFile(m_folder + QStringLiteral("/Screenshot cut.png"), cut);
+        writeFile(m_folder + QStringLiteral("/Screenshot gone.png"), cut);
+        QTRY_COMPARE_WITH_TIMEOUT(detected().size(), 2, timeoutMs);
+        QVERIFY(QFile::remove(m_folder + QStringLiteral("/Screenshot gone.png")));
+        QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 1, timeoutMs);
+        QCOMPARE(received.names(), QStringList{QStringLiteral("Screenshot cut.png")});
+        QVERIFY(received.contents.first() == cut);
+        QCOMPARE(
+            loggedStartingWith(QStringLiteral("⚠️")),
+            (QStringList{QStringLiteral("⚠️ File 'Screenshot gone.png' was removed before it "
+                                        "could be uploaded"),
+                         QStringLiteral("⚠️ File 'Screenshot cut.png' still incomplete after "
+                                        "1.5 s, uploading it as it is")}));
+        QCOMPARE(handedOver(), handOverLines({QStringLiteral("Screenshot cut.png")}));
     }
 
     // A folder that could not be listed at construction knows nothing, so the screenshots in

@@ -1,0 +1,36 @@
+#include "RecentUploadsMenu.h"
+
+#include "AppState.h"
+
+RecentUploadsMenu::RecentUploadsMenu(AppState& state, QWidget* parent)
+    : QMenu(QStringLiteral("Recent Uploads"), parent)
+    , m_state(state) {
+    rebuild();
+    // Queued: "Clear History" changes the history from inside its own action, which a rebuild
+    // at once would delete while it is still being triggered.
+    connect(&m_state, &AppState::historyChanged, this, &RecentUploadsMenu::rebuild,
+            Qt::QueuedConnection);
+}
+
+QString RecentUploadsMenu::rowText(const UploadHistory::Entry& entry) {
+    return QStringLiteral("%1 — %2").arg(
+        entry.displayName, entry.time.toLocalTime().toString(QStringLiteral("HH:mm")));
+}
+
+void RecentUploadsMenu::rebuild() {
+    clear();
+    const QList<UploadHistory::Entry>& entries = m_state.history().entries();
+    if (entries.isEmpty()) {
+        addAction(QStringLiteral("No uploads yet"))->setEnabled(false);
+        return;
+    }
+    for (const UploadHistory::Entry& entry :
+         entries.first(std::min(entries.size(), shownEntries))) {
+        // A name is shown as it is: an "&" in it is not a mnemonic mark.
+        QString text = rowText(entry);
+        text.replace(u'&', QStringLiteral("&&"));
+        addAction(text, this, [this, entry] { m_state.copyFromHistory(entry); });
+    }
+    addSeparator();
+    addAction(QStringLiteral("Clear History"), this, [this] { m_state.clearHistory(); });
+}

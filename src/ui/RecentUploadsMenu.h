@@ -1,0 +1,30 @@
+#pragma once
+
+#include "UploadHistory.h"
+
+#include <QMenu>
+#include <QString>
+
+class AppState;
+
+// The tray menu's "Recent Uploads" submenu: the newest uploads, each row its name and local
+// time, choosing one copies its address again; "Clear History" at the end. Plain actions only,
+// so a desktop shell that draws the menu from its exported form shows it whole. Follows the
+// controller's history as it changes.
+class RecentUploadsMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    // How many uploads the menu shows (the history keeps more).
+    static constexpr qsizetype shownEntries = 10;
+
+    explicit RecentUploadsMenu(AppState& state, QWidget* parent = nullptr);
+
+    // A row's text as the user reads it: "{displayName} — {HH:mm}", the time in local time.
+    static QString rowText(const UploadHistory::Entry& entry);
+
+private:
+    void rebuild();
+
+    AppState& m_state;
+};
