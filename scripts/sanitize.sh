@@ -21,7 +21,4 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp:print_suppressions=0
-# tst_program is left out for now: with full allocation stacks the program it starts is so much
-# slower that its quit-during-an-upload case, run after the tray case, never sees the transfer
-# program start (it passes on its own and in the plain suite).
-ctest --test-dir "$build" -j "$jobs" --output-on-failure -E '^tst_program$' "$@"
+ctest --test-dir "$build" -j "$jobs" --output-on-failure "$@"
