@@ -134,16 +134,6 @@ template <typename Work> double microsecondsPerRun(Work work, std::chrono::milli
     return std::chrono::duration<double, std::micro>(elapsed).count() / runs;
 }
 
-// The 10th, 50th and 90th percentiles of a set of figures.
-struct Spread {
-    double p10, median, p90;
-};
-Spread spreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values[std::size_t(q * double(values.size() - 1))]; };
-    return {at(0.1), at(0.5), at(0.9)};
-}
-
 // One timing of `work`: the mean of a few runs back to back, in µs.
 double timeOnce(const std::function<void()>& work) {
     constexpr int runs = 5;
@@ -188,13 +178,17 @@ void severalFolders(FILE* report, const QString& root) {
     // in turn, the order reversed every other round.
     constexpr int rounds = 41;
     std::vector<double> listOne, rescanOne, listAll, rescanRatio, allRatio;
+    QList<QByteArray> encoded;
+    for (const QString& path : paths)
+        encoded.append(QFile::encodeName(path));
+    volatile std::size_t sink = 0;
     const std::vector<std::function<double()>> works{
-        [&] { return timeOnce([&] { rawListing(QFile::encodeName(paths[1])); }); },
+        [&] { return timeOnce([&] { sink = sink + rawListing(encoded[1]); }); },
         [&] { return timeOnce([&] { monitor.rescan(paths[1]); }); },
         [&] {
             return timeOnce([&] {
-                for (const QString& path : paths)
-                    rawListing(QFile::encodeName(path));
+                for (const QByteArray& path : encoded)
+                    sink = sink + rawListing(path);
             });
         },
     };
@@ -216,9 +210,8 @@ void severalFolders(FILE* report, const QString& root) {
                  "  %d paired rounds (each figure the mean of 5 runs), p10 / median / p90\n",
                  rounds);
     const auto line = [&](const char* what, const std::vector<double>& values, const char* unit) {
-        const Spread spread = spreadOf(values);
-        std::fprintf(report, "  %-40s %9.2f %9.2f %9.2f %s\n", what, spread.p10, spread.median,
-                     spread.p90, unit);
+        std::fprintf(report, "  %-40s %9.2f %9.2f %9.2f %s\n", what, quantile(values, 0.1),
+                     quantile(values, 0.5), quantile(values, 0.9), unit);
     };
     line("readdir of b (baseline)", listOne, "µs");
     line("rescan of b, as one event in b runs it", rescanOne, "µs");

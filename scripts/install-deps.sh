@@ -21,8 +21,10 @@ packages=(
     libglib2.0-bin gettext
     # fuzzing: clang with libFuzzer, and Tcl's own parser for the expect scripts
     clang libclang-rt-14-dev tcl-dev
-    # the desktop entry and metainfo checks, and a StatusNotifierItem watcher and tray host
+    # the desktop entry and metainfo checks, a StatusNotifierItem watcher and tray host, and a
+    # font for the emoji of the status texts in pictures of the menu
     desktop-file-utils appstream haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
+    fonts-noto-color-emoji
 )
 
 missing=()

@@ -17,7 +17,9 @@ echo "No graphical session here: showing Pellidor at work in a throwaway desktop
 # The session's servers and its private view of the account database need root.
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-# (The private bus daemon, run as root, complains that it may not raise its file limit.)
+# (The private bus daemon, run as root, complains that it may not raise its file limit, and
+# reports the bus monitor that watches the notifications.)
 exec "${sudo[@]}" "$top/tests/harness/run-test" --notifications --tray -- \
     "$top/build/tests/session/screenshot_road" "$top/build/src/pellidor" "$top/build/first-run" \
-    2> >(grep -v --line-buffered 'Failed to set fd limit' >&2)
+    2> >(grep -v --line-buffered -e 'Failed to set fd limit' -e 'became a monitor' \
+        -e 'Monitoring connection' >&2)

@@ -22,7 +22,4 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=8:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp:print_suppressions=0
-# Left out for now: under the sanitizers the program test's quit-during-an-upload cases now and
-# then never see the transfer program start (one case of five in a run, a different one each
-# time, also when it runs alone); it passes in the plain suite.
-ctest --test-dir "$build" -j "$jobs" --output-on-failure -E '^tst_program$' "$@"
+ctest --test-dir "$build" -j "$jobs" --output-on-failure "$@"

@@ -14,8 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
 #include <QEventLoop>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>

@@ -192,6 +192,10 @@ void AppState::setSettings(const UploadSettings& settings) {
 // The server password.
 
 void AppState::setHasStoredPassword(bool stored) {
+    if (!m_storedPasswordKnown) {
+        m_storedPasswordKnown = true;
+        emit storedPasswordKnown();
+    }
     if (m_hasStoredPassword == stored)
         return;
     m_hasStoredPassword = stored;
@@ -407,11 +411,23 @@ QCoro::Task<> AppState::shutDown() {
     }
 }
 
+QCoro::Task<> AppState::storedPasswordAnswer() {
+    if (m_storedPasswordKnown)
+        co_return;
+    // The store's own calls are bounded at about 2.5 s; this only keeps a lost answer from
+    // holding the upload for ever.
+    co_await qCoro(this, &AppState::storedPasswordKnown, std::chrono::seconds(5));
+}
+
 // The screenshot pipeline.
 
 QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     const QString name = fileUrl.fileName();
     Log::write(QStringLiteral("🎯 handleNewScreenshot called for: %1").arg(name));
+    const QPointer<AppState> guard(this);
+    co_await storedPasswordAnswer();
+    if (!guard)
+        co_return;
     if (!settingsAreValid()) {
         Log::write(QStringLiteral("❌ Settings not valid"));
         setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
@@ -490,6 +506,9 @@ void AppState::uploadClipboard() {
 QCoro::Task<> AppState::handleUploadClipboard() {
     const QPointer<AppState> self(this);
     Log::write(QStringLiteral("📋 Upload clipboard triggered"));
+    co_await storedPasswordAnswer();
+    if (!self)
+        co_return;
     if (!settingsAreValid()) {
         Log::write(QStringLiteral("❌ Settings not valid"));
         sendFailureNotification(QStringLiteral("Upload Error"),

@@ -104,6 +104,8 @@ signals:
     void lastUploadStatusChanged(const QString& lastUploadStatus);
     void settingsChanged();
     void hasStoredPasswordChanged(bool hasStoredPassword);
+    // The first answer on whether a password is stored has come (or one was stored since).
+    void storedPasswordKnown();
     // The last task under way has finished.
     void tasksFinished();
     void historyChanged();
@@ -123,6 +125,9 @@ private:
     // answer is taken unless storePassword() was called meanwhile.
     void readStoredPassword();
 
+    // Resumes once it is known whether a password is stored (at once, except just after
+    // start-up while the first read is under way; bounded for a store that never answers).
+    QCoro::Task<> storedPasswordAnswer();
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
     QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
@@ -138,6 +143,8 @@ private:
     UploadSettings m_settings;
     UploadHistory m_history;
     bool m_hasStoredPassword = false;
+    // Until the first answer, an upload waits for it instead of taking "no password" as final.
+    bool m_storedPasswordKnown = false;
     // Counts storePassword() calls; an answer asked for before the latest call is stale.
     std::uint64_t m_passwordChanges = 0;
     std::unique_ptr<ScreenshotMonitor> m_screenshotMonitor;

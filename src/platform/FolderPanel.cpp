@@ -5,6 +5,13 @@
 namespace FolderPanel {
 
 void ask(const Options& options, QObject* context, std::function<void(bool chosen)> answered) {
+    choose(options, context, [answered = std::move(answered)](std::optional<QString> folder) {
+        answered(folder.has_value());
+    });
+}
+
+void choose(const Options& options, QObject* context,
+            std::function<void(std::optional<QString> folder)> answered) {
     auto* dialog = new QFileDialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::NonModal);
@@ -18,9 +25,14 @@ void ask(const Options& options, QObject* context, std::function<void(bool chose
     dialog->setDirectory(options.startFolder);
 
     QObject::connect(context, &QObject::destroyed, dialog, &QObject::deleteLater);
-    QObject::connect(
-        dialog, &QFileDialog::finished, context,
-        [answered = std::move(answered)](int result) { answered(result == QDialog::Accepted); });
+    QObject::connect(dialog, &QFileDialog::finished, context,
+                     [dialog, answered = std::move(answered)](int result) {
+                         const QStringList chosen = dialog->selectedFiles();
+                         if (result != QDialog::Accepted || chosen.isEmpty())
+                             answered(std::nullopt);
+                         else
+                             answered(chosen.first());
+                     });
     dialog->show();
 }
 

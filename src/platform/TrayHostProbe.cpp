@@ -34,10 +34,13 @@ TrayHostProbe::TrayHostProbe(QObject* parent)
             &TrayHostProbe::onWatcherRegistered);
 }
 
-QCoro::Task<bool> TrayHostProbe::isHostPresent() {
-    if (hasXEmbedTray())
-        co_return true;
-    co_return co_await hasStatusNotifierHost();
+QCoro::Task<TrayHostProbe::Host> TrayHostProbe::host() {
+    const QPointer<TrayHostProbe> self(this);
+    if (co_await hasStatusNotifierHost())
+        co_return Host::statusNotifierItem;
+    if (self && hasXEmbedTray())
+        co_return Host::xembed;
+    co_return Host::none;
 }
 
 QCoro::Task<bool> TrayHostProbe::hasStatusNotifierHost() {

@@ -13,10 +13,17 @@ class TrayHostProbe : public QObject {
     Q_OBJECT
 
 public:
+    enum class Host {
+        none,
+        statusNotifierItem, // Qt exports the icon and its menu over D-Bus; the shell draws them
+        xembed,             // Qt draws the icon in the tray's window, and the menu itself
+    };
+
     explicit TrayHostProbe(QObject* parent = nullptr);
 
-    // True when either kind of tray is there now. The bus is asked asynchronously.
-    QCoro::Task<bool> isHostPresent();
+    // The tray there is now, a StatusNotifierItem host first (Qt prefers it when both are
+    // there). The bus is asked asynchronously.
+    QCoro::Task<Host> host();
 
 signals:
     // A StatusNotifierItem host has registered with the watcher.

@@ -7,6 +7,7 @@
 #include "SettingsTheme.h"
 #include "SystemSettings.h"
 #include "TabPage.h"
+#include "WatchedFoldersCard.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -66,6 +67,9 @@ GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, 
                                  startup, SettingsTheme::secondary(palette())));
     m_cards->addWidget(
         new SettingsCard(QStringLiteral("Startup"), QStringLiteral("power"), startup));
+
+    // Where screenshots are looked for.
+    m_cards->addWidget(new WatchedFoldersCard);
 
     // About.
     auto* about = new QWidget;

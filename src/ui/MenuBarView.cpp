@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "KeyNames.h"
+#include "MenuText.h"
 #include "RecentUploadsMenu.h"
 #include "SettingsTheme.h"
 
@@ -17,11 +18,6 @@ constexpr int menuMinimumWidth = 250;
 // would load a font engine for a menu that may never be drawn here).
 constexpr int statusLineLength = 40;
 constexpr int iconSize = 16;
-
-// Action texts read "&" as the mark of a mnemonic; a status shows it as it is.
-QString literal(QString text) {
-    return text.replace(u'&', QStringLiteral("&&"));
-}
 
 // The desktop's key for preferences; Ctrl+, where the desktop names none.
 QKeySequence preferencesKey() {
@@ -121,6 +117,14 @@ void MenuBarView::keyPressEvent(QKeyEvent* event) {
     QMenu::keyPressEvent(event);
 }
 
+void MenuBarView::setExported(bool exported) {
+    if (exported == m_exported)
+        return;
+    m_exported = exported;
+    m_recentUploads->setExported(exported);
+    redraw();
+}
+
 void MenuBarView::redraw() {
     const bool monitoring = m_appState.isMonitoring();
     const bool valid = m_appState.settingsAreValid();
@@ -131,8 +135,8 @@ void MenuBarView::redraw() {
                                  : tintedIcon(u"circle", SettingsTheme::secondary(palette())));
 
     const QStringList lines = statusLines(m_appState.lastUploadStatus(), statusLineLength);
-    m_status->setText(literal(lines.value(0)));
-    m_statusMore->setText(literal(lines.value(1)));
+    m_status->setText(MenuText::literal(lines.value(0), m_exported));
+    m_statusMore->setText(MenuText::literal(lines.value(1), m_exported));
     m_statusMore->setVisible(lines.size() > 1);
 
     m_startStop->setText(monitoring ? QStringLiteral("Stop Monitoring")

@@ -17,6 +17,11 @@ class MenuBarView : public QMenu {
 public:
     explicit MenuBarView(AppState& appState, QWidget* parent = nullptr);
 
+    // Whether a desktop shell draws this menu from its exported D-Bus form (a StatusNotifierItem
+    // tray) rather than Qt drawing it here; free texts are written for whoever draws them.
+    bool isExported() const { return m_exported; }
+    void setExported(bool exported);
+
     // The rows, for those who look inside.
     QAction* headerAction() const { return m_header; }
     QAction* statusActions(int line) const { return line == 0 ? m_status : m_statusMore; }
@@ -43,6 +48,7 @@ private:
     void redraw();
 
     AppState& m_appState;
+    bool m_exported = false;
     QAction* m_header;
     QAction* m_status;
     QAction* m_statusMore;

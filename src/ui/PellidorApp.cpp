@@ -99,20 +99,20 @@ PellidorApp::PellidorApp(TransferLimits limits, QObject* parent)
     // speaks to a StatusNotifierItem host, so none is made before a tray is known to be there.
     connect(m_trayProbe, &TrayHostProbe::hostAppeared, this, [this] {
         if (!m_trayIcon)
-            makeTrayIcon();
+            makeTrayIcon(true);
     });
     [[maybe_unused]] auto probing = showTrayIcon();
 }
 
 QCoro::Task<> PellidorApp::showTrayIcon() {
     const QPointer<PellidorApp> self(this);
-    const bool present = co_await m_trayProbe->isHostPresent();
+    const TrayHostProbe::Host host = co_await m_trayProbe->host();
     if (!self || m_trayIcon)
         co_return;
-    if (present)
-        makeTrayIcon();
-    else
+    if (host == TrayHostProbe::Host::none)
         reportMissingTray();
+    else
+        makeTrayIcon(host == TrayHostProbe::Host::statusNotifierItem);
 }
 
 PellidorApp::~PellidorApp() {
@@ -121,17 +121,35 @@ PellidorApp::~PellidorApp() {
     delete m_trayIcon;
 }
 
-void PellidorApp::makeTrayIcon() {
+void PellidorApp::makeTrayIcon(bool exported) {
     delete m_trayIcon;
+    m_menu->setExported(exported);
     m_trayIcon = new QSystemTrayIcon(trayIconImage(), this);
     m_trayIcon->setToolTip(trayTitle);
     m_trayIcon->setContextMenu(m_menu.get());
     connect(m_trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger)
-                    m_menu->popup(QCursor::pos());
+                    popupMenu();
             });
     m_trayIcon->show();
+}
+
+// A click on the icon opens the menu where the pointer is. Where the shell draws the exported
+// menu, the one shown here is another, written for Qt's drawing, made on the first click.
+void PellidorApp::popupMenu() {
+    MenuBarView* shown = m_menu.get();
+    if (m_menu->isExported()) {
+        if (!m_drawnMenu) {
+            m_drawnMenu = std::make_unique<MenuBarView>(*m_appState);
+            connect(m_drawnMenu.get(), &MenuBarView::settingsRequested, this,
+                    &PellidorApp::showSettings);
+            connect(m_drawnMenu.get(), &MenuBarView::quitRequested, qApp, &QCoreApplication::quit,
+                    Qt::QueuedConnection);
+        }
+        shown = m_drawnMenu.get();
+    }
+    shown->popup(QCursor::pos());
 }
 
 void PellidorApp::reportMissingTray() {

@@ -43,11 +43,15 @@ public:
 
 private:
     QCoro::Task<> showTrayIcon();
-    void makeTrayIcon();
+    // Made for the tray there is: `exported` when a StatusNotifierItem host draws the menu.
+    void makeTrayIcon(bool exported);
+    void popupMenu();
     void reportMissingTray();
 
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<MenuBarView> m_menu;
+    // The menu a click shows where the tray's shell draws the exported one; made on first use.
+    std::unique_ptr<MenuBarView> m_drawnMenu;
     TrayHostProbe* m_trayProbe;
     QSystemTrayIcon* m_trayIcon = nullptr;
     QPointer<SettingsView> m_settingsView;

@@ -1,6 +1,7 @@
 #include "RecentUploadsMenu.h"
 
 #include "AppState.h"
+#include "MenuText.h"
 
 RecentUploadsMenu::RecentUploadsMenu(AppState& state, QWidget* parent)
     : QMenu(QStringLiteral("Recent Uploads"), parent)
@@ -17,6 +18,13 @@ QString RecentUploadsMenu::rowText(const UploadHistory::Entry& entry) {
         entry.displayName, entry.time.toLocalTime().toString(QStringLiteral("HH:mm")));
 }
 
+void RecentUploadsMenu::setExported(bool exported) {
+    if (exported == m_exported)
+        return;
+    m_exported = exported;
+    rebuild();
+}
+
 void RecentUploadsMenu::rebuild() {
     clear();
     const QList<UploadHistory::Entry>& entries = m_state.history().entries();
@@ -26,10 +34,9 @@ void RecentUploadsMenu::rebuild() {
     }
     for (const UploadHistory::Entry& entry :
          entries.first(std::min(entries.size(), shownEntries))) {
-        // A name is shown as it is: an "&" in it is not a mnemonic mark.
-        QString text = rowText(entry);
-        text.replace(u'&', QStringLiteral("&&"));
-        addAction(text, this, [this, entry] { m_state.copyFromHistory(entry); });
+        // A name is shown as it is: an "&" or "_" in it is not a mnemonic mark.
+        addAction(MenuText::literal(rowText(entry), m_exported), this,
+                  [this, entry] { m_state.copyFromHistory(entry); });
     }
     addSeparator();
     addAction(QStringLiteral("Clear History"), this, [this] { m_state.clearHistory(); });

@@ -23,8 +23,12 @@ public:
     // A row's text as the user reads it: "{displayName} — {HH:mm}", the time in local time.
     static QString rowText(const UploadHistory::Entry& entry);
 
+    // Whether a desktop shell draws the menu from its exported form (see MenuText).
+    void setExported(bool exported);
+
 private:
     void rebuild();
 
     AppState& m_state;
+    bool m_exported = false;
 };

@@ -193,8 +193,9 @@ void ServerSettingsContent::showSettings() {
 void ServerSettingsContent::showStoredPassword() {
     const std::uint64_t generation = ++m_passwordGeneration;
     // The read queues behind every write asked for before it, so it sees the latest text.
-    PasswordQueue::load().then(this, [this, generation](const std::optional<QString>& password) {
-        if (generation == m_passwordGeneration)
-            m_password->setText(password.value_or(QString()));
-    });
+    PasswordQueue::whenDone(this, PasswordQueue::load(),
+                            [this, generation](const std::optional<QString>& password) {
+                                if (generation == m_passwordGeneration)
+                                    m_password->setText(password.value_or(QString()));
+                            });
 }

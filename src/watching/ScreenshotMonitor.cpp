@@ -91,19 +91,23 @@ QList<ScreenshotMonitor::Folder> ScreenshotMonitor::withDesktop(const QList<Fold
     return folders;
 }
 
-QString ScreenshotMonitor::chooseFolder() {
+QString ScreenshotMonitor::desktopFolder() {
     const QString candidate = QDir::homePath() + QStringLiteral("/Desktop");
-    if (QFileInfo::exists(candidate)) {
-        Log::write(QStringLiteral("📸 Using real Desktop: ") + candidate);
+    if (QFileInfo::exists(candidate))
         return candidate;
-    }
     // With no desktop folder named at all, keep the candidate: it is then watched for until
     // it appears instead of watching some other folder.
-    QString platform = DesktopDirectory::platformPath();
-    if (platform.isEmpty())
-        platform = candidate;
-    Log::write(QStringLiteral("📸 Using sandboxed Desktop: ") + platform);
-    return platform;
+    const QString platform = DesktopDirectory::platformPath();
+    return platform.isEmpty() ? candidate : platform;
+}
+
+QString ScreenshotMonitor::chooseFolder() {
+    const QString folder = desktopFolder();
+    Log::write((folder == QDir::homePath() + QStringLiteral("/Desktop") && QFileInfo::exists(folder)
+                    ? QStringLiteral("📸 Using real Desktop: ")
+                    : QStringLiteral("📸 Using sandboxed Desktop: ")) +
+               folder);
+    return folder;
 }
 
 void ScreenshotMonitor::addFolder(const Folder& folder) {

@@ -69,6 +69,9 @@ public:
 
     // The Desktop (chosen as the first constructor does, and logged) followed by `others`.
     static QList<Folder> withDesktop(const QList<Folder>& others);
+    // The Desktop as the first constructor chooses it, without the line about it: ~/Desktop
+    // when something exists there, otherwise the desktop environment's desktop folder.
+    static QString desktopFolder();
 
     // Starts watching. Logs each folder and how many screenshots it knows, each folder that
     // does not exist yet, and whether the watch could be set up; when nothing can be watched

@@ -422,6 +422,23 @@ private slots:
         finish(state);
     }
 
+    // An upload asked for right after start-up, before the first answer on whether a password
+    // is stored has come, waits for that answer instead of refusing the settings as invalid.
+    void uploadAtStartWaitsForThePasswordAnswer() {
+        if (!haveServer())
+            QSKIP("needs root for the SSH server and its account");
+        useServerSettings();
+        const ClipboardOwner owner("copied before the program knew", u"UTF8_STRING"_qs);
+        const int uploaded = notificationsTitled(u"✅ Screenshot Uploaded"_qs);
+        auto state = std::make_unique<AppState>();
+        QVERIFY(!state->hasStoredPassword());
+        state->uploadClipboard();
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 1,
+                                  30000);
+        QVERIFY(!logText().contains(u"❌ Settings not valid"_qs));
+        finish(state);
+    }
+
     // The shortcut pressed in another program's window starts exactly one upload and never
     // reaches that window; near-misses reach it and start nothing.
     void shortcutStartsExactlyOneClipboardUpload() {

@@ -141,7 +141,7 @@ int run(const QString& program, const QString& pictureFolder) {
     const QUrl url(QString::fromUtf8(clipboard));
     const std::optional<QByteArray> opened = session.open(url);
     const bool opens = opened && *opened == readAll(onServer);
-    say(u"URL on the clipboard: %1 (%2)"_s.arg(url.toString(),
+    say(u"URL on the clipboard: %1 (%2)"_s.arg(QString::fromUtf8(clipboard),
                                                opens ? u"it opens to the uploaded file"_s
                                                      : u"it does NOT open to the uploaded file"_s));
     const QStringList rows = menu->outline();

@@ -79,8 +79,8 @@ bool xdotool(const QStringList& arguments) {
     return TestSupport::runProgram(u"/usr/bin/xdotool"_s, arguments) == 0;
 }
 
-// The settings window's X id, once it is shown (empty when it does not come).
-QString settingsWindow() {
+// The settings window's X id, once it is shown within `timeoutMs` (empty when it does not come).
+QString settingsWindow(int timeoutMs = 10000) {
     QByteArray found;
     static_cast<void>(QTest::qWaitFor(
         [&] {
@@ -89,7 +89,7 @@ QString settingsWindow() {
                        {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Pellidor Settings$"_s},
                        &found) == 0;
         },
-        10000));
+        timeoutMs));
     return QString::fromUtf8(found).section(u'\n', 0, 0).trimmed();
 }
 
@@ -322,12 +322,26 @@ private slots:
         checkUploaded(added.first(), display);
     }
 
+    // Started again while it runs, as from its desktop entry: the running one shows its settings
+    // window and the second start ends at once with status 0.
+    void secondStartShowsTheSettings() {
+        QVERIFY(settingsWindow(0).isEmpty());
+        PellidorProcess second(QStringLiteral(PELLIDOR_PROGRAM));
+        QVERIFY(second.start());
+        QTRY_VERIFY_WITH_TIMEOUT(!second.isRunning(), 10000);
+        QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process().exitCode(), 0);
+        QVERIFY2(!settingsWindow().isEmpty(), "the running Pellidor showed no settings window");
+        QVERIFY(m_pellidor->isRunning());
+    }
+
     // The settings window, opened from the menu and used as a user does, with the mouse and
     // the keyboard: another protocol and server saved, the settings on disk, and the next
     // screenshot going to the other server.
     void settingsWindowSwitchesServer() {
         if (!haveSettingsWindow)
             QSKIP("the settings window is not there yet");
+        // Shown already by the second start: the menu brings it forward.
         QVERIFY(m_menu->click(u"Settings..."_s));
         const QString window = settingsWindow();
         QVERIFY2(!window.isEmpty(), "no settings window appeared");

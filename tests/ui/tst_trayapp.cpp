@@ -2,6 +2,8 @@
 // secret store; the connection test against a real SSH server; the menu as a desktop shell
 // reads it over D-Bus from a real StatusNotifierItem watcher and host.
 #include "AppState.h"
+#include "AwaitTask.h"
+#include "ClipboardOwner.h"
 #include "FooterButton.h"
 #include "KeyNames.h"
 #include "LogCapture.h"
@@ -20,10 +22,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTcpServer>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +108,32 @@ private slots:
         QVERIFY(tray.click(u"Settings..."_s));
         QTRY_VERIFY(app.settingsView() && app.settingsView()->isVisible());
         app.appState().stopMonitoring();
+
+        // A status naming a file with "_" and "&" in it, while its upload waits on a server
+        // that never answers: the shell reads the text as it is, and so does the menu a click
+        // shows here.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        UploadSettings ftp = filledSettings();
+        ftp.serverType = UploadSettings::ServerType::ftp;
+        ftp.port = silent.serverPort();
+        app.appState().setSettings(ftp);
+        const QString path = TestSupport::testRoot() + u"/a_b&c.txt"_s;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+        file.close();
+        const ClipboardOwner owner(QUrl::fromLocalFile(path).toEncoded() + "\r\n",
+                                   u"text/uri-list"_s);
+        app.appState().uploadClipboard();
+        // Qt exports the first "&" as the shell's mnemonic mark "_"; a shell shows "__" as "_".
+        QTRY_COMPARE(tray.summary().value(1), u"📤 Uploading a__b_&c.txt from clipboard...|off"_s);
+        emit app.trayIcon()->activated(QSystemTrayIcon::Trigger);
+        QTRY_VERIFY(qobject_cast<MenuBarView*>(QApplication::activePopupWidget()));
+        auto* drawn = qobject_cast<MenuBarView*>(QApplication::activePopupWidget());
+        QVERIFY(drawn != &app.menu());
+        QCOMPARE(drawn->statusActions(0)->text(), u"📤 Uploading a_b&&c.txt from clipboard..."_s);
+        drawn->close();
+        TestSupport::await(app.appState().shutDown());
     }
 
     // The rows in each state a user meets: first launch, settings made valid, watching,
