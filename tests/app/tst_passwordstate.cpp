@@ -5,6 +5,7 @@
 #include "AwaitTask.h"
 #include "EventLoopGapMeter.h"
 #include "FrozenSecretService.h"
+#include "GnomeKeyring.h"
 #include "LogCapture.h"
 #include "PasswordQueue.h"
 #include "TestSupport.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSettings>
 #include <QTest>
 
@@ -27,47 +27,6 @@ namespace {
 
 constexpr int generousMs = 30000;
 constexpr auto longestAllowedGap = 50ms;
-
-bool serviceIsOnTheBus() {
-    QByteArray out;
-    TestSupport::runProgram("dbus-send",
-                            {"--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                             "string:org.freedesktop.secrets"},
-                            &out);
-    return out.contains("boolean true");
-}
-
-// A GNOME Keyring on the test's bus, unlocked, with its data in the test's XDG_DATA_HOME, so
-// what one stores the next one started finds.
-class Keyring {
-public:
-    Keyring() {
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setStandardErrorFile(QProcess::nullDevice());
-        m_process.start("gnome-keyring-daemon",
-                        {"--foreground", "--unlock", "--components=secrets"});
-        if (!m_process.waitForStarted())
-            return;
-        m_process.write("pellidor-test-keyring");
-        m_process.closeWriteChannel();
-        // Until the name is owned, a call would make the bus start another daemon.
-        m_ready = TestSupport::spinUntil(serviceIsOnTheBus, generousMs);
-    }
-    ~Keyring() {
-        m_process.terminate();
-        m_process.waitForFinished();
-        TestSupport::spinUntil([] { return !serviceIsOnTheBus(); }, generousMs);
-    }
-    Keyring(const Keyring&) = delete;
-    Keyring& operator=(const Keyring&) = delete;
-
-    bool isReady() const { return m_ready; }
-
-private:
-    QProcess m_process;
-    bool m_ready = false;
-};
 
 bool storeWithSecretTool(const QByteArray& secret) {
     return TestSupport::runProgram("secret-tool",
@@ -95,7 +54,7 @@ class PasswordStateTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(QDir().mkpath(QDir::homePath() + u"/Desktop"_qs));
-        QVERIFY(!serviceIsOnTheBus());
+        QVERIFY(!GnomeKeyring::serviceIsOnTheBus());
     }
 
     // Start-up with an older record whose password is still to be moved, a password typed,
@@ -148,7 +107,7 @@ private slots:
     // The flag is read again whenever the Secret Service changes hands, and only then.
     void flagFollowsTheServiceOwner() {
         auto state = std::make_unique<AppState>();
-        std::optional<Keyring> keyring;
+        std::optional<GnomeKeyring> keyring;
         keyring.emplace();
         QVERIFY(keyring->isReady());
         // Stored behind the controller's back: it learns of it with the next owner.
