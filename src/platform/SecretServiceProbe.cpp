@@ -32,7 +32,9 @@ QCoro::Task<std::optional<QDBusMessage>> call(const QString& method, const QVari
     QDBusMessage message =
         QDBusMessage::createMethodCall(serviceName, servicePath, serviceInterface, method);
     message.setArguments(arguments);
-    // Never an unlock dialog or any other prompt from the service.
+    // Only a service that runs is asked: none is started for the question (a keyring
+    // started so would come up locked), and no prompt is allowed.
+    message.setAutoStartService(false);
     message.setInteractiveAuthorizationAllowed(false);
     const int timeoutMs = static_cast<int>(std::max<qint64>(1, deadline.remainingTime()));
     const QDBusMessage reply = co_await QDBusConnection::sessionBus().asyncCall(message, timeoutMs);
@@ -110,9 +112,12 @@ QCoro::Task<bool> holdsText(QString service, QString account) {
         QVariant::fromValue(session)};
     const auto secrets = co_await call(getSecrets, secretArguments, deadline);
     // Closed whatever came back; its answer is not waited for.
-    if (!session.path().isEmpty())
-        QDBusConnection::sessionBus().send(QDBusMessage::createMethodCall(
-            serviceName, session.path(), sessionInterface, closeSession));
+    if (!session.path().isEmpty()) {
+        QDBusMessage close = QDBusMessage::createMethodCall(serviceName, session.path(),
+                                                            sessionInterface, closeSession);
+        close.setAutoStartService(false);
+        QDBusConnection::sessionBus().send(close);
+    }
     if (!secrets || secrets->arguments().size() != 1)
         co_return false;
     co_return ::holdsText(secrets->arguments().at(0).value<QDBusArgument>());

@@ -46,6 +46,15 @@ QJsonObject completeRecord() {
     return QJsonDocument::fromJson(settings.toJson()).object();
 }
 
+// An older record, complete, that still holds its password.
+void writeLegacyRecord(const QString& password) {
+    QJsonObject legacy = completeRecord();
+    legacy["password"] = password;
+    QSettings file(qEnvironmentVariable("XDG_CONFIG_HOME") + "/org.pellidor.Pellidor.conf",
+                   QSettings::IniFormat);
+    file.setValue("uploadSettings", QJsonDocument(legacy).toJson(QJsonDocument::Compact));
+}
+
 } // namespace
 
 class PasswordStateTest : public QObject {
@@ -61,13 +70,7 @@ private slots:
     // and a screenshot to upload, all while the secret store takes calls and never answers:
     // the interface thread goes on turning, and the flag ends as the store has it.
     void frozenSecretStoreNeverHoldsUpTheInterface() {
-        QJsonObject legacy = completeRecord();
-        legacy["password"] = "from the older layout";
-        {
-            QSettings file(qEnvironmentVariable("XDG_CONFIG_HOME") + "/org.pellidor.Pellidor.conf",
-                           QSettings::IniFormat);
-            file.setValue("uploadSettings", QJsonDocument(legacy).toJson(QJsonDocument::Compact));
-        }
+        writeLegacyRecord("from the older layout");
         FrozenSecretService frozen;
         QVERIFY(frozen.isServing());
         LogCapture log;
@@ -101,6 +104,20 @@ private slots:
         QVERIFY(log.lines().contains(u"⚠️ Could not move the server password to the secret "
                                      "store; settings not migrated"_qs));
         QVERIFY2(gap < longestAllowedGap, qPrintable(QString::number(gap.count())));
+        TestSupport::await(state->shutDown());
+    }
+
+    // Start-up with an older record whose password is still to be moved into an empty
+    // keyring: the first answer on the flag comes after the move, not before it.
+    void flagSeesThePasswordMovedAtStartUp() {
+        GnomeKeyring keyring;
+        QVERIFY(keyring.isReady());
+        TestSupport::runProgram("secret-tool", {"clear", "service", "org.pellidor.Pellidor",
+                                                "account", "serverPassword"});
+        writeLegacyRecord("moved at start-up");
+        auto state = std::make_unique<AppState>();
+        QVERIFY(TestSupport::spinUntil([&] { return state->hasStoredPassword(); }, generousMs));
+        QVERIFY(state->settingsAreValid());
         TestSupport::await(state->shutDown());
     }
 

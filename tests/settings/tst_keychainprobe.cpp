@@ -2,7 +2,7 @@
 // it in: against a GNOME Keyring of the test's own (items written by secret-tool and by the
 // program, empty, for another account, not UTF-8, in a locked collection), and against a
 // service that never answers. Where the keyring answers, the question must agree with a full
-// read of the password.
+// read of the password, and none is started to answer it.
 #include "AwaitTask.h"
 #include "FrozenSecretService.h"
 #include "GnomeKeyring.h"
@@ -88,6 +88,12 @@ private Q_SLOTS:
         QCOMPARE(TestSupport::await(KeychainHelper::hasPassword()), stored);
         const std::optional<QString> read = KeychainHelper::loadPassword();
         QCOMPARE(read && !read->isEmpty(), stored);
+    }
+
+    // With no service running, the answer is "none" and no keyring is started for it.
+    void startsNoService() {
+        QVERIFY(!TestSupport::await(KeychainHelper::hasPassword()));
+        QVERIFY(!GnomeKeyring::serviceIsOnTheBus());
     }
 
     // A service that takes the calls and never answers: the question returns at once, and
