@@ -4,6 +4,7 @@
 #include "Clipboard.h"
 #include "FolderPanel.h"
 #include "GlobalKeyGrab.h"
+#include "KeychainHelper.h"
 #include "Log.h"
 #include "MonitoredFolders.h"
 #include "NotificationCenter.h"
@@ -204,11 +205,21 @@ void AppState::setHasStoredPassword(bool stored) {
 
 void AppState::readStoredPassword() {
     const std::uint64_t change = m_passwordChanges;
-    PasswordQueue::whenDone(this, PasswordQueue::load(),
-                            [this, change](const std::optional<QString>& password) {
-                                if (change == m_passwordChanges)
-                                    setHasStoredPassword(password && !password->isEmpty());
-                            });
+    const std::uint64_t read = ++m_passwordReads;
+    const auto take = [this, change, read](bool stored) {
+        if (change == m_passwordChanges && read == m_passwordReads)
+            setHasStoredPassword(stored);
+    };
+    // With nothing in the password's queue, the Secret Service is asked straight away, which
+    // needs no secret-store library; otherwise the read goes behind what is queued, so that
+    // it sees what the writes leave.
+    if (PasswordQueue::isIdle()) {
+        QCoro::connect(KeychainHelper::hasPassword(), this, take);
+        return;
+    }
+    PasswordQueue::whenDone(
+        this, PasswordQueue::load(),
+        [take](const std::optional<QString>& password) { take(password && !password->isEmpty()); });
 }
 
 void AppState::storePassword(const QString& password) {

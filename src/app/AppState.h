@@ -121,8 +121,9 @@ private:
     void setLastUploadStatus(const QString& status);
     void setMonitoring(bool monitoring);
     void setHasStoredPassword(bool stored);
-    // Asks the secret store, off the interface thread, whether a password is stored; the
-    // answer is taken unless storePassword() was called meanwhile.
+    // Asks the secret store, without waiting on the interface thread, whether a password is
+    // stored; the answer is taken unless storePassword() was called or another read asked
+    // for meanwhile.
     void readStoredPassword();
 
     // Resumes once it is known whether a password is stored (at once, except just after
@@ -147,6 +148,9 @@ private:
     bool m_storedPasswordKnown = false;
     // Counts storePassword() calls; an answer asked for before the latest call is stale.
     std::uint64_t m_passwordChanges = 0;
+    // Counts reads of the flag; only the latest one's answer is taken, as the reads need not
+    // answer in the order they were asked (a service that is replaced may answer late).
+    std::uint64_t m_passwordReads = 0;
     std::unique_ptr<ScreenshotMonitor> m_screenshotMonitor;
     // Shared with the uploads under way, which keep it while they run.
     std::shared_ptr<const UploadService> m_uploadService;

@@ -1,6 +1,7 @@
 #include "KeychainHelper.h"
 
 #include "ApplicationIdentity.h"
+#include "SecretServiceProbe.h"
 #include "SecretStore.h"
 
 #include <QStringDecoder>
@@ -35,6 +36,10 @@ std::optional<QString> loadPassword() {
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+
+QCoro::Task<bool> hasPassword() {
+    return SecretServiceProbe::holdsText(ApplicationIdentity::identifier, account);
 }
 
 } // namespace KeychainHelper

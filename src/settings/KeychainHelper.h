@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QString>
 
 #include <optional>
@@ -11,4 +12,8 @@ namespace KeychainHelper {
 bool savePassword(const QString& password);
 // The stored password; nothing when there is no item, the store is locked or unreachable.
 std::optional<QString> loadPassword();
+// Whether the item holds a non-empty password, as loadPassword() would read it, asked of the
+// Secret Service without reading the password in; false where loadPassword() has nothing.
+// Runs on the calling thread's event loop and never blocks it; bounded in time.
+QCoro::Task<bool> hasPassword();
 } // namespace KeychainHelper

@@ -17,6 +17,13 @@ namespace {
 // milliseconds a call.
 constexpr int exitWaitMs = 500;
 
+// How many tasks are queued or running. Kept apart from the worker so that asking it makes
+// no worker (and no secret store) of its own.
+std::atomic_int& tasksPending() {
+    static std::atomic_int count{0};
+    return count;
+}
+
 // One worker thread, so tasks run one at a time in the order they were queued (a pool runs
 // tasks of equal priority first in, first out).
 class Worker {
@@ -52,12 +59,14 @@ public:
         if (write && m_lastWrite)
             m_lastWrite->store(true);
         m_lastWrite = write;
+        ++tasksPending();
         m_pool.start([promise, work = std::move(work)] {
             if constexpr (std::is_void_v<T>) {
                 work();
             } else {
                 promise->addResult(work());
             }
+            --tasksPending();
             promise->finish();
         });
         return future;
@@ -93,6 +102,10 @@ QFuture<bool> save(const QString& password) {
 
 QFuture<std::optional<QString>> load() {
     return worker().queue<std::optional<QString>>([] { return KeychainHelper::loadPassword(); });
+}
+
+bool isIdle() {
+    return tasksPending().load() == 0;
 }
 
 QFuture<void> run(std::function<void()> work) {

@@ -28,6 +28,10 @@ QFuture<std::optional<QString>> load();
 // of an old record's password). It runs on the worker thread.
 QFuture<void> run(std::function<void()> work);
 
+// True when no read, write or step is queued or under way: what the store holds now is all
+// there is to see, and no answer in the queue would be overtaken by one asked elsewhere.
+bool isIdle();
+
 // Calls `done` on the thread of `receiver` once `future` has finished, with its result (none
 // for a QFuture<void>); never once `receiver` has gone. (A watcher owned by the receiver, as
 // QFuture::then with a context that is destroyed first is not safe in every Qt release.)

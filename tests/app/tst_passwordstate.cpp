@@ -5,6 +5,7 @@
 #include "AwaitTask.h"
 #include "EventLoopGapMeter.h"
 #include "FrozenSecretService.h"
+#include "GnomeKeyring.h"
 #include "LogCapture.h"
 #include "PasswordQueue.h"
 #include "TestSupport.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSettings>
 #include <QTest>
 
@@ -27,47 +27,6 @@ namespace {
 
 constexpr int generousMs = 30000;
 constexpr auto longestAllowedGap = 50ms;
-
-bool serviceIsOnTheBus() {
-    QByteArray out;
-    TestSupport::runProgram("dbus-send",
-                            {"--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                             "string:org.freedesktop.secrets"},
-                            &out);
-    return out.contains("boolean true");
-}
-
-// A GNOME Keyring on the test's bus, unlocked, with its data in the test's XDG_DATA_HOME, so
-// what one stores the next one started finds.
-class Keyring {
-public:
-    Keyring() {
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setStandardErrorFile(QProcess::nullDevice());
-        m_process.start("gnome-keyring-daemon",
-                        {"--foreground", "--unlock", "--components=secrets"});
-        if (!m_process.waitForStarted())
-            return;
-        m_process.write("pellidor-test-keyring");
-        m_process.closeWriteChannel();
-        // Until the name is owned, a call would make the bus start another daemon.
-        m_ready = TestSupport::spinUntil(serviceIsOnTheBus, generousMs);
-    }
-    ~Keyring() {
-        m_process.terminate();
-        m_process.waitForFinished();
-        TestSupport::spinUntil([] { return !serviceIsOnTheBus(); }, generousMs);
-    }
-    Keyring(const Keyring&) = delete;
-    Keyring& operator=(const Keyring&) = delete;
-
-    bool isReady() const { return m_ready; }
-
-private:
-    QProcess m_process;
-    bool m_ready = false;
-};
 
 bool storeWithSecretTool(const QByteArray& secret) {
     return TestSupport::runProgram("secret-tool",
@@ -87,6 +46,15 @@ QJsonObject completeRecord() {
     return QJsonDocument::fromJson(settings.toJson()).object();
 }
 
+// An older record, complete, that still holds its password.
+void writeLegacyRecord(const QString& password) {
+    QJsonObject legacy = completeRecord();
+    legacy["password"] = password;
+    QSettings file(qEnvironmentVariable("XDG_CONFIG_HOME") + "/org.pellidor.Pellidor.conf",
+                   QSettings::IniFormat);
+    file.setValue("uploadSettings", QJsonDocument(legacy).toJson(QJsonDocument::Compact));
+}
+
 } // namespace
 
 class PasswordStateTest : public QObject {
@@ -95,20 +63,14 @@ class PasswordStateTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(QDir().mkpath(QDir::homePath() + u"/Desktop"_qs));
-        QVERIFY(!serviceIsOnTheBus());
+        QVERIFY(!GnomeKeyring::serviceIsOnTheBus());
     }
 
     // Start-up with an older record whose password is still to be moved, a password typed,
     // and a screenshot to upload, all while the secret store takes calls and never answers:
     // the interface thread goes on turning, and the flag ends as the store has it.
     void frozenSecretStoreNeverHoldsUpTheInterface() {
-        QJsonObject legacy = completeRecord();
-        legacy["password"] = "from the older layout";
-        {
-            QSettings file(qEnvironmentVariable("XDG_CONFIG_HOME") + "/org.pellidor.Pellidor.conf",
-                           QSettings::IniFormat);
-            file.setValue("uploadSettings", QJsonDocument(legacy).toJson(QJsonDocument::Compact));
-        }
+        writeLegacyRecord("from the older layout");
         FrozenSecretService frozen;
         QVERIFY(frozen.isServing());
         LogCapture log;
@@ -145,10 +107,24 @@ private slots:
         TestSupport::await(state->shutDown());
     }
 
+    // Start-up with an older record whose password is still to be moved into an empty
+    // keyring: the first answer on the flag comes after the move, not before it.
+    void flagSeesThePasswordMovedAtStartUp() {
+        GnomeKeyring keyring;
+        QVERIFY(keyring.isReady());
+        TestSupport::runProgram("secret-tool", {"clear", "service", "org.pellidor.Pellidor",
+                                                "account", "serverPassword"});
+        writeLegacyRecord("moved at start-up");
+        auto state = std::make_unique<AppState>();
+        QVERIFY(TestSupport::spinUntil([&] { return state->hasStoredPassword(); }, generousMs));
+        QVERIFY(state->settingsAreValid());
+        TestSupport::await(state->shutDown());
+    }
+
     // The flag is read again whenever the Secret Service changes hands, and only then.
     void flagFollowsTheServiceOwner() {
         auto state = std::make_unique<AppState>();
-        std::optional<Keyring> keyring;
+        std::optional<GnomeKeyring> keyring;
         keyring.emplace();
         QVERIFY(keyring->isReady());
         // Stored behind the controller's back: it learns of it with the next owner.

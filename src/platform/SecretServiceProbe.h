@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <chrono>
+
+// Asks the freedesktop Secret Service straight over D-Bus whether it holds a usable secret for
+// an item, without reading the secret into the program: for the question alone, the secret
+// store's library and its dependencies need not be loaded. Items are matched by the attributes
+// "service" and "account" alone, as the secret store writes and finds them, so items written
+// by other clients such as secret-tool count too. Nothing here ever prompts: an item in a
+// locked collection counts as none, as it does when the password is read.
+namespace SecretServiceProbe {
+
+// How long one question may wait for the service in all before the answer is "none".
+inline constexpr std::chrono::milliseconds timeout{2000};
+
+// True when an unlocked item with these attributes holds a secret that is non-empty UTF-8
+// text (the form in which passwords are written and read); false when there is none, it is
+// empty, its collection is locked, or the service is missing, refuses or is too slow. Never
+// waits on the calling thread; the secret's bytes are looked at and dropped, never kept.
+QCoro::Task<bool> holdsText(QString service, QString account);
+
+} // namespace SecretServiceProbe

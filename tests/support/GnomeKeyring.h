@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProcess>
+
+// A GNOME Keyring on the test's bus, unlocked, with its data in the test's XDG_DATA_HOME, so
+// what one stores the next one started finds. For tests registered with NO_KEYRING, which
+// start and stop the Secret Service themselves.
+class GnomeKeyring {
+public:
+    GnomeKeyring();
+    // Stops the daemon and waits until its name has left the bus.
+    ~GnomeKeyring();
+    GnomeKeyring(const GnomeKeyring&) = delete;
+    GnomeKeyring& operator=(const GnomeKeyring&) = delete;
+
+    // True once the daemon owns the service name.
+    bool isReady() const { return m_ready; }
+
+    // Whether anyone owns the Secret Service's name on the session bus.
+    static bool serviceIsOnTheBus();
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+};
