@@ -46,8 +46,8 @@ private slots:
     }
 
     // On the machine itself (its own account files, which the harness binds at a private path
-    // before it puts the test's copies over them) the test account is no usable login: no login shell, locked password,
-    // and no password kept anywhere.
+    // before it puts the test's copies over them) the test account is no usable login: no login
+    // shell, locked password, and no password kept anywhere.
     void testAccountLeavesNoUsableLogin() {
         if (!TestSupport::hasPrivateNamespace())
             QSKIP("needs root for the test account");
