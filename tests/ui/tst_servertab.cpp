@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(result.port, 2222);
     }
 
-    // The Part's sequence through the widgets: SFTP on 22, FTP gives 21, FTPS then keeps it;
+    // The rule's sequence through the widgets: SFTP on 22, FTP gives 21, FTPS then keeps it;
     // a typed port survives protocol changes; the next showing starts the rule afresh.
     void rulesThroughTheWidgets() {
         showWith(S{});
