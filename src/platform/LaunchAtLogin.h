@@ -17,8 +17,8 @@ bool isEnabled();
 // "Failed to enable launch at login: …" (or "disable") with the reason and nothing else.
 void setEnabled(bool enabled);
 
-// The Exec value that starts `program` with no arguments: the path quoted as the desktop
-// entry specification asks, then escaped as a desktop entry string.
+// The Exec value that starts `program` with no arguments: the path quoted as desktop entries
+// quote their Exec arguments, then escaped as a desktop entry string.
 QString execValue(const QString& program);
 
 } // namespace LaunchAtLogin

@@ -11,7 +11,7 @@ namespace {
 
 const QString objectPath = QStringLiteral("/org/pellidor/Pellidor");
 constexpr int callTimeoutMs = 5000;
-// RequestName's flag and its answers (D-Bus specification).
+// The bus's RequestName flag and answers that we use.
 constexpr uint doNotQueue = 4;
 constexpr uint primaryOwner = 1;
 constexpr uint alreadyOwner = 4;
