@@ -12,7 +12,6 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -116,18 +115,10 @@ private slots:
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
         QVERIFY2(url.startsWith(publicBase + u"/clipboard_"_qs), qPrintable(url));
 
-        QDBusConnection other =
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"another-program"_qs);
-        const auto cleanup =
-            qScopeGuard([] { QDBusConnection::disconnectFromBus(u"another-program"_qs); });
-        QDBusMessage notify = QDBusMessage::createMethodCall(
-            u"org.freedesktop.Notifications"_qs, u"/org/freedesktop/Notifications"_qs,
-            u"org.freedesktop.Notifications"_qs, u"Notify"_qs);
-        notify << u"other"_qs << 0u << QString() << u"x"_qs << u"y"_qs
-               << QStringList{u"default"_qs, u"Go"_qs} << QVariantMap() << -1;
-        const QDBusMessage reply = other.call(notify, QDBus::BlockWithGui);
-        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
-        m_recorder->invokeAction(reply.arguments().first().toUInt(), u"default"_qs);
+        AnotherBusClient other;
+        const std::optional<uint> otherId = other.notify();
+        QVERIFY(otherId);
+        m_recorder->invokeAction(*otherId, u"default"_qs);
 
         m_recorder->invokeAction(done.id, u"open"_qs);
         QTRY_COMPARE(opened(), QStringList{url});

@@ -4,7 +4,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -185,28 +184,21 @@ private slots:
         QCOMPARE(center.openNotifications(), 2);
 
         // Another program: its own notification on the same server, then a forged signal.
-        QDBusConnection other =
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"another-program"_qs);
-        const auto cleanup =
-            qScopeGuard([] { QDBusConnection::disconnectFromBus(u"another-program"_qs); });
-        QDBusMessage notify = QDBusMessage::createMethodCall(
-            u"org.freedesktop.Notifications"_qs, u"/org/freedesktop/Notifications"_qs,
-            u"org.freedesktop.Notifications"_qs, u"Notify"_qs);
-        notify << u"other"_qs << 0u << QString() << u"x"_qs << u"y"_qs
-               << QStringList{u"default"_qs, u"Go"_qs} << QVariantMap() << -1;
-        const QDBusMessage otherReply = other.call(notify, QDBus::BlockWithGui);
-        QCOMPARE(otherReply.type(), QDBusMessage::ReplyMessage);
-        recorder.invokeAction(otherReply.arguments().first().toUInt(), u"default"_qs);
+        AnotherBusClient other;
+        const std::optional<uint> otherId = other.notify();
+        QVERIFY(otherId);
+        recorder.invokeAction(*otherId, u"default"_qs);
         QDBusMessage forged =
             QDBusMessage::createSignal(u"/org/freedesktop/Notifications"_qs,
                                        u"org.freedesktop.Notifications"_qs, u"ActionInvoked"_qs);
         forged << *ours.id << u"open"_qs;
-        QVERIFY(other.send(forged));
+        QVERIFY(other.connection().send(forged));
         // Once the bus has answered this, it has passed the forged signal on.
         QDBusMessage barrier =
             QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_qs, u"/org/freedesktop/DBus"_qs,
                                            u"org.freedesktop.DBus"_qs, u"GetId"_qs);
-        QCOMPARE(other.call(barrier, QDBus::BlockWithGui).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(other.connection().call(barrier, QDBus::BlockWithGui).type(),
+                 QDBusMessage::ReplyMessage);
         recorder.invokeAction(*ours.id, u"no-such-action"_qs);
         recorder.invokeAction(*ours.id, u"open"_qs);
         QTRY_COMPARE(ran, QStringList{u"a-open"_qs});

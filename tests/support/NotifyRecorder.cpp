@@ -76,3 +76,28 @@ void NotifyRecorder::close(uint id, uint reason) {
     signal << id << reason;
     m_bus.send(signal);
 }
+
+namespace {
+const QString anotherProgram = QStringLiteral("another-program");
+} // namespace
+
+AnotherBusClient::AnotherBusClient()
+    : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, anotherProgram)) {}
+
+AnotherBusClient::~AnotherBusClient() {
+    QDBusConnection::disconnectFromBus(anotherProgram);
+}
+
+std::optional<uint> AnotherBusClient::notify() {
+    QDBusMessage notify = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    notify << QStringLiteral("other") << 0u << QString() << QStringLiteral("x")
+           << QStringLiteral("y") << QStringList{QStringLiteral("default"), QStringLiteral("Go")}
+           << QVariantMap() << -1;
+    const QDBusMessage reply = m_bus.call(notify, QDBus::BlockWithGui);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().first().toUInt();
+}

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
+
 // A notification server for tests: owns org.freedesktop.Notifications on the session bus over a
 // connection of its own (so calls really pass through the bus) and records every Notify call.
 // With `failing` set it answers every call with an error instead. It tells the capabilities it is
@@ -64,4 +66,22 @@ private:
     QList<Call> m_calls;
     QStringList m_capabilities{QStringLiteral("body"), QStringLiteral("sound")};
     int m_capabilityQuestions = 0;
+};
+
+// Another program on the session bus, with a connection of its own (closed when this goes): for
+// notifications and signals that are not the program's.
+class AnotherBusClient {
+public:
+    AnotherBusClient();
+    ~AnotherBusClient();
+    AnotherBusClient(const AnotherBusClient&) = delete;
+    AnotherBusClient& operator=(const AnotherBusClient&) = delete;
+
+    QDBusConnection& connection() { return m_bus; }
+    // Posts a notification with a default action, as that program would: its id, or nothing
+    // when the server did not answer.
+    std::optional<uint> notify();
+
+private:
+    QDBusConnection m_bus;
 };
