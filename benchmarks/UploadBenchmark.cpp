@@ -21,6 +21,21 @@
 
 namespace UploadBenchmark {
 
+LongestGap::LongestGap() {
+    m_ticker.setInterval(10);
+    m_ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+        m_longest = std::max(m_longest, m_sinceTick.elapsed());
+        m_sinceTick.restart();
+    });
+}
+
+void LongestGap::start() {
+    m_longest = 0;
+    m_sinceTick.start();
+    m_ticker.start();
+}
+
 namespace {
 
 constexpr int labelWidth = -26;
@@ -147,15 +162,7 @@ void concurrentUploads(const QString& label, const UploadSettings& settings, con
     }
 
     const UploadService service;
-    QElapsedTimer sinceTick;
-    qint64 longestGap = 0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.elapsed());
-        sinceTick.restart();
-    });
+    LongestGap longestGap;
 
     int failures = 0;
     const auto all = [&]() -> QCoro::Task<void> {
@@ -173,10 +180,9 @@ void concurrentUploads(const QString& label, const UploadSettings& settings, con
     };
     QElapsedTimer clock;
     clock.start();
-    sinceTick.start();
-    ticker.start();
+    longestGap.start();
     TestSupport::await(all());
-    ticker.stop();
+    longestGap.stop();
     const qint64 elapsed = clock.elapsed();
 
     int arrived = 0;
@@ -188,7 +194,7 @@ void concurrentUploads(const QString& label, const UploadSettings& settings, con
                .arg(count)
                .arg(failures)
                .arg(elapsed)
-               .arg(longestGap));
+               .arg(longestGap.milliseconds()));
 }
 
 } // namespace UploadBenchmark

@@ -2,8 +2,10 @@
 
 #include "UploadSettings.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -11,6 +13,25 @@
 // program run by hand, and many uploads at once while the event loop's ticks are timed.
 // Figures go to standard error; standard output carries the service's log.
 namespace UploadBenchmark {
+
+// The longest pause of the event loop between start() and stop(): a precise 10 ms timer notes
+// the time between two of its turns.
+class LongestGap {
+public:
+    LongestGap();
+    LongestGap(const LongestGap&) = delete;
+    LongestGap& operator=(const LongestGap&) = delete;
+
+    // Forgets the earlier figure and starts measuring.
+    void start();
+    void stop() { m_ticker.stop(); }
+    qint64 milliseconds() const { return m_longest; }
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longest = 0;
+};
 
 void report(const QString& line);
 // A file of `bytes` bytes in `folder`; returns its path.

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -75,15 +74,7 @@ int main(int argc, char** argv) {
     }
     state.startMonitoring();
 
-    QElapsedTimer sinceTick;
-    qint64 longestGap = 0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.elapsed());
-        sinceTick.restart();
-    });
+    LongestGap longestGap;
 
     report(QStringLiteral("%1 screenshots of 1 MB saved at once, through the controller (FTP); "
                           "longest event-loop gap per round (goal <= %2 ms in every round)")
@@ -96,7 +87,6 @@ int main(int argc, char** argv) {
             names << QStringLiteral("Screenshot 2025-03-01 at 10.%1.%2.png")
                          .arg(round, 2, 10, QChar(u'0'))
                          .arg(i, 2, 10, QChar(u'0'));
-        longestGap = 0;
         // The files are written first, so the figure is the controller's alone.
         const QString staging = QDir(root).filePath(QStringLiteral("staging"));
         QDir().mkpath(staging);
@@ -104,27 +94,26 @@ int main(int argc, char** argv) {
             makeFile(staging, name, size);
         QElapsedTimer clock;
         clock.start();
-        sinceTick.start();
-        ticker.start();
+        longestGap.start();
         for (const QString& name : names)
             QFile::rename(QDir(staging).filePath(name), QDir(desktop).filePath(name));
         // The 20 are handed over together, 1.5 s after they appear; the round ends when the
         // last of their tasks has.
         const bool began = runUntil([&] { return state.runningTasks() > 0; }, 20000);
         const bool done = began && runUntil([&] { return state.runningTasks() == 0; }, 120000);
-        ticker.stop();
+        longestGap.stop();
         int arrived = 0;
         for (const QString& name : names)
             arrived +=
                 QFileInfo(QDir(FtpTestServer::accountHome()).filePath(name)).size() == size ? 1 : 0;
-        worst = std::max(worst, longestGap);
+        worst = std::max(worst, longestGap.milliseconds());
         report(QStringLiteral("  round %1: %2 of %3 arrived%4 in %5 ms; longest gap %6 ms")
                    .arg(round + 1, 2)
                    .arg(arrived)
                    .arg(screenshots)
                    .arg(done ? QString() : QStringLiteral(" (some never ended)"))
                    .arg(clock.elapsed())
-                   .arg(longestGap));
+                   .arg(longestGap.milliseconds()));
     }
     report(QStringLiteral("longest gap over %1 rounds: %2 ms; goal <= %3 ms in every round: %4")
                .arg(rounds)
