@@ -17,4 +17,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "curl, openssh-client, expect, libqt6svg6")
+# In a Wayland session the URL reaches Wayland applications through wl-copy.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wl-clipboard")
 include(CPack)

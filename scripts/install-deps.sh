@@ -25,6 +25,9 @@ packages=(
     # font for the emoji of the status texts in pictures of the menu
     desktop-file-utils appstream haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
     fonts-noto-color-emoji
+    # the Wayland clipboard, and a headless Wayland compositor with XWayland for its tests
+    # (xhost lets the tests' account-owned XWayland admit the test itself)
+    wl-clipboard sway xwayland x11-xserver-utils
 )
 
 missing=()

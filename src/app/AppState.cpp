@@ -527,22 +527,26 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         co_return;
     }
 
-    if (const std::optional<QString> filePath = Clipboard::firstFilePath()) {
-        const QUrl fileUrl = QUrl::fromLocalFile(*filePath);
+    const Clipboard::Content copied = co_await Clipboard::read();
+    if (!self)
+        co_return;
+
+    if (copied.kind == Clipboard::Content::Kind::file) {
+        const QUrl fileUrl = QUrl::fromLocalFile(copied.filePath);
         const QString name = fileUrl.fileName();
         Log::write(QStringLiteral("📋 Found file URL in clipboard: %1").arg(name));
         const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
         setLastUploadStatus(QStringLiteral("📤 Uploading %1 from clipboard...").arg(name));
         sendNotification(QStringLiteral("Uploading from Clipboard"), name, false);
-        co_await uploadFile(*filePath, remoteFileName, name);
+        co_await uploadFile(copied.filePath, remoteFileName, name);
         co_return;
     }
 
-    if (const QString text = Clipboard::text(); !text.isEmpty()) {
+    if (copied.kind == Clipboard::Content::Kind::text) {
         Log::write(QStringLiteral("📋 Found text in clipboard, creating text file"));
         std::optional<TemporaryFile> file;
         try {
-            file.emplace(createClipboardFile(QStringLiteral(".txt"), text.toUtf8()));
+            file.emplace(createClipboardFile(QStringLiteral(".txt"), copied.text.toUtf8()));
         } catch (const std::exception& error) {
             sendNotification(QStringLiteral("❌ Upload Failed"),
                              QStringLiteral("Could not create temp file: %1").arg(describe(error)),
@@ -558,9 +562,9 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         co_return; // the temporary file goes with `file`
     }
 
-    if (const std::optional<QImage> image = Clipboard::image()) {
+    if (copied.kind == Clipboard::Content::Kind::image) {
         Log::write(QStringLiteral("📋 Found image in clipboard, creating PNG file"));
-        const std::optional<QByteArray> png = toPng(*image);
+        const std::optional<QByteArray> png = toPng(copied.image);
         if (!png) {
             sendNotification(QStringLiteral("❌ Upload Failed"),
                              QStringLiteral("Could not convert clipboard image to PNG"), true);
