@@ -569,6 +569,33 @@ private slots:
                                         "doesn't match screenshot pattern")}));
     }
 
+    // When the kernel's queue of events overflows, what was lost is found by listing every
+    // folder again: here a flood in one folder drowns the events of a screenshot in another.
+    void lostEventsAreFoundByListingAgain() {
+        QFile limitFile(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
+        QVERIFY(limitFile.open(QIODevice::ReadOnly));
+        const int limit = limitFile.readAll().trimmed().toInt();
+        if (limit <= 0 || limit > 100000)
+            QSKIP("the kernel's event queue is too long to fill here");
+        const QString flooded = m_folder + QStringLiteral("/flooded");
+        const QString quiet = m_folder + QStringLiteral("/quiet");
+        QVERIFY(QDir().mkpath(flooded));
+        QVERIFY(QDir().mkpath(quiet));
+        Received received;
+        ScreenshotMonitor monitor({{flooded, false}, {quiet, false}}, received.callback());
+        monitor.start();
+        // Nothing is read while the loop does not turn: the queue fills, then the screenshot's
+        // own events are lost.
+        for (int i = 0; i <= limit; ++i) {
+            QFile file(flooded + QStringLiteral("/n%1").arg(i));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        writeFile(quiet + QStringLiteral("/Screenshot drowned.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.names(),
+                                  QStringList{QStringLiteral("Screenshot drowned.png")}, timeoutMs);
+        QCOMPARE(monitor.rescanCount(quiet), 1);
+    }
+
     // Whether a file has reached its end, by its first and last bytes.
     void imageEnds_data() {
         QTest::addColumn<QByteArray>("contents");
