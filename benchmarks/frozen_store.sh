@@ -5,5 +5,5 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/build.sh" >/dev/null
-"$top/tests/harness/run-test" --x11 --no-keyring -- "$top/build/benchmarks/frozen_store_benchmark" \
+"$top/tests/harness/run-test" --notifications --no-keyring -- "$top/build/benchmarks/frozen_store_benchmark" \
     >/dev/null 2> >(grep -v '^dbus-daemon' >&2)
