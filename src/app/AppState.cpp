@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "Clipboard.h"
+#include "FileKind.h"
 #include "FolderPanel.h"
 #include "GlobalKeyGrab.h"
 #include "KeychainHelper.h"
@@ -444,6 +445,17 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
         setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
         sendFailureNotification(QStringLiteral("Upload Error"),
                                 QStringLiteral("Please configure server settings first"));
+        co_return;
+    }
+    // A regular file when it was handed over; it must still be one as the transfer starts, not
+    // a link to something else or a FIFO that would hold the transfer program.
+    const FileKind::Kind kind = FileKind::of(fileUrl.toLocalFile()).kind;
+    if (kind != FileKind::Kind::regular) {
+        Log::write(kind == FileKind::Kind::missing
+                       ? QStringLiteral("⚠️ File '%1' was removed before it could be uploaded")
+                             .arg(name)
+                       : QStringLiteral("⚠️ File '%1' is %2, not a regular file: skipped")
+                             .arg(name, FileKind::describe(kind)));
         co_return;
     }
     const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);

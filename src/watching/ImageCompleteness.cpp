@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ImageCompleteness {
 
 namespace {
@@ -21,6 +25,19 @@ bool beginsCut(QByteArrayView head, QByteArrayView signature) {
     return head.size() < signature.size() && signature.startsWith(head);
 }
 
+// Closes the descriptor it holds when it goes.
+struct OpenFile {
+    explicit OpenFile(int descriptor)
+        : fd(descriptor) {}
+    ~OpenFile() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    const int fd;
+};
+
 } // namespace
 
 bool hasEnd(QByteArrayView head, QByteArrayView tail) {
@@ -34,18 +51,30 @@ bool hasEnd(QByteArrayView head, QByteArrayView tail) {
 }
 
 bool fileHasEnd(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Not through a symbolic link, and without waiting for a writer should it be a FIFO; what
+    // is read must be a regular file.
+    const OpenFile file(::open(QFile::encodeName(path).constData(),
+                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int fd = file.fd;
+    if (fd < 0)
         return false;
-    const qint64 size = file.size();
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const qint64 size = status.st_size;
+    char head[png.size()];
+    char tail[pngEnd.size()];
     if (size <= pngEnd.size()) {
-        const QByteArray all = file.readAll();
-        return hasEnd(all, all);
+        const ssize_t got = ::pread(fd, tail, std::size_t(size), 0);
+        if (got != size)
+            return false;
+        return hasEnd(QByteArrayView(tail, got), QByteArrayView(tail, got));
     }
-    const QByteArray head = file.read(png.size());
-    if (!file.seek(size - pngEnd.size()))
+    const ssize_t headGot = ::pread(fd, head, sizeof head, 0);
+    const ssize_t tailGot = ::pread(fd, tail, sizeof tail, size - qint64(sizeof tail));
+    if (headGot <= 0 || tailGot != ssize_t(sizeof tail))
         return false;
-    return hasEnd(head, file.read(pngEnd.size()));
+    return hasEnd(QByteArrayView(head, headGot), QByteArrayView(tail, tailGot));
 }
 
 } // namespace ImageCompleteness

@@ -12,7 +12,8 @@ namespace ImageCompleteness {
 // `tail` its last 12 bytes (fewer when the file is shorter).
 bool hasEnd(QByteArrayView head, QByteArrayView tail);
 
-// Reads the head and tail of the file at `path`; false when it cannot be read or is empty.
+// Reads the head and tail of the file at `path`; false when it cannot be read, is empty or is
+// not a regular file (a symbolic link is not followed, a FIFO not waited for).
 bool fileHasEnd(const QString& path);
 
 } // namespace ImageCompleteness

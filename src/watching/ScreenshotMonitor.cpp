@@ -1,6 +1,7 @@
 #include "ScreenshotMonitor.h"
 
 #include "DesktopDirectory.h"
+#include "FileKind.h"
 #include "ImageCompleteness.h"
 #include "Log.h"
 #include "ScreenshotName.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QPointer>
 
 #include <dirent.h>
@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -25,26 +24,29 @@ struct DirectoryCloser {
     void operator()(DIR* directory) const { ::closedir(directory); }
 };
 
-// The names of a folder's entries (hidden ones included, not recursive, unsorted), or nothing
-// when the folder cannot be listed. Read with readdir(): it reports errors, which QDir does not,
-// and costs half of what std::filesystem does on large folders.
-std::optional<QStringList> listFolder(const QString& folder) {
-    const std::unique_ptr<DIR, DirectoryCloser> directory(
-        ::opendir(QFile::encodeName(folder).constData()));
+// Calls `take` with the name of each of a folder's entries as the file system stores it
+// (hidden ones included, not recursive, unsorted); the name is only valid during the call.
+// False when the folder cannot be listed. Read with readdir(): it reports errors, which QDir
+// does not, costs half of what std::filesystem does on large folders, and nothing is decoded.
+template <typename Take> bool forEachEntry(const QByteArray& folder, Take take) {
+    const std::unique_ptr<DIR, DirectoryCloser> directory(::opendir(folder.constData()));
     if (!directory)
-        return std::nullopt;
-    QStringList names;
+        return false;
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(directory.get());
-        if (!entry) {
-            if (errno != 0)
-                return std::nullopt;
-            return names;
-        }
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.append(QFile::decodeName(entry->d_name));
+        if (!entry)
+            return errno == 0;
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        take(QByteArrayView(name, qsizetype(std::strlen(name))));
     }
+}
+
+QString skippedLine(const QString& name, FileKind::Kind kind) {
+    return QStringLiteral("⚠️ File '") + name + QStringLiteral("' is ") +
+           FileKind::describe(kind) + QStringLiteral(", not a regular file: skipped");
 }
 
 bool isFolder(const QString& path) {
@@ -118,6 +120,7 @@ void ScreenshotMonitor::addFolder(const Folder& folder) {
     }
     auto watched = std::make_unique<Watched>();
     watched->path = path;
+    watched->encodedPath = QFile::encodeName(path);
     watched->everyNewImage = folder.everyNewImage;
     watched->coalescing.setSingleShot(true);
     watched->coalescing.setInterval(coalescingInterval);
@@ -158,30 +161,44 @@ int ScreenshotMonitor::rescanCount(const QString& folder) const {
     return watched ? watched->rescans : 0;
 }
 
-// Whether a name counts in a folder, and the line about an image that does not, once.
+bool ScreenshotMonitor::counts(const Watched& watched, QStringView name,
+                               ScreenshotName::Kind kind) {
+    // In a tool's own folder every image counts, except hidden names, which are files still
+    // to be renamed into place.
+    return kind == ScreenshotName::Kind::screenshot ||
+           (watched.everyNewImage && kind == ScreenshotName::Kind::otherImage &&
+            !name.startsWith(u'.'));
+}
+
 void ScreenshotMonitor::loadExistingScreenshots(Watched& watched) {
-    const std::optional<QStringList> names = listFolder(watched.path);
-    if (!names)
-        return;
-    for (const QString& name : *names) {
-        const ScreenshotName::Kind kind = ScreenshotName::classify(name);
-        if (kind == ScreenshotName::Kind::screenshot ||
-            (watched.everyNewImage && kind == ScreenshotName::Kind::otherImage)) {
-            watched.knownFiles.insert(name);
-        } else if (kind == ScreenshotName::Kind::otherImage) {
-            Log::write(ScreenshotName::otherImageLine(name));
-            watched.mentioned.insert(name);
+    QStringList lines;
+    forEachEntry(watched.encodedPath, [&](QByteArrayView entry) {
+        const QByteArray name = entry.toByteArray();
+        if (!ScreenshotName::hasImageExtension(entry)) {
+            watched.judged.insert(name, false);
+            return;
         }
-    }
+        const QString decoded = QFile::decodeName(name);
+        const ScreenshotName::Kind kind = ScreenshotName::classify(decoded);
+        // What is there now is never handed over, hidden names in a tool's folder included.
+        const bool screenshot = kind == ScreenshotName::Kind::screenshot ||
+                                (watched.everyNewImage && kind == ScreenshotName::Kind::otherImage);
+        if (!screenshot && kind == ScreenshotName::Kind::otherImage)
+            lines.append(ScreenshotName::otherImageLine(decoded));
+        watched.judged.insert(name, screenshot);
+        watched.knownScreenshots += screenshot ? 1 : 0;
+    });
+    for (const QString& line : lines)
+        Log::write(line);
 }
 
 void ScreenshotMonitor::start() {
-    if (m_watcher || m_stopped)
+    if (m_events || m_stopped)
         return;
     for (const auto& watched : m_folders) {
         Log::write(QStringLiteral("📸 Starting screenshot monitoring on: ") + watched->path);
         Log::write(QStringLiteral("📸 Known files at start: ") +
-                   QString::number(watched->knownFiles.size()));
+                   QString::number(watched->knownScreenshots));
         // What is there now was there at construction or is new; a folder that appears
         // later is rescanned when it does.
         watched->present = isFolder(watched->path);
@@ -189,11 +206,11 @@ void ScreenshotMonitor::start() {
             Log::write(QStringLiteral("📸 Waiting for the folder to be created: ") +
                        watched->path);
     }
-    m_watcher = std::make_unique<QFileSystemWatcher>();
-    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this,
-            &ScreenshotMonitor::directoryChanged);
-    if (!updateWatches(true)) {
-        m_watcher.reset();
+    m_events = std::make_unique<FolderEvents>();
+    connect(m_events.get(), &FolderEvents::arrived, this, &ScreenshotMonitor::eventsArrived);
+    if (!m_events->isValid() || !updateWatches(true)) {
+        m_events.reset();
+        m_watches.clear();
         Log::write(QStringLiteral("❌ Failed to create FSEvents stream"));
         return;
     }
@@ -202,58 +219,168 @@ void ScreenshotMonitor::start() {
 
 void ScreenshotMonitor::stop() {
     m_stopped = true;
-    if (!m_watcher)
+    if (!m_events)
         return;
-    m_watcher.reset();
+    m_events.reset();
+    m_watches.clear();
     for (const auto& watched : m_folders)
         watched->coalescing.stop();
 }
 
-void ScreenshotMonitor::directoryChanged(const QString& path) {
-    for (const auto& watched : m_folders) {
-        // The first event of a batch starts the interval; later ones join it rather than push
-        // the rescan further out, so a steady trickle of events cannot put it off for ever.
-        if (watched->present && watched->path == path && !watched->coalescing.isActive())
-            watched->coalescing.start();
+void ScreenshotMonitor::eventsArrived(const QList<FolderEvents::Event>& events) {
+    using Change = FolderEvents::Change;
+    bool foldersMayHaveChanged = false;
+    for (const FolderEvents::Event& event : events) {
+        if (!m_events)
+            return;
+        if (event.change == Change::overflow) {
+            // Events were lost: every folder is listed again.
+            for (const auto& watched : m_folders)
+                if (watched->present && !watched->coalescing.isActive())
+                    watched->coalescing.start();
+            foldersMayHaveChanged = true;
+            continue;
+        }
+        if (event.change == Change::folderGone || event.change == Change::watchEnded) {
+            // A watched folder that goes is listed once more, which tells that it is gone.
+            for (const auto& watched : m_folders)
+                if (watched->present && m_watches.value(watched->path, -1) == event.watch &&
+                    !watched->coalescing.isActive())
+                    watched->coalescing.start();
+            dropWatch(event.watch, event.change == Change::folderGone);
+            foldersMayHaveChanged = true;
+            continue;
+        }
+        // A folder made or removed may be one that is waited for, or a parent of one.
+        foldersMayHaveChanged = foldersMayHaveChanged || event.isFolder;
+        for (const auto& watched : m_folders) {
+            if (!watched->present || m_watches.value(watched->path, -1) != event.watch)
+                continue;
+            // The first event of a batch starts the interval; later ones join it rather than
+            // push the rescan further out, so a steady trickle of events cannot put it off for
+            // ever.
+            if (!watched->coalescing.isActive())
+                watched->coalescing.start();
+            if (!event.isFolder &&
+                (event.change == Change::closedAfterWrite || event.change == Change::movedIn))
+                takeClosed(*watched, event.name);
+        }
     }
-    // A folder may have been made under a watched parent, or the watched one removed.
-    updateWatches(false);
+    if (foldersMayHaveChanged)
+        updateWatches(false);
+}
+
+void ScreenshotMonitor::takeClosed(Watched& watched, const QByteArray& name) {
+    if (const auto pending = watched.pending.value(name)) {
+        // Detected while it was still written; now its writer is done with it.
+        scheduleLook(pending, Look::afterClose, std::chrono::milliseconds(0));
+        return;
+    }
+    if (watched.judged.contains(name))
+        return;
+    QStringList lines;
+    const std::shared_ptr<Pending> pending = judge(watched, name, lines);
+    for (const QString& line : lines)
+        Log::write(line);
+    if (pending)
+        scheduleLook(pending, Look::afterClose, std::chrono::milliseconds(0));
+}
+
+std::shared_ptr<ScreenshotMonitor::Pending>
+ScreenshotMonitor::judge(Watched& watched, const QByteArray& name, QStringList& lines) {
+    if (!ScreenshotName::hasImageExtension(name)) {
+        watched.judged.insert(name, false);
+        return nullptr;
+    }
+    const QString decoded = QFile::decodeName(name);
+    const ScreenshotName::Kind kind = ScreenshotName::classify(decoded);
+    if (!counts(watched, decoded, kind)) {
+        if (kind == ScreenshotName::Kind::otherImage)
+            lines.append(ScreenshotName::otherImageLine(decoded));
+        watched.judged.insert(name, false);
+        return nullptr;
+    }
+    const QString path = watched.path + u'/' + decoded;
+    const FileKind::Entry entry = FileKind::of(path);
+    if (entry.kind == FileKind::Kind::missing)
+        return nullptr; // gone again already; should it come back, it is new then
+    if (entry.kind != FileKind::Kind::regular) {
+        lines.append(skippedLine(decoded, entry.kind));
+        watched.judged.insert(name, false);
+        return nullptr;
+    }
+    lines.append(QStringLiteral("✅ New screenshot detected: ") + decoded);
+    watched.judged.insert(name, true);
+    auto pending = std::make_shared<Pending>();
+    pending->folder = &watched;
+    pending->key = name;
+    pending->name = decoded;
+    pending->path = path;
+    pending->size = entry.size;
+    pending->since.start();
+    watched.pending.insert(name, pending);
+    return pending;
+}
+
+void ScreenshotMonitor::dropWatch(int watch, bool stillInKernel) {
+    for (auto it = m_watches.begin(); it != m_watches.end();) {
+        if (it.value() == watch)
+            it = m_watches.erase(it);
+        else
+            ++it;
+    }
+    // A folder moved away keeps its watch in the kernel; it is not the folder asked for.
+    if (stillInKernel && m_events)
+        m_events->remove(watch);
 }
 
 bool ScreenshotMonitor::updateWatches(bool initial) {
-    if (!m_watcher)
+    if (!m_events)
         return false;
-    const QStringList watching = m_watcher->directories();
-    QStringList wanted;
-    for (const auto& watched : m_folders) {
-        const bool exists = isFolder(watched->path);
-        if (!initial && exists && (!watched->present || !watching.contains(watched->path))) {
-            // It has appeared since the last look, or was removed and made again (its watch
-            // went with the old one): what is in it now is new.
-            watched->coalescing.start();
+    // A folder may appear while the watches move down to it; look again until nothing changed.
+    for (int round = 0; round < 8; ++round) {
+        QStringList wanted;
+        for (const auto& watched : m_folders) {
+            const bool exists = isFolder(watched->path);
+            if (!initial && exists && (!watched->present || !m_watches.contains(watched->path))) {
+                // It has appeared since the last look, or was removed and made again (its
+                // watch went with the old one): what is in it now is new.
+                watched->coalescing.start();
+            }
+            watched->present = exists;
+            const QString target = exists ? watched->path : nearestExistingParent(watched->path);
+            if (!wanted.contains(target))
+                wanted.append(target);
         }
-        watched->present = exists;
-        const QString target = exists ? watched->path : nearestExistingParent(watched->path);
-        if (!wanted.contains(target))
-            wanted.append(target);
+        for (auto it = m_watches.begin(); it != m_watches.end();) {
+            if (wanted.contains(it.key())) {
+                ++it;
+                continue;
+            }
+            const int watch = it.value();
+            it = m_watches.erase(it);
+            // The same folder may be watched under another path.
+            if (std::find(m_watches.cbegin(), m_watches.cend(), watch) == m_watches.cend())
+                m_events->remove(watch);
+        }
+        for (const QString& path : wanted) {
+            if (m_watches.contains(path))
+                continue;
+            QString reason;
+            const int watch = m_events->add(path, &reason);
+            if (watch < 0)
+                Log::write(QStringLiteral("❌ Could not watch folder: ") + path);
+            else
+                m_watches.insert(path, watch);
+        }
+        const bool settled = std::all_of(m_folders.begin(), m_folders.end(), [](const auto& w) {
+            return isFolder(w->path) == w->present;
+        });
+        if (settled)
+            break;
+        initial = false;
     }
-    QStringList unwanted;
-    for (const QString& path : watching) {
-        if (!wanted.contains(path))
-            unwanted.append(path);
-    }
-    if (!unwanted.isEmpty())
-        m_watcher->removePaths(unwanted);
-    QStringList missing;
-    for (const QString& path : wanted) {
-        if (!watching.contains(path))
-            missing.append(path);
-    }
-    if (!missing.isEmpty()) {
-        for (const QString& failed : m_watcher->addPaths(missing))
-            Log::write(QStringLiteral("❌ Could not watch folder: ") + failed);
-    }
-    return !m_watcher->directories().isEmpty();
+    return !m_watches.isEmpty();
 }
 
 void ScreenshotMonitor::rescan() {
@@ -270,85 +397,108 @@ void ScreenshotMonitor::rescan(Watched& watched) {
     ++m_rescanCount;
     ++watched.rescans;
     Log::write(QStringLiteral("📸 FSEvents triggered - checking for new screenshots..."));
-    const std::optional<QStringList> names = listFolder(watched.path);
-    if (!names) {
+    // Each entry is looked up as the bytes the file system gives; only names not judged
+    // before are kept, and judged once the whole listing has come.
+    qsizetype entries = 0;
+    QList<QByteArray> unjudged;
+    const bool listed = forEachEntry(watched.encodedPath, [&](QByteArrayView name) {
+        ++entries;
+        if (!watched.judged.contains(QByteArray::fromRawData(name.data(), name.size())))
+            unjudged.append(name.toByteArray());
+    });
+    if (!listed) {
         Log::write(QStringLiteral("❌ Could not read directory contents"));
         emit rescanned(watched.path);
         return;
     }
-    Log::write(QStringLiteral("📸 Found ") + QString::number(names->size()) +
+    Log::write(QStringLiteral("📸 Found ") + QString::number(entries) +
                QStringLiteral(" files in directory"));
 
-    const QDir folder(watched.path);
     // The lines of one rescan are written to the log together, in order: one write, however
     // many names there are.
     QStringList lines;
-    for (const QString& name : *names) {
-        if (watched.knownFiles.contains(name))
-            continue;
-        const ScreenshotName::Kind kind = ScreenshotName::classify(name);
-        // In a tool's own folder every image counts, except hidden names, which are files
-        // still to be renamed into place.
-        const bool counts = kind == ScreenshotName::Kind::screenshot ||
-                            (watched.everyNewImage && kind == ScreenshotName::Kind::otherImage &&
-                             !name.startsWith(u'.'));
-        if (!counts) {
-            if (kind == ScreenshotName::Kind::otherImage && !watched.mentioned.contains(name)) {
-                lines.append(ScreenshotName::otherImageLine(name));
-                watched.mentioned.insert(name);
-            }
-            continue;
-        }
-        lines.append(QStringLiteral("✅ New screenshot detected: ") + name);
-        watched.knownFiles.insert(name);
-        Pending pending{name, folder.filePath(name), QFileInfo(folder.filePath(name)).size(), {}};
-        pending.since.start();
-        scheduleLook(std::move(pending));
+    QList<std::shared_ptr<Pending>> found;
+    for (const QByteArray& name : unjudged) {
+        if (auto pending = judge(watched, name, lines))
+            found.append(std::move(pending));
     }
     if (!lines.isEmpty())
         Log::write(lines.join(u'\n'));
+    for (const auto& pending : found)
+        scheduleLook(pending, Look::timed, handOverDelay);
     emit rescanned(watched.path);
 }
 
-void ScreenshotMonitor::scheduleLook(Pending pending) {
+void ScreenshotMonitor::scheduleLook(const std::shared_ptr<Pending>& pending, Look look,
+                                     std::chrono::milliseconds delay) {
+    if (look == Look::timed)
+        pending->timerArmed = true;
     // The context is the application, not the monitor, so that the line is written even
     // when the monitor is gone by then; the QPointer only tells whether it still exists.
-    QTimer::singleShot(handOverDelay, QCoreApplication::instance(),
-                       [monitor = QPointer<ScreenshotMonitor>(this), pending] {
+    QTimer::singleShot(delay, QCoreApplication::instance(),
+                       [monitor = QPointer<ScreenshotMonitor>(this), pending, look] {
+                           if (look == Look::timed)
+                               pending->timerArmed = false;
+                           if (pending->done)
+                               return;
                            if (monitor) {
-                               monitor->look(pending);
+                               monitor->look(pending, look);
                                return;
                            }
+                           pending->done = true;
                            Log::write(QStringLiteral("📤 Triggering upload callback for: ") +
-                                      pending.name);
+                                      pending->name);
                        });
 }
 
-void ScreenshotMonitor::look(Pending pending) {
-    const QFileInfo info(pending.path);
-    if (!info.exists()) {
-        Log::write(QStringLiteral("⚠️ File '") + pending.name +
-                   QStringLiteral("' was removed before it could be uploaded"));
+void ScreenshotMonitor::look(const std::shared_ptr<Pending>& pending, Look look) {
+    const FileKind::Entry entry = FileKind::of(pending->path);
+    const auto giveUp = [&](const QString& line) {
+        pending->done = true;
+        pending->folder->pending.remove(pending->key);
+        Log::write(line);
+    };
+    if (entry.kind == FileKind::Kind::missing) {
+        giveUp(QStringLiteral("⚠️ File '") + pending->name +
+               QStringLiteral("' was removed before it could be uploaded"));
         return;
     }
-    const qint64 size = info.size();
-    const bool complete =
-        size > 0 && size == pending.size && ImageCompleteness::fileHasEnd(pending.path);
+    // Replaced by something else since it was detected: never followed, never waited for.
+    if (entry.kind != FileKind::Kind::regular) {
+        giveUp(skippedLine(pending->name, entry.kind));
+        return;
+    }
+    const bool steady = look == Look::afterClose || entry.size == pending->size;
+    const bool complete = entry.size > 0 && steady && ImageCompleteness::fileHasEnd(pending->path);
     if (!complete) {
-        if (std::chrono::milliseconds(pending.since.elapsed()) < m_completionLimit) {
-            pending.size = size;
-            scheduleLook(std::move(pending));
+        if (look == Look::afterClose) {
+            // Closed, but not whole (a writer that opens it again, say): the timed looks go on.
+            if (!pending->timerArmed) {
+                pending->size = entry.size;
+                scheduleLook(pending, Look::timed, handOverDelay);
+            }
             return;
         }
-        Log::write(QStringLiteral("⚠️ File '") + pending.name +
+        if (std::chrono::milliseconds(pending->since.elapsed()) < m_completionLimit) {
+            pending->size = entry.size;
+            scheduleLook(pending, Look::timed, handOverDelay);
+            return;
+        }
+        Log::write(QStringLiteral("⚠️ File '") + pending->name +
                    QStringLiteral("' still incomplete after %1 s, uploading it as it is")
                        .arg(m_completionLimit.count() / 1000.0));
     }
-    Log::write(QStringLiteral("📤 Triggering upload callback for: ") + pending.name);
+    handOver(pending);
+}
+
+void ScreenshotMonitor::handOver(const std::shared_ptr<Pending>& pending) {
+    pending->done = true;
+    pending->folder->pending.remove(pending->key);
+    Log::write(QStringLiteral("📤 Triggering upload callback for: ") + pending->name);
     if (!m_callback)
         return;
     // A copy, so that a callback that destroys the monitor does not destroy the function
     // while it runs; nothing of the monitor is touched after the call.
     const Callback callback = m_callback;
-    callback(QUrl::fromLocalFile(pending.path));
+    callback(QUrl::fromLocalFile(pending->path));
 }

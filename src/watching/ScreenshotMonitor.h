@@ -1,9 +1,13 @@
 #pragma once
 
+#include "FolderEvents.h"
+#include "ScreenshotName.h"
+
+#include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -13,17 +17,21 @@
 #include <memory>
 #include <vector>
 
-class QFileSystemWatcher;
-
 // Watches folders for new screenshots and hands each one, once and complete, to a callback.
 //
 // At construction the monitor lists each folder and remembers the screenshots already there;
-// those are never handed over. After start() every batch of file events in a folder (the
-// events of one coalescing interval) leads to one rescan of that folder alone: it is listed
-// again, and each screenshot name not seen before is logged and remembered. The file is handed
-// to the callback once it is complete: its size the same at two looks handOverDelay apart and,
-// for a PNG or JPEG, its end marker there. One still being written after completionLimit is
-// handed over anyway, with a log line. Everything runs on the thread the monitor lives on.
+// those are never handed over. After start() a screenshot name that a writer closes or that is
+// renamed into a folder is taken at once: when it is a regular file and complete (for a PNG or
+// JPEG, its end marker there) it is handed over on the next turn of the event loop. Besides,
+// every batch of file events in a folder (the events of one coalescing interval) leads to one
+// rescan of that folder alone: it is listed again, and each screenshot name not seen before is
+// logged and remembered; such a file (one a writer still holds open, say) is handed over once
+// its size is the same at two looks handOverDelay apart and its end marker is there, or as it
+// is after completionLimit, with a log line. Only regular files are handed over: a symbolic
+// link, FIFO, socket, device or folder with a screenshot name is skipped with one log line,
+// looked at again (never followed) just before the hand-over. Names are compared as the file
+// system stores them, and each is judged once. Everything runs on the thread the monitor
+// lives on.
 //
 // In a folder marked everyNewImage every new image counts (a screenshot tool's own folder);
 // elsewhere only screenshot names do, and an image with another name is mentioned in the log
@@ -93,7 +101,7 @@ public:
     // The first folder, and all of them.
     QString folder() const;
     QList<Folder> folders() const;
-    bool isWatching() const { return m_watcher != nullptr; }
+    bool isWatching() const { return m_events != nullptr; }
     // True while file events have arrived in some folder and its rescan is still to come.
     bool isGathering() const;
     // How many rescans have run, in all folders or in one.
@@ -104,13 +112,19 @@ signals:
     void rescanned(const QString& folder);
 
 private:
+    struct Pending;
+
     struct Watched {
         QString path;
+        QByteArray encodedPath;
         bool everyNewImage = false;
-        // Names (not paths) of every screenshot seen here; a name never leaves it.
-        QSet<QString> knownFiles;
-        // Names of images that are not screenshots and have been mentioned in the log.
-        QSet<QString> mentioned;
+        // Every name judged here (not paths), and whether it is a screenshot that was seen;
+        // a name never leaves it. Names that do not count are kept too, so that a rescan only
+        // looks each entry up.
+        QHash<QByteArray, bool> judged;
+        int knownScreenshots = 0;
+        // Screenshots detected and not handed over yet.
+        QHash<QByteArray, std::shared_ptr<Pending>> pending;
         QTimer coalescing;
         // Watched itself (it exists); otherwise its nearest existing parent is watched.
         bool present = false;
@@ -119,29 +133,49 @@ private:
 
     // A new screenshot on its way to the callback.
     struct Pending {
+        Watched* folder = nullptr; // valid while the monitor exists
+        QByteArray key;            // the name as the file system holds it
         QString name;
         QString path;
         qint64 size = -1; // at the last look
         QElapsedTimer since;
+        bool timerArmed = false; // a timed look is scheduled
+        bool done = false;       // handed over, or given up
     };
+
+    // Which look: one after the file's writer closed it (no second size needed), or one of
+    // the timed looks at a file that may still be written.
+    enum class Look { afterClose, timed };
 
     static QString chooseFolder();
     void addFolder(const Folder& folder);
     Watched* find(const QString& path);
     const Watched* find(const QString& path) const;
     void loadExistingScreenshots(Watched& watched);
-    void directoryChanged(const QString& path);
+    // Whether a name counts as a screenshot in this folder.
+    static bool counts(const Watched& watched, QStringView name, ScreenshotName::Kind kind);
+    void eventsArrived(const QList<FolderEvents::Event>& events);
+    // A name closed after writing or renamed into a watched folder.
+    void takeClosed(Watched& watched, const QByteArray& name);
+    // Judges a name seen for the first time; returns the new screenshot's pending hand-over,
+    // or nothing. Lines for the log are added to `lines`.
+    std::shared_ptr<Pending> judge(Watched& watched, const QByteArray& name, QStringList& lines);
     // Points the file watches at each folder, or at the nearest existing parent of one that
     // does not exist; after the `initial` call, a folder that has (re)appeared is rescanned.
     // False when nothing could be watched.
     bool updateWatches(bool initial);
+    void dropWatch(int watch, bool stillInKernel);
     void rescan(Watched& watched);
-    void scheduleLook(Pending pending);
-    void look(Pending pending);
+    void scheduleLook(const std::shared_ptr<Pending>& pending, Look look,
+                      std::chrono::milliseconds delay);
+    void look(const std::shared_ptr<Pending>& pending, Look look);
+    void handOver(const std::shared_ptr<Pending>& pending);
 
     const Callback m_callback;
     std::vector<std::unique_ptr<Watched>> m_folders;
-    std::unique_ptr<QFileSystemWatcher> m_watcher;
+    std::unique_ptr<FolderEvents> m_events;
+    // The folders the kernel watches for us, and each one's watch.
+    QHash<QString, int> m_watches;
     std::chrono::milliseconds m_completionLimit = defaultCompletionLimit;
     bool m_stopped = false;
     int m_rescanCount = 0;

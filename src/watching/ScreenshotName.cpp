@@ -217,6 +217,18 @@ Kind classify(QStringView fileName) {
     return hasScreenshotPrefix(lowered) ? Kind::screenshot : Kind::otherImage;
 }
 
+bool hasImageExtension(QByteArrayView encodedName) {
+    const qsizetype dot = encodedName.lastIndexOf('.');
+    if (dot < 0)
+        return false;
+    const QByteArrayView extension = encodedName.sliced(dot + 1);
+    return std::any_of(
+        imageExtensions.begin(), imageExtensions.end(), [&](std::string_view candidate) {
+            return extension.compare(QByteArrayView(candidate.data(), qsizetype(candidate.size())),
+                                     Qt::CaseInsensitive) == 0;
+        });
+}
+
 QString otherImageLine(QStringView fileName) {
     return QStringLiteral("⚠️ File '") + fileName.toString() +
            QStringLiteral("' has image extension but doesn't match screenshot pattern");

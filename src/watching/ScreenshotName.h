@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -78,6 +79,12 @@ QString lowerCase(QStringView text);
 // accented letters are stored decomposed matches. A prefix counts only at the very start of
 // the name, and no word boundary is needed after it. Writes no log line.
 Kind classify(QStringView fileName);
+
+// Whether a name as the file system stores it (UTF-8 bytes) ends in an image extension; when
+// it does not, classify() of the decoded name says notImage, so the name need not be decoded.
+// Only ASCII letters lower-case to those of an extension, and "." is never part of a longer
+// UTF-8 sequence, so the bytes after the last "." tell.
+bool hasImageExtension(QByteArrayView encodedName);
 
 // The line written for an image whose name is not a screenshot's.
 QString otherImageLine(QStringView fileName);

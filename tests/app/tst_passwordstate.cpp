@@ -3,7 +3,6 @@
 // frozen one, or a GNOME Keyring of its own).
 #include "AppState.h"
 #include "AwaitTask.h"
-#include "EventLoopGapMeter.h"
 #include "FrozenSecretService.h"
 #include "GnomeKeyring.h"
 #include "LogCapture.h"
@@ -15,6 +14,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 
@@ -26,7 +27,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int generousMs = 30000;
-constexpr auto longestAllowedGap = 50ms;
 
 bool storeWithSecretTool(const QByteArray& secret) {
     return TestSupport::runProgram("secret-tool",
@@ -55,6 +55,22 @@ void writeLegacyRecord(const QString& password) {
     file.setValue("uploadSettings", QJsonDocument(legacy).toJson(QJsonDocument::Compact));
 }
 
+const QString notMigrated =
+    u"⚠️ Could not move the server password to the secret store; settings not migrated"_qs;
+
+// A text field typed into the way the window system's key presses reach it: each key posted
+// to the event loop, taken only when the loop turns. True once all of `text` has arrived.
+bool typeInto(QLineEdit& field, const QString& text) {
+    const QString before = field.text();
+    for (const QChar c : text) {
+        QCoreApplication::postEvent(&field,
+                                    new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, QString(c)));
+        QCoreApplication::postEvent(
+            &field, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c)));
+    }
+    return TestSupport::spinUntil([&] { return field.text() == before + text; }, generousMs);
+}
+
 } // namespace
 
 class PasswordStateTest : public QObject {
@@ -68,14 +84,17 @@ private slots:
 
     // Start-up with an older record whose password is still to be moved, a password typed,
     // and a screenshot to upload, all while the secret store takes calls and never answers:
-    // the interface thread goes on turning, and the flag ends as the store has it.
+    // nothing of it waits for the store, typing goes on while the store holds its calls, and
+    // the flag ends as the store has it. The store's calls end only at their own time-out, so
+    // whatever waited for one would find its outcome already there: the order tells.
     void frozenSecretStoreNeverHoldsUpTheInterface() {
         writeLegacyRecord("from the older layout");
         FrozenSecretService frozen;
         QVERIFY(frozen.isServing());
         LogCapture log;
+        QLineEdit field;
+        field.show();
 
-        EventLoopGapMeter meter;
         auto state = std::make_unique<AppState>();
         QVERIFY(!state->hasStoredPassword());
         QVERIFY(!state->settingsAreValid());
@@ -88,6 +107,17 @@ private slots:
         shot.write("png");
         shot.close();
 
+        // The move of the older password has reached the store, which holds it unanswered.
+        QVERIFY(TestSupport::spinUntil([&] { return frozen.callsReceived() > 0; }, generousMs));
+        QVERIFY(typeInto(field, u"while moving"_qs));
+        QVERIFY2(!log.lines().contains(notMigrated), "the start-up waited for the store");
+
+        // Then the typed password's write: typing goes on while the store holds that one.
+        QVERIFY(
+            TestSupport::spinUntil([&] { return log.lines().contains(notMigrated); }, generousMs));
+        QVERIFY(typeInto(field, u", while storing"_qs));
+        QVERIFY2(state->hasStoredPassword(), "typing waited for the store's verdict");
+
         // The upload reads the password behind the migration and the write, each of which
         // waits out the store's time-out; then it fails on the closed port.
         QVERIFY2(TestSupport::spinUntil(
@@ -96,14 +126,8 @@ private slots:
                  qPrintable(state->lastUploadStatus()));
         // The store never took the typed password: the flag follows what it holds.
         QVERIFY(TestSupport::spinUntil([&] { return !state->hasStoredPassword(); }, generousMs));
-        const std::chrono::milliseconds gap = meter.longestGap();
-        qInfo("longest main-thread gap with a frozen secret store: %lld ms",
-              static_cast<long long>(gap.count()));
-
+        QCOMPARE(field.text(), u"while moving, while storing"_qs);
         QVERIFY(frozen.callsReceived() > 0);
-        QVERIFY(log.lines().contains(u"⚠️ Could not move the server password to the secret "
-                                     "store; settings not migrated"_qs));
-        QVERIFY2(gap < longestAllowedGap, qPrintable(QString::number(gap.count())));
         TestSupport::await(state->shutDown());
     }
 

@@ -9,9 +9,11 @@ PellidorProcess::PellidorProcess(const QString& program)
     : m_program(program) {
     connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] {
         m_partial += m_process.readAllStandardOutput();
+        const auto now = std::chrono::steady_clock::now();
         qsizetype end = 0;
         while ((end = m_partial.indexOf('\n')) >= 0) {
             m_lines << QString::fromUtf8(m_partial.left(end));
+            m_lineTimes << now;
             m_partial.remove(0, end + 1);
         }
     });

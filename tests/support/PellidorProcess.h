@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 // The built program run as a separate process of this session, as a desktop starts it: its log
 // lines (standard output) gathered as they come, its child processes looked up in /proc.
 // Killed, if still running, when the object goes.
@@ -24,6 +26,8 @@ public:
     // Every whole log line so far, and those since `from` (an index into lines()).
     const QStringList& lines() const { return m_lines; }
     QStringList linesFrom(qsizetype from) const { return m_lines.mid(from); }
+    // When each line of lines() was read from the program's output.
+    const QList<std::chrono::steady_clock::time_point>& lineTimes() const { return m_lineTimes; }
     QString errorOutput() const { return m_errors; }
     // Waits (running the event loop) until a line equal to `line` appears at or after `from`.
     bool waitForLine(const QString& line, qsizetype from = 0, int timeoutMs = 20000);
@@ -35,5 +39,6 @@ private:
     QString m_program;
     QByteArray m_partial;
     QStringList m_lines;
+    QList<std::chrono::steady_clock::time_point> m_lineTimes;
     QString m_errors;
 };

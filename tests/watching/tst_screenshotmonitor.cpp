@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -15,7 +16,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -69,9 +77,14 @@ QByteArray encodedImage(const char* format) {
 struct Received {
     QList<QUrl> urls;
     QList<QByteArray> contents;
+    // Set to tell how many rescans had run by each hand-over.
+    const ScreenshotMonitor* monitor = nullptr;
+    QList<int> rescansBefore;
     ScreenshotMonitor::Callback callback() {
         return [this](const QUrl& url) {
             urls.append(url);
+            if (monitor)
+                rescansBefore.append(monitor->rescanCount());
             QFile file(url.toLocalFile());
             contents.append(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
         };
@@ -83,6 +96,34 @@ struct Received {
         return result;
     }
 };
+
+// Makes an entry that is not a regular file at `path`: a symbolic link to `target`, a FIFO, a
+// listening socket (open while `socket` lives) or a folder.
+bool makeEntry(const QString& kind, const QString& path, const QString& target, int* socket) {
+    const QByteArray encoded = QFile::encodeName(path);
+    if (kind == u"link")
+        return ::symlink(QFile::encodeName(target).constData(), encoded.constData()) == 0;
+    if (kind == u"fifo")
+        return ::mkfifo(encoded.constData(), 0600) == 0;
+    if (kind == u"folder")
+        return QDir().mkdir(path);
+    // Bound by its name within its folder: a socket's whole path may be too long for it.
+    const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    *socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const QString before = QDir::currentPath();
+    if (*socket < 0 || !QDir::setCurrent(info.absolutePath()))
+        return false;
+    const bool bound =
+        ::bind(*socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    QDir::setCurrent(before);
+    return bound;
+}
 
 } // namespace
 
@@ -184,7 +225,8 @@ private slots:
         QCOMPARE(handedOver(), handOverLines({fresh, sentinel}));
     }
 
-    // Screenshots found by one rescan are each handed over, in the order they were detected.
+    // Screenshots found by one rescan (their writers keep them open, so no close tells) are
+    // each handed over, in the order they were detected.
     void oneRescanFindsSeveral() {
         Received received;
         ScreenshotMonitor monitor(m_folder, received.callback());
@@ -192,8 +234,13 @@ private slots:
         const QStringList names{QStringLiteral("Screenshot a.png"),
                                 QStringLiteral("Снимок экрана b.jpg"),
                                 QStringLiteral("スクリーンショット c.heic")};
-        for (const QString& name : names)
-            writeFile(m_folder + u'/' + name);
+        std::vector<std::unique_ptr<QFile>> open;
+        for (const QString& name : names) {
+            open.push_back(std::make_unique<QFile>(m_folder + u'/' + name));
+            QVERIFY(open.back()->open(QIODevice::WriteOnly));
+            open.back()->write("data");
+            QVERIFY(open.back()->flush());
+        }
         QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), names.size(), timeoutMs);
         QCOMPARE(monitor.rescanCount(), 1);
         const QStringList order = received.names();
@@ -235,6 +282,10 @@ private slots:
             QSKIP("the machine was too slow to make the burst inside one interval");
         QVERIFY(monitor.isGathering() || rescans.size() == 1);
         QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), screenshots, timeoutMs);
+        // Each closed file was handed over at once; the batch's one rescan follows, and no
+        // second one comes after it.
+        QTRY_VERIFY_WITH_TIMEOUT(!rescans.isEmpty(), timeoutMs);
+        QTest::qWait(int((ScreenshotMonitor::coalescingInterval * 3 / 2).count()));
         QCOMPARE(rescans.size(), 1);
         QCOMPARE(monitor.rescanCount(), 1);
         QCOMPARE(loggedStartingWith(QStringLiteral("📸 FSEvents triggered")).size(), 1);
@@ -287,11 +338,12 @@ private slots:
         }
         const QString trigger =
             QStringLiteral("📸 FSEvents triggered - checking for new screenshots...");
+        // The image is judged when its writer closes it, before its batch's rescan.
         const QStringList expected{trigger,
                                    QStringLiteral("📸 Found 4 files in directory"),
+                                   warning(QStringLiteral("walk.jpg")),
                                    trigger,
                                    QStringLiteral("📸 Found 5 files in directory"),
-                                   warning(QStringLiteral("walk.jpg")),
                                    trigger,
                                    QStringLiteral("📸 Found 6 files in directory")};
         QStringList logged = StdoutCapture::instance().lines();
@@ -329,13 +381,17 @@ private slots:
     }
 
     // Destroyed between detection and hand-over: the line is still written, nobody is called.
+    // Its writer keeps the file open, so it waits for the looks at its size.
     void destroyedMonitorDoesNotCallBack() {
         Received received;
         auto monitor = std::make_unique<ScreenshotMonitor>(m_folder, received.callback());
         QSignalSpy rescans(monitor.get(), &ScreenshotMonitor::rescanned);
         monitor->start();
         const QString name = QStringLiteral("Screenshot gone.png");
-        writeFile(m_folder + u'/' + name);
+        QFile held(m_folder + u'/' + name);
+        QVERIFY(held.open(QIODevice::WriteOnly));
+        held.write("data");
+        QVERIFY(held.flush());
         QVERIFY(rescans.wait(timeoutMs));
         QCOMPARE(detected(), detectedLines({name}));
         monitor.reset();
@@ -397,7 +453,11 @@ private slots:
         monitor.start();
         StdoutCapture::instance().clear();
 
-        writeFile(m_folder + QStringLiteral("/Screenshot 2.png"));
+        // Held open by its writer: only a rescan can find it.
+        QFile held(m_folder + QStringLiteral("/Screenshot 2.png"));
+        QVERIFY(held.open(QIODevice::WriteOnly));
+        held.write("data");
+        QVERIFY(held.flush());
         QTRY_VERIFY_WITH_TIMEOUT(gathering.isGathering(), timeoutMs);
         gathering.stop(); // its batch has begun; its rescan must not come
         QVERIFY(!gathering.isGathering());
@@ -435,7 +495,7 @@ private slots:
         writeFile(later + QStringLiteral("/Screenshot second.png"));
         QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 2, timeoutMs);
         QCOMPARE(received.names().last(), QStringLiteral("Screenshot second.png"));
-        QCOMPARE(monitor.rescanCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(monitor.rescanCount(), 2, timeoutMs);
     }
 
     // A watched folder deleted and made again is watched again: once after the removal was
@@ -488,7 +548,7 @@ private slots:
         writeFile(desk + QStringLiteral("/IMG_2.jpg"));
         writeFile(desk + QStringLiteral("/Screenshot 2.png"));
         QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 1, timeoutMs);
-        QCOMPARE(rescans.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rescans.size(), 1, timeoutMs);
         QCOMPARE(rescans.first().first().toString(), desk);
         QCOMPARE(monitor.rescanCount(desk), 1);
 
@@ -498,7 +558,7 @@ private slots:
         writeFile(tool + QStringLiteral("/notes.txt"));
         QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 2, timeoutMs);
         QCOMPARE(received.urls.last(), QUrl::fromLocalFile(tool + QStringLiteral("/IMG_1.jpg")));
-        QCOMPARE(monitor.rescanCount(tool), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(monitor.rescanCount(tool), 1, timeoutMs);
         QCOMPARE(monitor.rescanCount(desk), 1);
         QCOMPARE(monitor.rescanCount(other), 0);
         QCOMPARE(
@@ -507,6 +567,33 @@ private slots:
                                         "match screenshot pattern"),
                          QStringLiteral("⚠️ File '.hidden.png' has image extension but "
                                         "doesn't match screenshot pattern")}));
+    }
+
+    // When the kernel's queue of events overflows, what was lost is found by listing every
+    // folder again: here a flood in one folder drowns the events of a screenshot in another.
+    void lostEventsAreFoundByListingAgain() {
+        QFile limitFile(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
+        QVERIFY(limitFile.open(QIODevice::ReadOnly));
+        const int limit = limitFile.readAll().trimmed().toInt();
+        if (limit <= 0 || limit > 100000)
+            QSKIP("the kernel's event queue is too long to fill here");
+        const QString flooded = m_folder + QStringLiteral("/flooded");
+        const QString quiet = m_folder + QStringLiteral("/quiet");
+        QVERIFY(QDir().mkpath(flooded));
+        QVERIFY(QDir().mkpath(quiet));
+        Received received;
+        ScreenshotMonitor monitor({{flooded, false}, {quiet, false}}, received.callback());
+        monitor.start();
+        // Nothing is read while the loop does not turn: the queue fills, then the screenshot's
+        // own events are lost.
+        for (int i = 0; i <= limit; ++i) {
+            QFile file(flooded + QStringLiteral("/n%1").arg(i));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        writeFile(quiet + QStringLiteral("/Screenshot drowned.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.names(),
+                                  QStringList{QStringLiteral("Screenshot drowned.png")}, timeoutMs);
+        QCOMPARE(monitor.rescanCount(quiet), 1);
     }
 
     // Whether a file has reached its end, by its first and last bytes.
@@ -536,22 +623,31 @@ private slots:
     }
 
     // However the file arrives, it is handed over once, whole.
+    // A file whose writer closed it, or that was renamed into place, is taken at once, before
+    // the batch's rescan; one its writer keeps open is found by the rescan and handed over
+    // once its size has settled.
     void arrivesOnceAndComplete_data() {
         QTest::addColumn<QString>("how");
-        QTest::newRow("written in pieces, slowly") << QStringLiteral("pieces");
-        QTest::newRow("renamed into place") << QStringLiteral("rename");
-        QTest::newRow("copied in by cp") << QStringLiteral("copy");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("written in pieces, slowly") << QStringLiteral("pieces") << false;
+        QTest::newRow("held open by its writer") << QStringLiteral("held") << false;
+        QTest::newRow("renamed into place") << QStringLiteral("rename") << true;
+        QTest::newRow("copied in by cp") << QStringLiteral("copy") << true;
+        QTest::newRow("moved in from another folder") << QStringLiteral("move") << true;
     }
 
     void arrivesOnceAndComplete() {
         QFETCH(QString, how);
+        QFETCH(bool, atOnce);
         const QByteArray png = encodedImage("PNG");
         const QString final = m_folder + QStringLiteral("/Screenshot from 2026-12-18 20-00-00.png");
         const QString elsewhere = QDir::homePath() + QStringLiteral("/source.png");
         writeFile(elsewhere, png);
         Received received;
         ScreenshotMonitor monitor(m_folder, received.callback());
+        received.monitor = &monitor;
         monitor.start();
+        QFile held(final);
         if (how == u"pieces") {
             // Pauses longer than the wait between looks, so only the end marker tells.
             QFile file(final);
@@ -562,21 +658,132 @@ private slots:
                 QVERIFY(file.flush());
                 QTest::qWait(int(ScreenshotMonitor::handOverDelay.count() * 3 / 2));
             }
+        } else if (how == u"held") {
+            QVERIFY(held.open(QIODevice::WriteOnly));
+            QCOMPARE(held.write(png), png.size());
+            QVERIFY(held.flush());
         } else if (how == u"rename") {
             const QString temporary = m_folder + QStringLiteral("/.goutputstream-X1Y2Z3");
             writeFile(temporary, png);
             QVERIFY(QFile::rename(temporary, final));
+        } else if (how == u"move") {
+            QVERIFY(QFile::rename(elsewhere, final));
         } else {
             QCOMPARE(QProcess::execute(QStringLiteral("/bin/cp"), {elsewhere, final}), 0);
         }
         QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 1, timeoutMs);
         QCOMPARE(received.urls.first(), QUrl::fromLocalFile(final));
         QVERIFY(received.contents.first() == png);
+        // The hand-over of a closed file is due on the next turn of the loop, the rescan a
+        // whole interval after the first event: the order tells which took it.
+        if (atOnce)
+            QCOMPARE(received.rescansBefore.first(), 0);
+        else
+            QVERIFY(received.rescansBefore.first() > 0);
+        held.close();
         // A later screenshot shows that no second hand-over of the first was under way.
         writeFile(m_folder + QStringLiteral("/Screenshot sentinel.png"));
         QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 2, timeoutMs);
         QCOMPARE(handedOver().size(), 2);
         QCOMPARE(loggedStartingWith(QStringLiteral("⚠️")), QStringList{});
+    }
+
+    // A symbolic link, FIFO, socket or folder with a screenshot name is never handed over (a
+    // link to a secret is not followed, a FIFO does not hold anyone up) and is mentioned once,
+    // whether it was made in place or renamed in; the screenshot after it still comes.
+    void onlyRegularFilesAreHandedOver_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("renamedIn");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("link to a secret")
+            << QStringLiteral("link") << false << QStringLiteral("a symbolic link");
+        QTest::newRow("link renamed in")
+            << QStringLiteral("link") << true << QStringLiteral("a symbolic link");
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << false << QStringLiteral("a FIFO");
+        QTest::newRow("FIFO renamed in")
+            << QStringLiteral("fifo") << true << QStringLiteral("a FIFO");
+        QTest::newRow("socket") << QStringLiteral("socket") << false << QStringLiteral("a socket");
+        QTest::newRow("folder") << QStringLiteral("folder") << false << QStringLiteral("a folder");
+        QTest::newRow("folder renamed in")
+            << QStringLiteral("folder") << true << QStringLiteral("a folder");
+    }
+
+    void onlyRegularFilesAreHandedOver() {
+        QFETCH(QString, kind);
+        QFETCH(bool, renamedIn);
+        QFETCH(QString, described);
+        const QString secret = QDir::homePath() + QStringLiteral("/secret.png");
+        writeFile(secret, encodedImage("PNG"));
+        const QString name = QStringLiteral("Screenshot from 2026-12-18 15-00-00.png");
+        const QString elsewhere = QDir::homePath() + QStringLiteral("/made-elsewhere");
+        QFile::remove(elsewhere);
+        QDir(elsewhere).removeRecursively();
+        Received received;
+        ScreenshotMonitor monitor(m_folder, received.callback());
+        monitor.start();
+        int socket = -1;
+        const QString at = m_folder + u'/' + name;
+        QVERIFY(makeEntry(kind, renamedIn ? elsewhere : at, secret, &socket));
+        if (renamedIn)
+            QVERIFY(::rename(QFile::encodeName(elsewhere).constData(),
+                             QFile::encodeName(at).constData()) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.rescanCount() > 0, timeoutMs);
+        writeFile(m_folder + QStringLiteral("/Screenshot sentinel.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 1, timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.rescanCount() > 1, timeoutMs);
+        if (socket >= 0)
+            ::close(socket);
+        QCOMPARE(received.names(), QStringList{QStringLiteral("Screenshot sentinel.png")});
+        QCOMPARE(loggedStartingWith(QStringLiteral("⚠️")),
+                 QStringList{QStringLiteral("⚠️ File '") + name + QStringLiteral("' is ") +
+                             described + QStringLiteral(", not a regular file: skipped")});
+        QCOMPARE(detected(), detectedLines({QStringLiteral("Screenshot sentinel.png")}));
+    }
+
+    // A screenshot replaced by a link after it was detected is looked at again before the
+    // hand-over, without following the link, and skipped.
+    void replacedByALinkBeforeTheHandOver() {
+        const QString secret = QDir::homePath() + QStringLiteral("/secret.png");
+        writeFile(secret, encodedImage("PNG"));
+        Received received;
+        ScreenshotMonitor monitor(m_folder, received.callback());
+        monitor.start();
+        const QString name = QStringLiteral("Screenshot swapped.png");
+        const QString path = m_folder + u'/' + name;
+        QFile held(path); // its writer keeps it open, so only the rescan finds it
+        QVERIFY(held.open(QIODevice::WriteOnly));
+        held.write(encodedImage("PNG").left(1000));
+        QVERIFY(held.flush());
+        QTRY_COMPARE_WITH_TIMEOUT(detected(), detectedLines({name}), timeoutMs);
+        const QString link = QDir::homePath() + QStringLiteral("/swap-link");
+        QFile::remove(link);
+        QVERIFY(QFile::link(secret, link));
+        QVERIFY(::rename(QFile::encodeName(link).constData(),
+                         QFile::encodeName(path).constData()) == 0);
+        const QString skipped = QStringLiteral("⚠️ File '") + name +
+                                QStringLiteral("' is a symbolic link, not a regular file: skipped");
+        QTRY_COMPARE_WITH_TIMEOUT(loggedStartingWith(QStringLiteral("⚠️")),
+                                  QStringList{skipped}, timeoutMs);
+        held.close();
+        writeFile(m_folder + QStringLiteral("/Screenshot sentinel.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 1, timeoutMs);
+        QCOMPARE(received.names(), QStringList{QStringLiteral("Screenshot sentinel.png")});
+        QCOMPARE(handedOver(), handOverLines({QStringLiteral("Screenshot sentinel.png")}));
+    }
+
+    // The end-marker test reads regular files only: not through a link, not from a FIFO
+    // (which would wait for a writer), not a folder.
+    void endMarkerReadsOnlyRegularFiles() {
+        const QString png = m_folder + QStringLiteral("/whole.png");
+        writeFile(png, encodedImage("PNG"));
+        QVERIFY(ImageCompleteness::fileHasEnd(png));
+        const QString link = m_folder + QStringLiteral("/link.png");
+        QVERIFY(QFile::link(png, link));
+        QVERIFY(!ImageCompleteness::fileHasEnd(link));
+        const QString fifo = m_folder + QStringLiteral("/fifo.png");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(!ImageCompleteness::fileHasEnd(fifo));
+        QVERIFY(!ImageCompleteness::fileHasEnd(m_folder));
     }
 
     // A file that never gets its end is handed over after the limit, with a line saying so;

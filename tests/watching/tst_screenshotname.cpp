@@ -104,6 +104,9 @@ private slots:
         row("no extension", QStringLiteral("Screenshot"), false, false);
         row("empty extension", QStringLiteral("Screenshot."), false, false);
         row("text", QStringLiteral("notes.txt"), false, false);
+        row("dotted capital I in the extension", QStringLiteral("Screenshot.TİFF"), false, false);
+        row("full-width extension", QStringLiteral("Screenshot.ｐｎｇ"), false, false);
+        row("Kelvin sign in the stem", QStringLiteral("\u212Aap.JPG"), false, true);
     }
     void names() {
         QFETCH(QString, name);
@@ -114,6 +117,9 @@ private slots:
         const QStringList logged =
             StdoutCapture::instance().linesStartingWith(QStringLiteral("⚠️"));
         QCOMPARE(logged, warns ? QStringList{warningFor(name)} : QStringList{});
+        // The test on the stored bytes agrees: only names it lets through need decoding.
+        QCOMPARE(ScreenshotName::hasImageExtension(name.toUtf8()),
+                 ScreenshotName::classify(name) != Kind::notImage);
     }
 
     // Every letter maps as Qt's full lower-case mapping does, apart from the capital sigma.
