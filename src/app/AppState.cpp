@@ -12,6 +12,7 @@
 #include "PrivateTempDir.h"
 #include "ScreenshotMonitor.h"
 #include "SecretServiceWatcher.h"
+#include "StoredPassword.h"
 #include "SystemError.h"
 #include "UploadError.h"
 #include "UploadService.h"
@@ -206,24 +207,31 @@ void AppState::setHasStoredPassword(bool stored) {
 void AppState::readStoredPassword() {
     const std::uint64_t change = m_passwordChanges;
     const std::uint64_t read = ++m_passwordReads;
-    const auto take = [this, change, read](bool stored) {
-        if (change == m_passwordChanges && read == m_passwordReads)
-            setHasStoredPassword(stored);
+    const auto take = [this, change, read](bool stored, const QString& problem) {
+        if (change != m_passwordChanges || read != m_passwordReads)
+            return;
+        m_passwordProblem = problem;
+        setHasStoredPassword(stored);
     };
     // With nothing in the password's queue, the Secret Service is asked straight away, which
     // needs no secret-store library; otherwise the read goes behind what is queued, so that
     // it sees what the writes leave.
     if (PasswordQueue::isIdle()) {
-        QCoro::connect(KeychainHelper::hasPassword(), this, take);
+        QCoro::connect(KeychainHelper::askForPassword(), this,
+                       [take](const KeychainHelper::PasswordPresence& presence) {
+                           take(presence.stored, presence.problem);
+                       });
         return;
     }
-    PasswordQueue::whenDone(
-        this, PasswordQueue::load(),
-        [take](const std::optional<QString>& password) { take(password && !password->isEmpty()); });
+    PasswordQueue::whenDone(this, PasswordQueue::read(),
+                            [take](const KeychainHelper::PasswordRead& found) {
+                                take(found.password && !found.password->isEmpty(), found.problem);
+                            });
 }
 
 void AppState::storePassword(const QString& password) {
     const std::uint64_t change = ++m_passwordChanges;
+    m_passwordProblem.clear();
     setHasStoredPassword(!password.isEmpty());
     PasswordQueue::whenDone(this, PasswordQueue::save(password), [this, change](bool stored) {
         // Refused, and nothing newer asked for: what the store holds now is what counts.
@@ -440,16 +448,32 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     if (!guard)
         co_return;
     if (!settingsAreValid()) {
-        Log::write(QStringLiteral("❌ Settings not valid"));
-        setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
-        sendFailureNotification(QStringLiteral("Upload Error"),
-                                QStringLiteral("Please configure server settings first"));
+        reportInvalidSettings(true);
         co_return;
     }
     const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
     setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
     sendNotification(QStringLiteral("Uploading Screenshot"), name, false);
     co_await uploadFile(fileUrl.toLocalFile(), remoteFileName, name);
+}
+
+void AppState::reportInvalidSettings(bool showInStatus) {
+    // Complete but for a password that the secret store could not tell about: that is what
+    // is wrong, not the settings.
+    if (!m_passwordProblem.isEmpty() && m_settings.isValid(true)) {
+        const QString failure =
+            UploadError::uploadFailed(StoredPassword::unreadableText(m_passwordProblem))
+                .errorDescription();
+        Log::write(QStringLiteral("❌ ") + failure);
+        setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(failure));
+        sendFailureNotification(QStringLiteral("❌ Upload Failed"), failure);
+        return;
+    }
+    Log::write(QStringLiteral("❌ Settings not valid"));
+    if (showInStatus)
+        setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
+    sendFailureNotification(QStringLiteral("Upload Error"),
+                            QStringLiteral("Please configure server settings first"));
 }
 
 QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName) {
@@ -521,9 +545,7 @@ QCoro::Task<> AppState::handleUploadClipboard() {
     if (!self)
         co_return;
     if (!settingsAreValid()) {
-        Log::write(QStringLiteral("❌ Settings not valid"));
-        sendFailureNotification(QStringLiteral("Upload Error"),
-                                QStringLiteral("Please configure server settings first"));
+        reportInvalidSettings(false);
         co_return;
     }
 

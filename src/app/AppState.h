@@ -132,6 +132,10 @@ private:
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
     QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
+    // Tells the user why an upload cannot start with the settings as they are: the password
+    // the secret store could not be asked about, or settings not complete (in the status line
+    // too when `showInStatus`).
+    void reportInvalidSettings(bool showInStatus);
     // A failure's notification: a click on it opens the settings.
     void sendFailureNotification(const QString& title, const QString& body);
 
@@ -144,6 +148,8 @@ private:
     UploadSettings m_settings;
     UploadHistory m_history;
     bool m_hasStoredPassword = false;
+    // Why the last read could not tell whether a password is stored; empty when it could.
+    QString m_passwordProblem;
     // Until the first answer, an upload waits for it instead of taking "no password" as final.
     bool m_storedPasswordKnown = false;
     // Counts storePassword() calls; an answer asked for before the latest call is stale.
