@@ -15,6 +15,7 @@
 #include "StoredPassword.h"
 #include "SystemError.h"
 #include "UploadError.h"
+#include "UploadNotifications.h"
 #include "UploadService.h"
 #include "UrlPathEncoding.h"
 
@@ -169,7 +170,9 @@ AppState::AppState(QObject* parent, TransferLimits limits)
     , m_history(UploadHistory::defaultFilePath())
     , m_uploadService(std::make_shared<const UploadService>(limits))
     , m_secretServiceWatcher(new SecretServiceWatcher(this))
-    , m_notifications(std::make_unique<NotificationCenter>()) {
+    , m_notifications(std::make_unique<NotificationCenter>())
+    , m_uploadNotices(std::make_unique<UploadNotifications>(
+          *m_notifications, [this](QCoro::Task<> task) { track(std::move(task)); })) {
     // Whatever a controller before this one stopped when it quit, this one may run programs.
     allowChildProcesses();
     // A keyring that starts, stops or is replaced may hold another password, or none.
@@ -311,9 +314,10 @@ void AppState::requestDesktopAccess() {
 
 // Settings.
 
-void AppState::saveSettings() {
-    m_settings.save();
+bool AppState::saveSettings(QString* reason) {
+    const bool saved = m_settings.save(reason);
     updateHotkey();
+    return saved;
 }
 
 void AppState::updateHotkey() {
@@ -383,14 +387,16 @@ void AppState::sendNotification(const QString& title, const QString& body, bool 
     track(postNotification(*m_notifications, title, body, isError, std::move(actions)));
 }
 
-void AppState::sendFailureNotification(const QString& title, const QString& body) {
+NotificationCenter::Action AppState::settingsAction() {
     const QPointer<AppState> self(this);
-    const auto openSettings = [self] {
-        if (self)
-            emit self->settingsWindowRequested();
-    };
-    sendNotification(title, body, true,
-                     {{QStringLiteral("default"), QStringLiteral("Settings..."), openSettings}});
+    return {QStringLiteral("default"), QStringLiteral("Settings..."), [self] {
+                if (self)
+                    emit self->settingsWindowRequested();
+            }};
+}
+
+void AppState::sendFailureNotification(const QString& title, const QString& body) {
+    sendNotification(title, body, true, {settingsAction()});
 }
 
 // Tasks.
@@ -453,8 +459,9 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     }
     const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
     setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
-    sendNotification(QStringLiteral("Uploading Screenshot"), name, false);
-    co_await uploadFile(fileUrl.toLocalFile(), remoteFileName, name);
+    co_await uploadFile(
+        fileUrl.toLocalFile(), remoteFileName, name,
+        m_uploadNotices->started(QStringLiteral("Uploading Screenshot"), name, true));
 }
 
 void AppState::reportInvalidSettings(bool showInStatus) {
@@ -476,7 +483,8 @@ void AppState::reportInvalidSettings(bool showInStatus) {
                             QStringLiteral("Please configure server settings first"));
 }
 
-QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName) {
+QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName,
+                                   UploadNotifications::Ticket notice) {
     const QPointer<AppState> self(this);
     // The service stays with this upload even if the controller goes meanwhile.
     const std::shared_ptr<const UploadService> service = m_uploadService;
@@ -497,7 +505,8 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
 
     if (failed) {
         setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(failure));
-        sendFailureNotification(QStringLiteral("❌ Upload Failed"), failure);
+        m_uploadNotices->failed(notice, QStringLiteral("❌ Upload Failed"), failure,
+                                {settingsAction()});
         co_return;
     }
 
@@ -511,11 +520,11 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
     m_history.add({url, displayName, snapshot.serverType, QDateTime::currentDateTimeUtc()});
     emit historyChanged();
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
-    const auto open = [url] { openInBrowser(url); };
-    sendNotification(QStringLiteral("✅ Screenshot Uploaded"),
-                     QStringLiteral("URL copied to clipboard: %1").arg(url), false,
-                     {{QStringLiteral("default"), QStringLiteral("Open"), open},
-                      {QStringLiteral("open"), QStringLiteral("Open"), open}});
+    // The default action alone: servers that draw every action as a button show one "Open".
+    m_uploadNotices->succeeded(
+        notice, QStringLiteral("✅ Screenshot Uploaded"),
+        QStringLiteral("URL copied to clipboard: %1").arg(url),
+        {{QStringLiteral("default"), QStringLiteral("Open"), [url] { openInBrowser(url); }}});
 }
 
 // The history of uploads.
@@ -555,8 +564,9 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         Log::write(QStringLiteral("📋 Found file URL in clipboard: %1").arg(name));
         const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
         setLastUploadStatus(QStringLiteral("📤 Uploading %1 from clipboard...").arg(name));
-        sendNotification(QStringLiteral("Uploading from Clipboard"), name, false);
-        co_await uploadFile(*filePath, remoteFileName, name);
+        co_await uploadFile(
+            *filePath, remoteFileName, name,
+            m_uploadNotices->started(QStringLiteral("Uploading from Clipboard"), name, false));
         co_return;
     }
 
@@ -574,9 +584,10 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         const QString remoteFileName =
             generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading text from clipboard..."));
-        sendNotification(QStringLiteral("Uploading Text"),
-                         QStringLiteral("Text content from clipboard"), false);
-        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard text"));
+        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard text"),
+                            m_uploadNotices->started(QStringLiteral("Uploading Text"),
+                                                     QStringLiteral("Text content from clipboard"),
+                                                     false));
         co_return; // the temporary file goes with `file`
     }
 
@@ -600,9 +611,10 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         const QString remoteFileName =
             generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading image from clipboard..."));
-        sendNotification(QStringLiteral("Uploading Image"), QStringLiteral("Image from clipboard"),
-                         false);
-        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard image"));
+        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard image"),
+                            m_uploadNotices->started(QStringLiteral("Uploading Image"),
+                                                     QStringLiteral("Image from clipboard"),
+                                                     false));
         co_return;
     }
 
