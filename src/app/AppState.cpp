@@ -13,8 +13,10 @@
 #include "PrivateTempDir.h"
 #include "ScreenshotMonitor.h"
 #include "SecretServiceWatcher.h"
+#include "StoredPassword.h"
 #include "SystemError.h"
 #include "UploadError.h"
+#include "UploadNotifications.h"
 #include "UploadService.h"
 #include "UrlPathEncoding.h"
 
@@ -169,7 +171,9 @@ AppState::AppState(QObject* parent, TransferLimits limits)
     , m_history(UploadHistory::defaultFilePath())
     , m_uploadService(std::make_shared<const UploadService>(limits))
     , m_secretServiceWatcher(new SecretServiceWatcher(this))
-    , m_notifications(std::make_unique<NotificationCenter>()) {
+    , m_notifications(std::make_unique<NotificationCenter>())
+    , m_uploadNotices(std::make_unique<UploadNotifications>(
+          *m_notifications, [this](QCoro::Task<> task) { track(std::move(task)); })) {
     // Whatever a controller before this one stopped when it quit, this one may run programs.
     allowChildProcesses();
     // A keyring that starts, stops or is replaced may hold another password, or none.
@@ -207,24 +211,31 @@ void AppState::setHasStoredPassword(bool stored) {
 void AppState::readStoredPassword() {
     const std::uint64_t change = m_passwordChanges;
     const std::uint64_t read = ++m_passwordReads;
-    const auto take = [this, change, read](bool stored) {
-        if (change == m_passwordChanges && read == m_passwordReads)
-            setHasStoredPassword(stored);
+    const auto take = [this, change, read](bool stored, const QString& problem) {
+        if (change != m_passwordChanges || read != m_passwordReads)
+            return;
+        m_passwordProblem = problem;
+        setHasStoredPassword(stored);
     };
     // With nothing in the password's queue, the Secret Service is asked straight away, which
     // needs no secret-store library; otherwise the read goes behind what is queued, so that
     // it sees what the writes leave.
     if (PasswordQueue::isIdle()) {
-        QCoro::connect(KeychainHelper::hasPassword(), this, take);
+        QCoro::connect(KeychainHelper::askForPassword(), this,
+                       [take](const KeychainHelper::PasswordPresence& presence) {
+                           take(presence.stored, presence.problem);
+                       });
         return;
     }
-    PasswordQueue::whenDone(
-        this, PasswordQueue::load(),
-        [take](const std::optional<QString>& password) { take(password && !password->isEmpty()); });
+    PasswordQueue::whenDone(this, PasswordQueue::read(),
+                            [take](const KeychainHelper::PasswordRead& found) {
+                                take(found.password && !found.password->isEmpty(), found.problem);
+                            });
 }
 
 void AppState::storePassword(const QString& password) {
     const std::uint64_t change = ++m_passwordChanges;
+    m_passwordProblem.clear();
     setHasStoredPassword(!password.isEmpty());
     PasswordQueue::whenDone(this, PasswordQueue::save(password), [this, change](bool stored) {
         // Refused, and nothing newer asked for: what the store holds now is what counts.
@@ -304,9 +315,10 @@ void AppState::requestDesktopAccess() {
 
 // Settings.
 
-void AppState::saveSettings() {
-    m_settings.save();
+bool AppState::saveSettings(QString* reason) {
+    const bool saved = m_settings.save(reason);
     updateHotkey();
+    return saved;
 }
 
 void AppState::updateHotkey() {
@@ -376,14 +388,16 @@ void AppState::sendNotification(const QString& title, const QString& body, bool 
     track(postNotification(*m_notifications, title, body, isError, std::move(actions)));
 }
 
-void AppState::sendFailureNotification(const QString& title, const QString& body) {
+NotificationCenter::Action AppState::settingsAction() {
     const QPointer<AppState> self(this);
-    const auto openSettings = [self] {
-        if (self)
-            emit self->settingsWindowRequested();
-    };
-    sendNotification(title, body, true,
-                     {{QStringLiteral("default"), QStringLiteral("Settings..."), openSettings}});
+    return {QStringLiteral("default"), QStringLiteral("Settings..."), [self] {
+                if (self)
+                    emit self->settingsWindowRequested();
+            }};
+}
+
+void AppState::sendFailureNotification(const QString& title, const QString& body) {
+    sendNotification(title, body, true, {settingsAction()});
 }
 
 // Tasks.
@@ -441,10 +455,7 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     if (!guard)
         co_return;
     if (!settingsAreValid()) {
-        Log::write(QStringLiteral("❌ Settings not valid"));
-        setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
-        sendFailureNotification(QStringLiteral("Upload Error"),
-                                QStringLiteral("Please configure server settings first"));
+        reportInvalidSettings(true);
         co_return;
     }
     // A regular file when it was handed over; it must still be one as the transfer starts, not
@@ -460,11 +471,32 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     }
     const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
     setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
-    sendNotification(QStringLiteral("Uploading Screenshot"), name, false);
-    co_await uploadFile(fileUrl.toLocalFile(), remoteFileName, name);
+    co_await uploadFile(
+        fileUrl.toLocalFile(), remoteFileName, name,
+        m_uploadNotices->started(QStringLiteral("Uploading Screenshot"), name, true));
 }
 
-QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName) {
+void AppState::reportInvalidSettings(bool showInStatus) {
+    // Complete but for a password that the secret store could not tell about: that is what
+    // is wrong, not the settings.
+    if (!m_passwordProblem.isEmpty() && m_settings.isValid(true)) {
+        const QString failure =
+            UploadError::uploadFailed(StoredPassword::unreadableText(m_passwordProblem))
+                .errorDescription();
+        Log::write(QStringLiteral("❌ ") + failure);
+        setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(failure));
+        sendFailureNotification(QStringLiteral("❌ Upload Failed"), failure);
+        return;
+    }
+    Log::write(QStringLiteral("❌ Settings not valid"));
+    if (showInStatus)
+        setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
+    sendFailureNotification(QStringLiteral("Upload Error"),
+                            QStringLiteral("Please configure server settings first"));
+}
+
+QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName,
+                                   UploadNotifications::Ticket notice) {
     const QPointer<AppState> self(this);
     // The service stays with this upload even if the controller goes meanwhile.
     const std::shared_ptr<const UploadService> service = m_uploadService;
@@ -485,7 +517,8 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
 
     if (failed) {
         setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(failure));
-        sendFailureNotification(QStringLiteral("❌ Upload Failed"), failure);
+        m_uploadNotices->failed(notice, QStringLiteral("❌ Upload Failed"), failure,
+                                {settingsAction()});
         co_return;
     }
 
@@ -499,11 +532,11 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
     m_history.add({url, displayName, snapshot.serverType, QDateTime::currentDateTimeUtc()});
     emit historyChanged();
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
-    const auto open = [url] { openInBrowser(url); };
-    sendNotification(QStringLiteral("✅ Screenshot Uploaded"),
-                     QStringLiteral("URL copied to clipboard: %1").arg(url), false,
-                     {{QStringLiteral("default"), QStringLiteral("Open"), open},
-                      {QStringLiteral("open"), QStringLiteral("Open"), open}});
+    // The default action alone: servers that draw every action as a button show one "Open".
+    m_uploadNotices->succeeded(
+        notice, QStringLiteral("✅ Screenshot Uploaded"),
+        QStringLiteral("URL copied to clipboard: %1").arg(url),
+        {{QStringLiteral("default"), QStringLiteral("Open"), [url] { openInBrowser(url); }}});
 }
 
 // The history of uploads.
@@ -533,9 +566,7 @@ QCoro::Task<> AppState::handleUploadClipboard() {
     if (!self)
         co_return;
     if (!settingsAreValid()) {
-        Log::write(QStringLiteral("❌ Settings not valid"));
-        sendFailureNotification(QStringLiteral("Upload Error"),
-                                QStringLiteral("Please configure server settings first"));
+        reportInvalidSettings(false);
         co_return;
     }
 
@@ -549,8 +580,9 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         Log::write(QStringLiteral("📋 Found file URL in clipboard: %1").arg(name));
         const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
         setLastUploadStatus(QStringLiteral("📤 Uploading %1 from clipboard...").arg(name));
-        sendNotification(QStringLiteral("Uploading from Clipboard"), name, false);
-        co_await uploadFile(copied.filePath, remoteFileName, name);
+        co_await uploadFile(
+            copied.filePath, remoteFileName, name,
+            m_uploadNotices->started(QStringLiteral("Uploading from Clipboard"), name, false));
         co_return;
     }
 
@@ -568,9 +600,10 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         const QString remoteFileName =
             generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading text from clipboard..."));
-        sendNotification(QStringLiteral("Uploading Text"),
-                         QStringLiteral("Text content from clipboard"), false);
-        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard text"));
+        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard text"),
+                            m_uploadNotices->started(QStringLiteral("Uploading Text"),
+                                                     QStringLiteral("Text content from clipboard"),
+                                                     false));
         co_return; // the temporary file goes with `file`
     }
 
@@ -594,9 +627,10 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         const QString remoteFileName =
             generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading image from clipboard..."));
-        sendNotification(QStringLiteral("Uploading Image"), QStringLiteral("Image from clipboard"),
-                         false);
-        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard image"));
+        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard image"),
+                            m_uploadNotices->started(QStringLiteral("Uploading Image"),
+                                                     QStringLiteral("Image from clipboard"),
+                                                     false));
         co_return;
     }
 

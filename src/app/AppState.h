@@ -3,6 +3,7 @@
 #include "NotificationCenter.h"
 #include "TransferLimits.h"
 #include "UploadHistory.h"
+#include "UploadNotifications.h"
 #include "UploadSettings.h"
 
 #include <QCoro/QCoroTask>
@@ -66,8 +67,9 @@ public:
 
     void startMonitoring();
     void stopMonitoring();
-    // Persists the current settings and sets the global shortcut anew.
-    void saveSettings();
+    // Persists the current settings and sets the global shortcut anew. True when the record
+    // was stored; otherwise `reason`, when given, says what failed.
+    bool saveSettings(QString* reason = nullptr);
     void updateHotkey();
     // Uploads what the clipboard holds; returns at once.
     void uploadClipboard();
@@ -131,7 +133,15 @@ private:
     QCoro::Task<> storedPasswordAnswer();
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
-    QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
+    // Carries one file; `notice` is its notifications' ticket, taken when it started.
+    QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName,
+                             UploadNotifications::Ticket notice);
+    // A failure notification's click: it opens the settings.
+    NotificationCenter::Action settingsAction();
+    // Tells the user why an upload cannot start with the settings as they are: the password
+    // the secret store could not be asked about, or settings not complete (in the status line
+    // too when `showInStatus`).
+    void reportInvalidSettings(bool showInStatus);
     // A failure's notification: a click on it opens the settings.
     void sendFailureNotification(const QString& title, const QString& body);
 
@@ -144,6 +154,8 @@ private:
     UploadSettings m_settings;
     UploadHistory m_history;
     bool m_hasStoredPassword = false;
+    // Why the last read could not tell whether a password is stored; empty when it could.
+    QString m_passwordProblem;
     // Until the first answer, an upload waits for it instead of taking "no password" as final.
     bool m_storedPasswordKnown = false;
     // Counts storePassword() calls; an answer asked for before the latest call is stale.
@@ -157,6 +169,8 @@ private:
     SecretServiceWatcher* m_secretServiceWatcher = nullptr;
     std::unique_ptr<GlobalKeyGrab> m_keyGrab;
     std::unique_ptr<NotificationCenter> m_notifications;
+    // The uploads' progress, results and burst summaries (after the centre it posts through).
+    std::unique_ptr<UploadNotifications> m_uploadNotices;
     int m_runningTasks = 0;
     bool m_shuttingDown = false;
 };

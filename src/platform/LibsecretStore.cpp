@@ -170,6 +170,10 @@ public:
 
     Connection& connection() const { return m_connection; }
     GCancellable* cancellable() const { return m_cancellable; }
+    // Whether the deadline has passed (the service did not answer in time).
+    bool outOfTime() const { return m_cancelled; }
+    // Whether the program quits and the call gave up for it.
+    bool stopped() const { return m_connection.stopped; }
 
     // Milliseconds left before the deadline, for D-Bus calls that take a time-out.
     int remainingMs() const {
@@ -295,11 +299,14 @@ std::string currentOwner(Call& call) {
 }
 
 // The Secret Service, provided that one is running: the kept one while the same connection
-// owns its name, otherwise one opened now.
-SecretService* openService(Call& call) {
+// owns its name, otherwise one opened now. `noOwner`, when given, tells whether the bus said
+// that nobody owns the service's name.
+SecretService* openService(Call& call, bool* noOwner = nullptr) {
     const std::string owner = currentOwner(call);
     Connection& connection = call.connection();
     if (owner.empty()) {
+        if (noOwner)
+            *noOwner = !call.outOfTime() && !call.stopped();
         call.fail();
         return nullptr;
     }
@@ -371,17 +378,34 @@ LibsecretStore::LibsecretStore()
 
 LibsecretStore::~LibsecretStore() = default;
 
-std::optional<QByteArray> LibsecretStore::lookup(const QString& service,
-                                                 const QString& account) const {
+SecretStore::Lookup LibsecretStore::read(const QString& service, const QString& account) const {
     Call call(*m_connection);
-    SecretService* const secretService = openService(call);
+    const auto unavailable = [&call](bool noOwner = false) {
+        Lookup lookup;
+        lookup.outcome = Lookup::Outcome::unavailable;
+        lookup.problem = noOwner            ? QStringLiteral("no secret store is running")
+                         : call.outOfTime() ? QStringLiteral("the secret store did not answer")
+                         : call.stopped()   ? QStringLiteral("the program is quitting")
+                                          : QStringLiteral("the secret store refused the request");
+        return lookup;
+    };
+    bool noOwner = false;
+    SecretService* const secretService = openService(call, &noOwner);
     if (!secretService)
-        return std::nullopt;
+        return unavailable(noOwner);
     const auto attributes = attributesFor(service, account);
     const auto paths = searchItems(call, secretService, attributes.get());
+    if (!paths)
+        return unavailable();
     // Items in a locked collection are not read: that would take an unlock prompt.
-    if (!paths || isEmpty(paths->unlocked))
-        return std::nullopt;
+    if (isEmpty(paths->unlocked)) {
+        if (isEmpty(paths->locked))
+            return {};
+        Lookup locked;
+        locked.outcome = Lookup::Outcome::unavailable;
+        locked.problem = QStringLiteral("the secret store is locked");
+        return locked;
+    }
 
     const char* path = paths->unlocked.get()[0];
     const auto result = call.await([&](GAsyncReadyCallback callback, gpointer data) {
@@ -389,15 +413,18 @@ std::optional<QByteArray> LibsecretStore::lookup(const QString& service,
                                                 data);
     });
     if (!result)
-        return std::nullopt;
+        return unavailable();
     GError* raw = nullptr;
     const SecretValuePtr value(
         secret_service_get_secret_for_dbus_path_finish(secretService, result.get(), &raw));
     if (!call.succeeded(raw) || !value)
-        return std::nullopt;
+        return unavailable();
     gsize length = 0;
     const gchar* bytes = secret_value_get(value.get(), &length);
-    return QByteArray(bytes, static_cast<qsizetype>(length));
+    Lookup found;
+    found.outcome = Lookup::Outcome::found;
+    found.secret = QByteArray(bytes, static_cast<qsizetype>(length));
+    return found;
 }
 
 bool LibsecretStore::store(const QString& service, const QString& account, const QString& label,

@@ -19,7 +19,7 @@ public:
 
     bool store(const QString& service, const QString& account, const QString& label,
                const QByteArray& secret) const override;
-    std::optional<QByteArray> lookup(const QString& service, const QString& account) const override;
+    Lookup read(const QString& service, const QString& account) const override;
     void stopWaiting() const override;
 
     // The connection to the service that is kept from one call to the next (see the .cpp).

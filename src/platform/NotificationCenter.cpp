@@ -159,8 +159,10 @@ QCoro::Task<NotificationCenter::Permission> NotificationCenter::requestPermissio
     co_return Permission{false, answer.error};
 }
 
-QCoro::Task<NotificationCenter::Posted>
-NotificationCenter::post(QString title, QString body, bool isError, QList<Action> actions) {
+QCoro::Task<NotificationCenter::Posted> NotificationCenter::post(QString title, QString body,
+                                                                 bool isError,
+                                                                 QList<Action> actions,
+                                                                 quint32 replaces) {
     const QPointer<NotificationCenter> self(this);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -192,7 +194,7 @@ NotificationCenter::post(QString title, QString body, bool isError, QList<Action
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     call << applicationName()               // app_name
-         << quint32(0)                      // replaces_id: always a new notification
+         << replaces                        // replaces_id: 0 for a new notification
          << ApplicationIdentity::identifier // app_icon: our name in the icon theme
          << title                           // summary
          << body                            // body
@@ -206,6 +208,9 @@ NotificationCenter::post(QString title, QString body, bool isError, QList<Action
     if (arguments.isEmpty() || !arguments.first().canConvert<quint32>())
         co_return Posted{std::nullopt, QStringLiteral("The notification server gave no id")};
     const quint32 id = arguments.first().value<quint32>();
+    // The notification replaced is gone, and its actions with it.
+    if (self && replaces != 0)
+        self->m_open.remove(replaces);
     // Kept only while the server that answered is still the one we know.
     if (!actions.isEmpty() && self && self->m_serverGeneration == generation)
         self->m_open.insert(id, Open{reply.service(), std::move(actions)});

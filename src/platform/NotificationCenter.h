@@ -16,7 +16,8 @@
 class QDBusMessage;
 
 // The desktop's notification service (org.freedesktop.Notifications on the session bus).
-// Every notification is posted as a new one, so none replaces another. The calls never block
+// A notification is posted as a new one unless the caller names one of its own to replace.
+// The calls never block
 // the event loop and are bounded in time, so a server that hangs cannot keep a caller waiting
 // for long.
 //
@@ -63,7 +64,11 @@ public:
     // shown with critical urgency and a warning sound, everything else with normal urgency and
     // a message sound. The actions go with it when the server can show them; then each is run
     // when the server that showed the notification says the user chose it, until it closes.
-    QCoro::Task<Posted> post(QString title, QString body, bool isError, QList<Action> actions = {});
+    //
+    // With `replaces` the id of a notification posted here, the server puts this one in its
+    // place (it gives a new id when that one has closed meanwhile); its actions go with it.
+    QCoro::Task<Posted> post(QString title, QString body, bool isError, QList<Action> actions = {},
+                             quint32 replaces = 0);
 
     // How many notifications posted here still wait for the user's action.
     qsizetype openNotifications() const { return m_open.size(); }

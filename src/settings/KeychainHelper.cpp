@@ -25,17 +25,33 @@ bool savePassword(const QString& password) {
     return SecretStore::system().store(ApplicationIdentity::identifier, account, label, bytes);
 }
 
-std::optional<QString> loadPassword() {
-    const std::optional<QByteArray> bytes =
-        SecretStore::system().lookup(ApplicationIdentity::identifier, account);
-    if (!bytes)
-        return std::nullopt;
+PasswordRead readPassword() {
+    const SecretStore::Lookup found =
+        SecretStore::system().read(ApplicationIdentity::identifier, account);
+    switch (found.outcome) {
+    case SecretStore::Lookup::Outcome::none:
+        return {};
+    case SecretStore::Lookup::Outcome::unavailable:
+        return {std::nullopt, found.problem};
+    case SecretStore::Lookup::Outcome::found:
+        break;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(*bytes);
+    QString text = decoder.decode(found.secret);
     if (decoder.hasError())
-        return std::nullopt;
-    return text;
+        return {std::nullopt, QStringLiteral("the stored password is not valid text")};
+    return {std::move(text), {}};
+}
+
+std::optional<QString> loadPassword() {
+    return readPassword().password;
+}
+
+QCoro::Task<PasswordPresence> askForPassword() {
+    const SecretServiceProbe::Answer answer =
+        co_await SecretServiceProbe::ask(ApplicationIdentity::identifier, account);
+    co_return PasswordPresence{answer.holdsText, answer.problem};
 }
 
 QCoro::Task<bool> hasPassword() {

@@ -104,6 +104,11 @@ QFuture<std::optional<QString>> load() {
     return worker().queue<std::optional<QString>>([] { return KeychainHelper::loadPassword(); });
 }
 
+QFuture<KeychainHelper::PasswordRead> read() {
+    return worker().queue<KeychainHelper::PasswordRead>(
+        [] { return KeychainHelper::readPassword(); });
+}
+
 bool isIdle() {
     return tasksPending().load() == 0;
 }

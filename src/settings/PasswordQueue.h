@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeychainHelper.h"
+
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QObject>
@@ -23,6 +25,8 @@ QFuture<bool> save(const QString& password);
 
 // Queues KeychainHelper::loadPassword().
 QFuture<std::optional<QString>> load();
+// Queues KeychainHelper::readPassword(): the same read, telling no answer apart from none.
+QFuture<KeychainHelper::PasswordRead> read();
 
 // Queues `work`, for a step that must keep its place among the reads and writes (the migration
 // of an old record's password). It runs on the worker thread.

@@ -81,9 +81,10 @@ struct UploadSettings {
     // at once; its password goes to the secret store through PasswordQueue (unless one is
     // stored there already), and the record is written anew without it once that is done, on
     // the application's event loop. Call it on the main thread. save writes both preference
-    // domains. Both report through the log only.
+    // domains and is true only when both hold the record; otherwise `reason`, when given,
+    // says in a few words that it failed (the log line says where and why).
     static UploadSettings load();
-    void save() const;
+    bool save(QString* reason = nullptr) const;
 };
 
 // Raw values: the stored text, the text in log lines and, for TLS versions, the picker labels.

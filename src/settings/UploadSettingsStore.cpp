@@ -57,7 +57,7 @@ void finishMigration(PasswordMove move, const UploadSettings& settings,
     if (PreferenceDomain::settingsSuite().data(settingsKey) ||
         PreferenceDomain::standard().data(settingsKey) != legacyRecord)
         return;
-    settings.save();
+    static_cast<void>(settings.save());
 }
 
 // Moves the old record's password to the secret store without waiting for it, then writes
@@ -103,18 +103,22 @@ UploadSettings UploadSettings::load() {
         migrateLegacyPassword(*password, *settings, *legacy);
         return *settings;
     }
-    settings->save();
+    static_cast<void>(settings->save());
     return *settings;
 }
 
-void UploadSettings::save() const {
+bool UploadSettings::save(QString* reason) const {
     const QByteArray json = toJson();
     QString error;
     // The suite first: if it cannot be written, the standard domain is left alone too.
     if (!PreferenceDomain::settingsSuite().setData(settingsKey, json, &error) ||
         !PreferenceDomain::standard().setData(settingsKey, json, &error)) {
         Log::write(QStringLiteral("❌ Failed to save settings: ") + error);
-        return;
+        // Short enough for the window's badge; the log line has the file and the cause.
+        if (reason)
+            *reason = QStringLiteral("file not writable");
+        return false;
     }
     logSummary(QStringLiteral("✅ Settings saved successfully:"), *this);
+    return true;
 }

@@ -183,10 +183,18 @@ QString loggedCommandLine(const QStringList& arguments) {
     return QString::fromLatin1(curlProgram) + u' ' + shown.join(u' ');
 }
 
-QString maskPassword(QString text, const QString& password) {
-    if (!password.isEmpty())
-        text.replace(password, QStringLiteral("********"));
-    return text;
+QString withoutPasswordLines(const QString& text, const QString& password) {
+    const bool searchable = password.size() >= shortestSearchedPassword;
+    QStringList kept;
+    for (const QString& line : text.split(u'\n')) {
+        const QString bare = line.endsWith(u'\r') ? line.chopped(1) : line;
+        if (bare == u"> PASS" || bare.startsWith(u"> PASS "))
+            continue;
+        if (searchable && line.contains(password))
+            continue;
+        kept.append(line);
+    }
+    return kept.join(u'\n');
 }
 
 std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
@@ -226,24 +234,24 @@ std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
         QStringList selected;
         for (const QString& segment : errorSegments) {
             const QString lower = segment.toLower();
-            if (lower.contains(u"error") || lower.contains(u"failed"))
+            if ((lower.contains(u"error") || lower.contains(u"failed")) &&
+                !withoutPasswordLines(segment, password).isEmpty())
                 selected.append(segment);
         }
         if (!selected.isEmpty())
-            return UploadError::uploadFailed(maskPassword(selected.join(u'\n'), password));
+            return UploadError::uploadFailed(selected.join(u'\n'));
     }
 
     QStringList lines;
-    for (QString line : fullOutput.split(u'\n')) {
+    for (QString line : withoutPasswordLines(fullOutput, password).split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (!line.isEmpty())
             lines.append(line);
     }
     const QStringList last = lines.mid(std::max<qsizetype>(0, lines.size() - 10));
-    return UploadError::uploadFailed(maskPassword(
-        QStringLiteral("FTP upload failed (exit code %1):\n").arg(exitStatus) + last.join(u'\n'),
-        password));
+    return UploadError::uploadFailed(
+        QStringLiteral("FTP upload failed (exit code %1):\n").arg(exitStatus) + last.join(u'\n'));
 }
 
 } // namespace FtpUpload
@@ -262,7 +270,7 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
     const QStringList arguments =
         FtpUpload::curlArguments(settings, localPath, netrc.path(), url, limits);
     Log::write(QStringLiteral("🔍 Executing: ") +
-               FtpUpload::maskPassword(FtpUpload::loggedCommandLine(arguments), password));
+               FtpUpload::withoutPasswordLines(FtpUpload::loggedCommandLine(arguments), password));
 
     const ChildProcessResult result = co_await runChildProcess(
         QString::fromLatin1(FtpUpload::curlProgram), arguments, limits.curlWait);
@@ -270,7 +278,7 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
     const QString standardOutput = decodeOutput(result.standardOutput);
     const QString standardError = decodeOutput(result.standardError);
     Log::write(QStringLiteral("📋 Full curl output:\n") +
-               FtpUpload::maskPassword(standardOutput + u'\n' + standardError, password));
+               FtpUpload::withoutPasswordLines(standardOutput + u'\n' + standardError, password));
     if (const auto error = FtpUpload::judgeCurlResult(standardOutput, standardError,
                                                       result.exitStatus, host, password))
         throw *error;

@@ -58,12 +58,19 @@ QStringList curlArguments(const UploadSettings& settings, const QString& localPa
 // with a blank in double quotes.
 QString loggedCommandLine(const QStringList& arguments);
 
-// `text` with every occurrence of a non-empty password replaced by asterisks.
-QString maskPassword(QString text, const QString& password);
+// Passwords shorter than this are never searched for in the output: they would match ordinary
+// text, and curl shows the password nowhere but in its PASS line.
+inline constexpr qsizetype shortestSearchedPassword = 4;
+
+// `text` without the lines that could show the password: curl's echo of the PASS command, and
+// every line that holds the password itself (when it is long enough to search for). The other
+// lines stay exactly as they are; nothing is masked, so the log shows nothing of the
+// password's length or characters.
+QString withoutPasswordLines(const QString& text, const QString& password);
 
 // The outcome of a finished curl run: nothing for exit status 0, otherwise the error to throw,
-// chosen by the phrases in the output (every text taken from the output has the password
-// masked).
+// chosen by the phrases in the output (every text taken from the output goes through
+// withoutPasswordLines).
 std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
                                            const QString& standardError, int exitStatus,
                                            const QString& host, const QString& password);

@@ -1,14 +1,22 @@
 #include "StoredPassword.h"
 
 #include "PasswordQueue.h"
+#include "UploadError.h"
 
 #include <QCoro/QCoroFuture>
 
 namespace StoredPassword {
 
 QCoro::Task<QString> load() {
-    const std::optional<QString> password = co_await PasswordQueue::load();
-    co_return password.value_or(QString());
+    const KeychainHelper::PasswordRead read = co_await PasswordQueue::read();
+    // No answer is no password at all: nothing is sent to the server in its place.
+    if (!read.problem.isEmpty())
+        throw UploadError::uploadFailed(unreadableText(read.problem));
+    co_return read.password.value_or(QString());
+}
+
+QString unreadableText(const QString& problem) {
+    return QStringLiteral("The password could not be read from the secret store (%1)").arg(problem);
 }
 
 } // namespace StoredPassword

@@ -103,9 +103,11 @@ GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, 
 
     // The switch takes effect at once. A reload shows what the system reports, without
     // switching anything.
+    // After a change that could not be made, it shows what the system has.
     connect(m_launchAtLogin, &QCheckBox::clicked, this, [this](bool on) {
-        m_draft.setLaunchAtLogin(on);
         LaunchAtLogin::setEnabled(on);
+        m_draft.setLaunchAtLogin(LaunchAtLogin::isEnabled());
+        m_launchAtLogin->setChecked(m_draft.launchAtLogin());
     });
     connect(&m_draft, &SettingsDraft::reloaded, this,
             [this] { m_launchAtLogin->setChecked(m_draft.launchAtLogin()); });

@@ -200,9 +200,12 @@ bool SettingsView::draftIsValid() const {
 
 void SettingsView::redrawFooter() {
     if (m_saveMessage) {
-        const bool good = m_saveMessage->contains(QStringLiteral("Saved")) ||
-                          m_saveMessage->contains(QStringLiteral("OK"));
-        m_badge->setStatus(good ? StatusBadge::Status::success : StatusBadge::Status::warning);
+        const bool good =
+            *m_saveMessage == u"Saved!" || m_saveMessage->contains(QStringLiteral("OK"));
+        const bool refused = m_saveMessage->startsWith(u"Not saved");
+        m_badge->setStatus(good      ? StatusBadge::Status::success
+                           : refused ? StatusBadge::Status::error
+                                     : StatusBadge::Status::warning);
         m_badge->setMessage(*m_saveMessage);
         m_badge->show();
     } else if (!draftIsValid()) {
@@ -229,7 +232,12 @@ void SettingsView::clearSaveMessageAfter(int milliseconds) {
 
 void SettingsView::save() {
     m_appState.setSettings(m_draft->settings());
-    m_appState.saveSettings();
+    QString reason;
+    if (!m_appState.saveSettings(&reason)) {
+        // Stays until the next Save or Test: the record on disk is not what the window shows.
+        setSaveMessage(QStringLiteral("Not saved: ") + reason);
+        return;
+    }
     setSaveMessage(QStringLiteral("Saved!"));
     clearSaveMessageAfter(saveMessageMs);
 }

@@ -101,9 +101,10 @@ private slots:
         QVERIFY(KeychainHelper::savePassword(FtpTestServer::accountPassword()));
     }
 
-    // The success notification offers "Open" and a click on it; either opens the uploaded
-    // file's address in the browser. Another program's notification on the same server is
-    // left alone.
+    // The success notification takes the place of the upload's "Uploading..." one and offers
+    // one "Open", the click on it (servers that draw each action as a button show it once),
+    // which opens the uploaded file's address in the browser. Another program's notification
+    // on the same server is left alone.
     void successNotificationOpensTheUrl() {
         if (!m_server)
             QSKIP(qPrintable(m_serverMissing));
@@ -111,7 +112,11 @@ private slots:
         auto state = std::make_unique<AppState>();
         const NotifyRecorder::Call done = uploadText(*state, "opened from the notification");
         QCOMPARE(done.summary, u"✅ Screenshot Uploaded"_qs);
-        QCOMPARE(done.actions, (QStringList{u"default"_qs, u"Open"_qs, u"open"_qs, u"Open"_qs}));
+        QCOMPARE(done.actions, (QStringList{u"default"_qs, u"Open"_qs}));
+        const NotifyRecorder::Call progress =
+            m_recorder->calls().at(m_recorder->calls().size() - 2);
+        QCOMPARE(progress.summary, u"Uploading Text"_qs);
+        QCOMPARE(done.replacesId, progress.id);
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
         QVERIFY2(url.startsWith(publicBase + u"/clipboard_"_qs), qPrintable(url));
 
@@ -120,10 +125,8 @@ private slots:
         QVERIFY(otherId);
         m_recorder->invokeAction(*otherId, u"default"_qs);
 
-        m_recorder->invokeAction(done.id, u"open"_qs);
-        QTRY_COMPARE(opened(), QStringList{url});
         m_recorder->invokeAction(done.id, u"default"_qs);
-        QTRY_COMPARE(opened(), (QStringList{url, url}));
+        QTRY_COMPARE(opened(), QStringList{url});
         finish(state);
     }
 

@@ -20,7 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -467,21 +469,33 @@ private slots:
     }
 
     // Twenty screenshots saved within one second are all uploaded, each once, and leave no
-    // temporary file behind.
+    // temporary file behind. Uploads under way together share one summary notification,
+    // updated in its place: the server is never handed a notification per file.
     void manyScreenshotsAtOnce() {
         if (!haveServer())
             QSKIP("needs root for the SSH server and its account");
         useServerSettings();
         auto state = makeState();
         state->startMonitoring();
-        const int uploaded = notificationsTitled(u"✅ Screenshot Uploaded"_qs);
+        const qsizetype from = m_recorder->calls().size();
         QStringList names;
         for (int i = 0; i < 20; ++i) {
             names << u"Screenshot 2025-06-07 at 08.09.%1.png"_qs.arg(i, 2, 10, QChar(u'0'));
             writeFile(desktop() + u"/"_qs + names.last(), "shot " + QByteArray::number(i));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 20,
-                                  90000);
+        // What the results say, summaries counted for as many uploads as they name.
+        const QRegularExpression summary(u"^✅ (\\d+) screenshots uploaded$"_qs);
+        const auto uploaded = [&] {
+            int count = 0;
+            for (const NotifyRecorder::Call& call : m_recorder->calls().mid(from)) {
+                if (call.summary == u"✅ Screenshot Uploaded")
+                    ++count;
+                else if (const auto match = summary.match(call.summary); match.hasMatch())
+                    count += match.captured(1).toInt();
+            }
+            return count;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(uploaded(), 20, 90000);
         for (int i = 0; i < 20; ++i) {
             QCOMPARE(readFile(m_accountHome + u"/"_qs + names[i]), "shot " + QByteArray::number(i));
             QCOMPARE(
@@ -489,7 +503,21 @@ private slots:
         }
         QCOMPARE(notificationsTitled(u"❌ Upload Failed"_qs), 0);
         finish(state);
-        QCOMPARE(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 20);
+        QCOMPARE(uploaded(), 20);
+        // Each notification that is not a new one takes the place of one shown before it.
+        const QList<NotifyRecorder::Call> calls = m_recorder->calls().mid(from);
+        QSet<uint> ids;
+        int fresh = 0;
+        for (const NotifyRecorder::Call& call : calls) {
+            if (call.replacesId == 0)
+                ++fresh;
+            else
+                QVERIFY(ids.contains(call.replacesId));
+            ids.insert(call.id);
+        }
+        qInfo("%lld notifications posted, %d of them new ones",
+              static_cast<long long>(calls.size()), fresh);
+        QVERIFY2(fresh < 20, qPrintable(QString::number(fresh)));
     }
 
     // A server that is down gives the failure texts and leaves the clipboard alone; once it is

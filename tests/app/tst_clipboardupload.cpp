@@ -117,7 +117,8 @@ private slots:
     }
 
     // Two text uploads begun within one second: the second file gets "-2" before its
-    // extension, so neither replaces nor removes the other's.
+    // extension, so neither replaces nor removes the other's. Under way together, they end in
+    // one summary notification.
     void twoUploadsWithinOneSecondKeepApart() {
         if (!m_rig->haveServer())
             QSKIP("needs root for the SSH server and its account");
@@ -125,7 +126,11 @@ private slots:
         m_rig->store(settings);
         auto state = m_rig->makeState();
         const ClipboardOwner owner("sent twice", QStringLiteral("UTF8_STRING"));
-        const int uploaded = m_rig->notificationsTitled(QStringLiteral("✅ Screenshot Uploaded"));
+        const auto uploaded = [&] {
+            return m_rig->notificationsTitled(QStringLiteral("✅ 2 files uploaded")) * 2 +
+                   m_rig->notificationsTitled(QStringLiteral("✅ Screenshot Uploaded"));
+        };
+        const int before = uploaded();
 
         // Early in a second, so that both begin within it.
         while (QDateTime::currentMSecsSinceEpoch() % 1000 > 300)
@@ -134,9 +139,7 @@ private slots:
             QString::asprintf("%.0f", double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
         state->uploadClipboard();
         state->uploadClipboard();
-        QTRY_COMPARE_WITH_TIMEOUT(
-            m_rig->notificationsTitled(QStringLiteral("✅ Screenshot Uploaded")), uploaded + 2,
-            30000);
+        QTRY_COMPARE_WITH_TIMEOUT(uploaded(), before + 2, 30000);
         m_rig->finish(state);
 
         const QString stem = QStringLiteral("clipboard_") + seconds;

@@ -6,6 +6,7 @@
 #include "FrozenSecretService.h"
 #include "GnomeKeyring.h"
 #include "LogCapture.h"
+#include "NotifyRecorder.h"
 #include "PasswordQueue.h"
 #include "TestSupport.h"
 
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTest>
 
 #include <chrono>
@@ -142,6 +144,64 @@ private slots:
         auto state = std::make_unique<AppState>();
         QVERIFY(TestSupport::spinUntil([&] { return state->hasStoredPassword(); }, generousMs));
         QVERIFY(state->settingsAreValid());
+        TestSupport::await(state->shutDown());
+    }
+
+    // A secret store that has stopped answering, or none at all, is not an empty password:
+    // no login is tried, and the status line and the failure's notification say that the
+    // password could not be read, and why.
+    void aSecretStoreWithoutAnAnswerIsNamed_data() {
+        QTest::addColumn<bool>("frozen"); // a keyring that hangs; otherwise none is running
+        QTest::addColumn<QString>("why");
+        QTest::newRow("keyring stopped") << true << "the secret store did not answer";
+        QTest::newRow("no keyring") << false << "no secret store is running";
+    }
+    void aSecretStoreWithoutAnAnswerIsNamed() {
+        QFETCH(bool, frozen);
+        QFETCH(QString, why);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QJsonObject record = completeRecord();
+        record["port"] = int(server.serverPort());
+        QSettings file(qEnvironmentVariable("XDG_CONFIG_HOME") + "/org.pellidor.Pellidor.conf",
+                       QSettings::IniFormat);
+        file.setValue("uploadSettings", QJsonDocument(record).toJson(QJsonDocument::Compact));
+        file.sync();
+        NotifyRecorder notifications;
+        QVERIFY(notifications.isRegistered());
+
+        std::optional<GnomeKeyring> keyring;
+        if (frozen) {
+            keyring.emplace();
+            QVERIFY(keyring->isReady());
+            QVERIFY(storeWithSecretTool("stored"));
+        }
+        auto state = std::make_unique<AppState>();
+        QVERIFY(TestSupport::spinUntil([&] { return frozen == state->hasStoredPassword(); },
+                                       generousMs));
+        if (frozen)
+            keyring->freeze();
+        state->startMonitoring();
+        QFile shot(QDir::homePath() + u"/Desktop/Screenshot 2026-12-18 at 11.00.00.png"_qs);
+        QVERIFY(shot.open(QIODevice::WriteOnly));
+        shot.write("png");
+        shot.close();
+
+        const QString expected =
+            u"Upload failed: The password could not be read from the secret store (%1)"_qs.arg(why);
+        QVERIFY2(TestSupport::spinUntil(
+                     [&] { return state->lastUploadStatus().startsWith(u"❌ Upload failed"); },
+                     generousMs),
+                 qPrintable(state->lastUploadStatus()));
+        QCOMPARE(state->lastUploadStatus(), u"❌ Upload failed: "_qs + expected);
+        QVERIFY(TestSupport::spinUntil(
+            [&] { return notifications.summaries().contains(u"❌ Upload Failed"_qs); }, generousMs));
+        QCOMPARE(notifications.calls().last().body, expected);
+        QCoreApplication::processEvents();
+        QVERIFY(!server.hasPendingConnections());
+        QFile::remove(shot.fileName());
+        if (keyring)
+            keyring->resume();
         TestSupport::await(state->shutDown());
     }
 

@@ -1,3 +1,4 @@
+#include "ScreenshotToolFolders.h"
 #include "TestSupport.h"
 
 #include <QDBusConnection>
@@ -7,6 +8,7 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <pwd.h>
@@ -43,6 +45,50 @@ private slots:
         QVERIFY(account);
         QCOMPARE(QString::fromLocal8Bit(account->pw_dir),
                  qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_HOME"));
+    }
+
+    // What the machine has installed is not what the test detects: the harness's search path
+    // leaves out the screenshot tools (tst_harness_tools starts it with stand-ins of two).
+    void screenshotToolsOfTheMachineStayOut() {
+        QCOMPARE(QStandardPaths::findExecutable(QStringLiteral("flameshot")), QString());
+        QCOMPARE(QStandardPaths::findExecutable(QStringLiteral("xfce4-screenshooter")), QString());
+        QStringList tools;
+        for (const ScreenshotToolFolders::Folder& folder : ScreenshotToolFolders::detect())
+            tools.append(folder.tool);
+        QVERIFY2(!tools.contains(u"Flameshot"_qs) && !tools.contains(u"Xfce Screenshooter"_qs),
+                 qPrintable(tools.join(u", ")));
+        // The programs the tests use are still there.
+        for (const char* program : {"curl", "sftp", "expect", "mount"})
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(),
+                     program);
+    }
+
+    // The test's /etc is one mount of its own, with no file below it bound singly: the kernel
+    // detaches a bind on a file when the machine replaces that file by a rename (useradd does),
+    // and the test would see the machine's accounts again halfway through.
+    void privateEtcSurvivesTheMachinesAccountChanges() {
+        if (!TestSupport::hasPrivateNamespace())
+            QSKIP("needs root for the private mount namespace");
+        QFile table(QStringLiteral("/proc/self/mountinfo"));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        bool etcIsMounted = false;
+        QStringList singleFiles;
+        for (const QByteArray& line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() < 5)
+                continue;
+            const QByteArray mountPoint = fields.at(4);
+            if (mountPoint == "/etc")
+                etcIsMounted = true;
+            else if (mountPoint.startsWith("/etc/"))
+                singleFiles.append(QString::fromUtf8(mountPoint));
+        }
+        QVERIFY(etcIsMounted);
+        QVERIFY2(singleFiles.isEmpty(), qPrintable(singleFiles.join(u' ')));
+        // Written into the test's own /etc, the machine's is untouched.
+        QFile machine(qEnvironmentVariable("PELLIDOR_TEST_MACHINE_ETC") + u"/passwd"_qs);
+        QVERIFY(machine.open(QIODevice::ReadOnly));
+        QVERIFY(!machine.readAll().contains(QDir::homePath().toUtf8()));
     }
 
     // On the machine itself (its own account files, which the harness binds at a private path

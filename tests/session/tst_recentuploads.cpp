@@ -186,7 +186,7 @@ private slots:
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
         QTRY_VERIFY(m_notifications->summaries().mid(from).contains(u"✅ Screenshot Uploaded"_s));
         const NotifyRecorder::Call done = m_notifications->calls().last();
-        QCOMPARE(done.actions, (QStringList{u"default"_s, u"Open"_s, u"open"_s, u"Open"_s}));
+        QCOMPARE(done.actions, (QStringList{u"default"_s, u"Open"_s}));
 
         // Another program's notification, shown by the same server.
         QCOMPARE(m_notifications->Notify(u"another program"_s, 0, QString(), u"x"_s, u"y"_s,

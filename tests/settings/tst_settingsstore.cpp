@@ -379,7 +379,7 @@ private Q_SLOTS:
         if (!TestSupport::hasPrivateNamespace())
             QSKIP("needs the harness's private mount namespace (root)");
         const S before = customRecord();
-        before.save();
+        QVERIFY(before.save());
         const QByteArray suiteBefore = fileBytes(suitePath());
         const QByteArray standardBefore = fileBytes(standardPath());
 
@@ -391,16 +391,39 @@ private Q_SLOTS:
         S changed = before;
         changed.hostname = QStringLiteral("changed.example.org");
         LogCapture log;
-        changed.save();
+        QString reason;
+        QVERIFY(!changed.save(&reason));
         const QStringList lines = log.lines();
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].startsWith(u"❌ Failed to save settings: "), qPrintable(lines[0]));
+        QVERIFY2(lines[0].startsWith(u"❌ Failed to save settings: "_qs), qPrintable(lines[0]));
+        QCOMPARE(reason, u"file not writable"_qs);
         QCOMPARE(fileBytes(suitePath()), suiteBefore);
         QCOMPARE(fileBytes(standardPath()), standardBefore);
 
         LogCapture reload;
         QCOMPARE(S::load().hostname, before.hostname);
         QCOMPARE(reload.lines().value(1), "   - Hostname: " + before.hostname);
+    }
+
+    // A folder where the settings file should be: save says it failed, and why, and the
+    // other file keeps the record it had.
+    void saveTellsWhetherTheRecordWasStored() {
+        QVERIFY(customRecord().save());
+        const QByteArray standardBefore = fileBytes(standardPath());
+        QVERIFY(QFile::remove(suitePath()));
+        QVERIFY(QDir().mkpath(suitePath()));
+        const auto removeFolder = qScopeGuard([&] { QDir(suitePath()).removeRecursively(); });
+        S changed = customRecord();
+        changed.hostname = QStringLiteral("changed.example.org");
+        LogCapture log;
+        QString reason;
+        QVERIFY(!changed.save(&reason));
+        QCOMPARE(reason, u"file not writable"_qs);
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(log.lines()[0].startsWith(u"❌ Failed to save settings: "_qs) &&
+                     log.lines()[0].contains(suitePath()),
+                 qPrintable(log.lines()[0]));
+        QCOMPARE(fileBytes(standardPath()), standardBefore);
     }
 
     void failedWriteDoesNotLinger() {

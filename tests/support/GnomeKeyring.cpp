@@ -2,6 +2,8 @@
 
 #include "TestSupport.h"
 
+#include <csignal>
+
 namespace {
 
 constexpr int generousMs = 30000;
@@ -21,9 +23,20 @@ GnomeKeyring::GnomeKeyring() {
 }
 
 GnomeKeyring::~GnomeKeyring() {
+    resume();
     m_process.terminate();
     m_process.waitForFinished();
     TestSupport::spinUntil([] { return !serviceIsOnTheBus(); }, generousMs);
+}
+
+void GnomeKeyring::freeze() {
+    if (m_process.processId() > 0 && ::kill(pid_t(m_process.processId()), SIGSTOP) == 0)
+        m_frozen = true;
+}
+
+void GnomeKeyring::resume() {
+    if (m_frozen && ::kill(pid_t(m_process.processId()), SIGCONT) == 0)
+        m_frozen = false;
 }
 
 bool GnomeKeyring::serviceIsOnTheBus() {

@@ -16,10 +16,16 @@ public:
     // True once the daemon owns the service name.
     bool isReady() const { return m_ready; }
 
+    // Stops the daemon where it stands (SIGSTOP): it keeps its name and answers nothing, as a
+    // hung keyring does; resume() lets it go on. The destructor resumes a stopped one.
+    void freeze();
+    void resume();
+
     // Whether anyone owns the Secret Service's name on the session bus.
     static bool serviceIsOnTheBus();
 
 private:
     QProcess m_process;
     bool m_ready = false;
+    bool m_frozen = false;
 };

@@ -32,6 +32,7 @@ uint NotifyRecorder::Notify(const QString& appName, uint replacesId, const QStri
                             const QString& summary, const QString& body, const QStringList& actions,
                             const QVariantMap& hints, int) {
     if (m_failing) {
+        ++m_refused;
         sendErrorReply(QStringLiteral("org.pellidor.Test.Refused"),
                        QStringLiteral("refused by the test"));
         return 0;

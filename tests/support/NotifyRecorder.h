@@ -37,6 +37,8 @@ public:
     const QList<Call>& calls() const { return m_calls; }
     QStringList summaries() const;
     void setFailing(bool failing) { m_failing = failing; }
+    // How many Notify calls were refused while failing.
+    int refusedNotifications() const { return m_refused; }
     // What GetCapabilities answers ("body" and "sound" unless told otherwise), and how often it
     // was asked.
     void setCapabilities(const QStringList& capabilities) { m_capabilities = capabilities; }
@@ -62,6 +64,7 @@ private:
     QDBusConnection m_bus;
     bool m_registered = false;
     bool m_failing = false;
+    int m_refused = 0;
     uint m_nextId = 1;
     QList<Call> m_calls;
     QStringList m_capabilities{QStringLiteral("body"), QStringLiteral("sound")};

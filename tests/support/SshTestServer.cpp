@@ -181,14 +181,14 @@ bool SshTestServer::authorizeKey(const QString& account, const QString& home,
            chownToAccount(folder, account) && chownToAccount(file, account);
 }
 
-bool SshTestServer::setAccountPassword(const QString& folder, const QString& account,
-                                       const QString& password, QString* error) {
+bool SshTestServer::setAccountPassword(const QString& account, const QString& password,
+                                       QString* error) {
     const auto fail = [error](const QString& why) {
         if (error)
             *error = why;
         return false;
     };
-    // Outside the private namespace the bind mount would change the whole machine.
+    // Outside the private namespace this would change the whole machine.
     if (!TestSupport::hasPrivateNamespace())
         return fail(QStringLiteral("not in the test's private mount namespace"));
 
@@ -217,16 +217,8 @@ bool SshTestServer::setAccountPassword(const QString& folder, const QString& acc
     if (!found)
         return fail(QStringLiteral("no shadow entry for ") + account);
 
-    // Rewritten in place when the harness (or an earlier call) has bound it already, so the
-    // binding stays on the same file.
-    const QString copy = folder + QStringLiteral("/shadow");
-    const bool bound = QFile::exists(copy);
-    if (!writeFile(copy, lines.join('\n')) ||
-        !QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return fail(QStringLiteral("cannot write ") + copy);
-    if (!bound && TestSupport::runProgram(
-                      QStringLiteral("/usr/bin/mount"),
-                      {QStringLiteral("--bind"), copy, QStringLiteral("/etc/shadow")}) != 0)
-        return fail(QStringLiteral("cannot bind the shadow copy"));
+    // The test's /etc is its own (the harness's overlay): written in place.
+    if (!writeFile(QStringLiteral("/etc/shadow"), lines.join('\n')))
+        return fail(QStringLiteral("cannot write /etc/shadow"));
     return true;
 }

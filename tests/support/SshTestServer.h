@@ -40,11 +40,11 @@ public:
     static bool authorizeKey(const QString& account, const QString& home,
                              const QString& publicKeyLine);
 
-    // Gives `account` the password `password` for this test alone: a copy of /etc/shadow in
-    // `folder` is bound over the real one inside the test's private mount namespace (refused
-    // outside it). The machine's own account database is never written.
-    static bool setAccountPassword(const QString& folder, const QString& account,
-                                   const QString& password, QString* error = nullptr);
+    // Gives `account` the password `password` for this test alone, in the shadow file of the
+    // test's private /etc (refused outside the harness's mount namespace). The machine's own
+    // account database is never written.
+    static bool setAccountPassword(const QString& account, const QString& password,
+                                   QString* error = nullptr);
 
 private:
     bool start(const QString& account, const QString& banner);

@@ -49,16 +49,10 @@ bool addDualStackHostName(const QString& name) {
         contents.append('\n');
     contents += "::1 " + name.toUtf8() + "\n127.0.0.1 " + name.toUtf8() + '\n';
 
-    // Written in place on later calls, so the binding stays on the same file.
-    const QString copy = testRoot() + QStringLiteral("/hosts");
-    const bool bound = QFile::exists(copy);
-    QFile file(copy);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(contents) != contents.size())
+    // The test's /etc is its own (the harness's overlay): written in place.
+    if (!hosts.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    file.close();
-    return bound || runProgram(QStringLiteral("/usr/bin/mount"),
-                               {QStringLiteral("--bind"), copy, QStringLiteral("/etc/hosts")}) == 0;
+    return hosts.write(contents) == contents.size() && hosts.flush();
 }
 
 bool spinUntil(const std::function<bool()>& done, int timeoutMs) {

@@ -366,6 +366,24 @@ private slots:
         QCOMPARE(recorder.password(), password);
     }
 
+    // A one-letter password that occurs in the account's name: the log shows curl's output
+    // as it was written, without the PASS line, and nothing in it stands for the password.
+    void aShortPasswordLeavesTheLogReadable() {
+        const QString account = FtpTestServer::account();
+        const QString password = account.right(1);
+        QVERIFY(KeychainHelper::savePassword(password));
+        QCOMPARE(upload(settingsFor(Server::plain), localFile(QStringLiteral("s.png"), "s"),
+                        QStringLiteral("s.png")),
+                 QStringLiteral("Authentication failed"));
+        const QString path = QDir(TestSupport::testRoot()).filePath(QStringLiteral("stdout.log"));
+        const QString log = QString::fromUtf8(m_capture->finish());
+        m_capture = std::make_unique<StdoutCapture>(path);
+        QVERIFY2(log.contains(u"> USER "_qs + account + u'\r'), qPrintable(log));
+        QVERIFY2(log.contains(u"< 530 Login incorrect."_qs), qPrintable(log));
+        QVERIFY(!log.contains(u"> PASS"_qs));
+        QVERIFY(!log.contains(u"****"_qs));
+    }
+
     // curl cannot read them from its netrc file: refused before it runs, with a clear text.
     void credentialsCurlCannotTakeAreRefused_data() {
         QTest::addColumn<QString>("username"); // the account's when empty

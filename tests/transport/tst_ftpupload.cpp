@@ -386,10 +386,14 @@ private slots:
             << 25
             << "Upload failed: FTP upload failed (exit code 25):\n* SSL re-using session ID\n"
                "* an error";
-        QTest::newRow("password masked in error lines")
+        QTest::newRow("lines with the password left out of the error")
+            << ""
+            << "> PASS hunter2\r\nerror near hunter2\n* an error\n"
+            << 1 << "Upload failed: * an error";
+        QTest::newRow("nothing left but the exit code")
             << ""
             << "> PASS hunter2\r\nerror near hunter2\n"
-            << 1 << "Upload failed: error near ********";
+            << 1 << "Upload failed: FTP upload failed (exit code 1):\n";
     }
     void judging() {
         QFETCH(QString, standardOutput);
@@ -401,25 +405,55 @@ private slots:
                  expected);
     }
 
-    void failureStatusCarriesTheLastTenLinesMasked() {
+    // The last ten lines that do not show the password.
+    void failureStatusCarriesTheLastTenLinesWithoutThePassword() {
         QString output;
         for (int i = 1; i <= 15; ++i)
-            output += QStringLiteral("line %1 hunter2\n\n").arg(i);
+            output += QStringLiteral("line %1\nline %1 hunter2\n\n").arg(i);
         const auto error = judgeCurlResult(QString(), output, 67, QStringLiteral("nas"),
                                            QStringLiteral("hunter2"));
         QVERIFY(error);
         QCOMPARE(error->kind(), UploadError::Kind::uploadFailed);
         QStringList expected;
         for (int i = 6; i <= 15; ++i)
-            expected << QStringLiteral("line %1 ********").arg(i);
+            expected << QStringLiteral("line %1").arg(i);
         QCOMPARE(error->text(),
                  QStringLiteral("FTP upload failed (exit code 67):\n") + expected.join(u'\n'));
     }
 
-    void maskingReplacesEveryOccurrence() {
-        QCOMPARE(maskPassword(QStringLiteral("a pw b pw"), QStringLiteral("pw")),
-                 QStringLiteral("a ******** b ********"));
-        QCOMPARE(maskPassword(QStringLiteral("a pw"), QString()), QStringLiteral("a pw"));
+    // Nothing is masked, so the log never shows where the password's characters occur: the
+    // PASS line goes whatever the password, a line holding the password goes when the password
+    // is long enough to search for, and every other line stays exactly as it was.
+    void passwordLinesStayOutOfTheLog_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("expected");
+        const QString session =
+            QStringLiteral("> USER shots\r\n< 331 Please specify the password.\r\n"
+                           "> PASS %1\r\n< 230 Login successful.\r\n"
+                           "> STOR x-ray.png\r\n");
+        const QString shown =
+            QStringLiteral("> USER shots\r\n< 331 Please specify the password.\r\n"
+                           "< 230 Login successful.\r\n> STOR x-ray.png\r\n");
+        QTest::newRow("one character") << session.arg(u"s") << "s" << shown;
+        QTest::newRow("three characters") << session.arg(u"sho") << "sho" << shown;
+        QTest::newRow("long, echoed nowhere else") << session.arg(u"hunter2") << "hunter2" << shown;
+        QTest::newRow("none") << session.arg(QString()) << "" << shown;
+        QTest::newRow("long, on a line of its own") << "* one\nsomething hunter2 something\n* two"
+                                                    << "hunter2"
+                                                    << "* one\n* two";
+        QTest::newRow("short, never searched") << "* ab abc\n* cab"
+                                               << "ab"
+                                               << "* ab abc\n* cab";
+        QTest::newRow("lower-case pass is no command") << "> pass-through.png\n"
+                                                       << ""
+                                                       << "> pass-through.png\n";
+    }
+    void passwordLinesStayOutOfTheLog() {
+        QFETCH(QString, text);
+        QFETCH(QString, password);
+        QFETCH(QString, expected);
+        QCOMPARE(withoutPasswordLines(text, password), expected);
     }
 };
 

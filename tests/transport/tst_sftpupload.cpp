@@ -104,8 +104,7 @@ private slots:
         // Each case starts without a .ssh entry, with the account's own password stored and
         // an empty upload folder.
         QDir(clientSsh()).removeRecursively();
-        QVERIFY(SshTestServer::setAccountPassword(TestSupport::testRoot(), m_account,
-                                                  m_accountPassword));
+        QVERIFY(SshTestServer::setAccountPassword(m_account, m_accountPassword));
         QVERIFY(KeychainHelper::savePassword(m_accountPassword));
         m_secrets = {m_accountPassword};
         for (const QString& name : {QStringLiteral("uploads"), QStringLiteral("My Shots")}) {
@@ -216,8 +215,7 @@ private slots:
         QFETCH(std::optional<UploadError>, verdict);
         if (!accountPassword.isEmpty()) {
             QString error;
-            QVERIFY2(SshTestServer::setAccountPassword(TestSupport::testRoot(), m_account,
-                                                       accountPassword, &error),
+            QVERIFY2(SshTestServer::setAccountPassword(m_account, accountPassword, &error),
                      qPrintable(error));
             m_secrets.append(accountPassword);
         }

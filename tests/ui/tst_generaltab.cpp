@@ -91,9 +91,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(LaunchAtLogin::entryPath()));
     }
 
-    // A folder that refuses the entry: the failure line, and the switch stays where the user
-    // put it until the window reads the system again.
-    void refusedSwitchStaysPut() {
+    // A folder that refuses the entry: the failure line, and the switch shows at once what the
+    // system has (off), not what was asked for.
+    void refusedSwitchShowsTheRealState() {
         if (!TestSupport::hasPrivateNamespace())
             QSKIP("needs the harness's private mount namespace (root)");
         const QString dir = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/autostart"_qs;
@@ -109,9 +109,8 @@ private slots:
         clickToggle(tab->launchAtLoginToggle());
         QCOMPARE(log.lines().size(), 1);
         QVERIFY(log.lines()[0].startsWith(u"Failed to enable launch at login: "_qs));
-        QVERIFY(tab->launchAtLoginToggle()->isChecked());
-        draft.reload(UploadSettings{}, LaunchAtLogin::isEnabled());
         QVERIFY(!tab->launchAtLoginToggle()->isChecked());
+        QVERIFY(!draft.launchAtLogin());
     }
 
     void versionAndBuild() {

@@ -268,6 +268,29 @@ private slots:
         QVERIFY(clock.elapsed() >= 1900);
     }
 
+    // A record that could not be stored (a folder where its file goes): no "Saved!", but the
+    // red badge with the reason, until a later Save goes through.
+    void refusedSaveSaysWhy() {
+        AppState state;
+        SettingsView view(state);
+        view.show();
+        view.draft().setSettings(filledSettings());
+        const QString file =
+            qEnvironmentVariable("XDG_CONFIG_HOME") + u"/org.pellidor.Pellidor.settings.conf"_s;
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+        const LogCapture log;
+        QTest::mouseClick(view.saveButton(), Qt::LeftButton);
+        QCOMPARE(view.statusBadge()->status(), StatusBadge::Status::error);
+        QCOMPARE(view.statusBadge()->message(), u"Not saved: file not writable"_s);
+        QVERIFY(log.lines().join(u'\n').contains(u"❌ Failed to save settings: "_s));
+
+        QVERIFY(QDir(file).removeRecursively());
+        QTest::mouseClick(view.saveButton(), Qt::LeftButton);
+        QCOMPARE(view.statusBadge()->message(), u"Saved!"_s);
+        QCOMPARE(view.statusBadge()->status(), StatusBadge::Status::success);
+    }
+
     // Save reaches the controller, the store and the shortcut; reopening without Save shows
     // the saved settings again.
     void saveAndReopen() {
