@@ -85,6 +85,7 @@ private slots:
         auto state = m_rig->makeState();
         // Nothing on the X11 side: what arrives came from the Wayland clipboard.
         QApplication::clipboard()->clear();
+        TestSupport::runProgram(QStringLiteral("wl-copy"), {QStringLiteral("--clear")});
         QProcess copy;
         copy.start(QStringLiteral("wl-copy"),
                    {QStringLiteral("--foreground"), QStringLiteral("--type"), type});

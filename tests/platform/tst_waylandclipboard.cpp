@@ -33,6 +33,12 @@ QByteArray wlPaste(const QStringList& arguments = {QStringLiteral("--no-newline"
 class WaylandCopy {
 public:
     WaylandCopy(const QByteArray& data, const QString& type) {
+        // From an empty clipboard, so that what an earlier copy still offers is never taken
+        // for this one.
+        TestSupport::runProgram(QStringLiteral("wl-copy"), {QStringLiteral("--clear")});
+        if (!TestSupport::spinUntil(
+                [] { return wlPaste({QStringLiteral("--list-types")}).isEmpty(); }, 5000))
+            return;
         m_process.start(QStringLiteral("wl-copy"),
                         {QStringLiteral("--foreground"), QStringLiteral("--type"), type});
         m_process.write(data);
