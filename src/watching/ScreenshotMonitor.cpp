@@ -114,11 +114,13 @@ void ScreenshotMonitor::addFolder(const Folder& folder) {
     const QString path = QDir::cleanPath(folder.path);
     if (Watched* existing = find(path)) {
         existing->everyNewImage = existing->everyNewImage || folder.everyNewImage;
+        addOwnNames(*existing, folder.ownNames);
         return;
     }
     auto watched = std::make_unique<Watched>();
     watched->path = path;
     watched->everyNewImage = folder.everyNewImage;
+    addOwnNames(*watched, folder.ownNames);
     watched->coalescing.setSingleShot(true);
     watched->coalescing.setInterval(coalescingInterval);
     connect(&watched->coalescing, &QTimer::timeout, this,
@@ -144,7 +146,7 @@ QString ScreenshotMonitor::folder() const {
 QList<ScreenshotMonitor::Folder> ScreenshotMonitor::folders() const {
     QList<Folder> result;
     for (const auto& watched : m_folders)
-        result.append({watched->path, watched->everyNewImage});
+        result.append({watched->path, watched->everyNewImage, watched->ownNames});
     return result;
 }
 
@@ -158,6 +160,32 @@ int ScreenshotMonitor::rescanCount(const QString& folder) const {
     return watched ? watched->rescans : 0;
 }
 
+void ScreenshotMonitor::addOwnNames(Watched& watched, const QStringList& patterns) {
+    for (const QString& pattern : patterns) {
+        QRegularExpression names(QRegularExpression::anchoredPattern(pattern));
+        if (!pattern.isEmpty() && names.isValid() && !watched.ownNames.contains(pattern)) {
+            watched.ownNames.append(pattern);
+            watched.ownNameExpressions.append(std::move(names));
+        }
+    }
+}
+
+// In a tool's own folder every image counts, and a tool's own names count wherever it saves;
+// never a hidden name there, which is a file still to be renamed into place.
+bool ScreenshotMonitor::counts(const Watched& watched, const QString& name,
+                               ScreenshotName::Kind kind) {
+    if (kind == ScreenshotName::Kind::screenshot)
+        return true;
+    if (kind != ScreenshotName::Kind::otherImage || name.startsWith(u'.'))
+        return false;
+    if (watched.everyNewImage)
+        return true;
+    const QString base = name.left(name.lastIndexOf(u'.'));
+    return std::any_of(
+        watched.ownNameExpressions.begin(), watched.ownNameExpressions.end(),
+        [&](const QRegularExpression& names) { return names.match(base).hasMatch(); });
+}
+
 // Whether a name counts in a folder, and the line about an image that does not, once.
 void ScreenshotMonitor::loadExistingScreenshots(Watched& watched) {
     const std::optional<QStringList> names = listFolder(watched.path);
@@ -165,7 +193,7 @@ void ScreenshotMonitor::loadExistingScreenshots(Watched& watched) {
         return;
     for (const QString& name : *names) {
         const ScreenshotName::Kind kind = ScreenshotName::classify(name);
-        if (kind == ScreenshotName::Kind::screenshot ||
+        if (counts(watched, name, kind) ||
             (watched.everyNewImage && kind == ScreenshotName::Kind::otherImage)) {
             watched.knownFiles.insert(name);
         } else if (kind == ScreenshotName::Kind::otherImage) {
@@ -287,12 +315,7 @@ void ScreenshotMonitor::rescan(Watched& watched) {
         if (watched.knownFiles.contains(name))
             continue;
         const ScreenshotName::Kind kind = ScreenshotName::classify(name);
-        // In a tool's own folder every image counts, except hidden names, which are files
-        // still to be renamed into place.
-        const bool counts = kind == ScreenshotName::Kind::screenshot ||
-                            (watched.everyNewImage && kind == ScreenshotName::Kind::otherImage &&
-                             !name.startsWith(u'.'));
-        if (!counts) {
+        if (!counts(watched, name, kind)) {
             if (kind == ScreenshotName::Kind::otherImage && !watched.mentioned.contains(name)) {
                 lines.append(ScreenshotName::otherImageLine(name));
                 watched.mentioned.insert(name);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ScreenshotName.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
@@ -26,9 +30,10 @@ class QFileSystemWatcher;
 // handed over anyway, with a log line. Everything runs on the thread the monitor lives on.
 //
 // In a folder marked everyNewImage every new image counts (a screenshot tool's own folder);
-// elsewhere only screenshot names do, and an image with another name is mentioned in the log
-// once. A folder that does not exist yet is watched for from its nearest existing parent and
-// taken up when it appears, also when a watched folder is deleted and made again.
+// elsewhere only screenshot names do, and the names a tool saving there gives its files (its
+// ownNames), and an image with another name is mentioned in the log once. A folder that does not
+// exist yet is watched for from its nearest existing parent and taken up when it appears, also when
+// a watched folder is deleted and made again.
 //
 // The pending hand-overs do not keep the monitor alive: one that comes due after the monitor
 // was destroyed still writes its log line but does not call back. stop() ends the watching for
@@ -43,6 +48,9 @@ public:
     struct Folder {
         QString path;
         bool everyNewImage = false; // every new image counts, not only screenshot names
+        // Regular expressions for the file names of the tools saving here: an image whose
+        // name without its extension matches one wholly counts too.
+        QStringList ownNames = {};
         bool operator==(const Folder&) const = default;
     };
 
@@ -58,7 +66,7 @@ public:
     // desktop environment names for the user, and logs which.
     explicit ScreenshotMonitor(Callback callback, QObject* parent = nullptr);
     // Watches the given folders (no Desktop choice); folders named twice are watched once,
-    // every image counting there when either entry says so.
+    // every image counting there when either entry says so, and the names of both.
     ScreenshotMonitor(const QList<Folder>& folders, Callback callback, QObject* parent = nullptr);
     // Watches the given folder, screenshot names only.
     ScreenshotMonitor(const QString& folder, Callback callback, QObject* parent = nullptr);
@@ -107,6 +115,8 @@ private:
     struct Watched {
         QString path;
         bool everyNewImage = false;
+        QStringList ownNames;
+        QList<QRegularExpression> ownNameExpressions; // the same, compiled
         // Names (not paths) of every screenshot seen here; a name never leaves it.
         QSet<QString> knownFiles;
         // Names of images that are not screenshots and have been mentioned in the log.
@@ -130,6 +140,9 @@ private:
     Watched* find(const QString& path);
     const Watched* find(const QString& path) const;
     void loadExistingScreenshots(Watched& watched);
+    // Whether an image's name counts in a folder.
+    static void addOwnNames(Watched& watched, const QStringList& patterns);
+    static bool counts(const Watched& watched, const QString& name, ScreenshotName::Kind kind);
     void directoryChanged(const QString& path);
     // Points the file watches at each folder, or at the nearest existing parent of one that
     // does not exist; after the `initial` call, a folder that has (re)appeared is rescanned.
