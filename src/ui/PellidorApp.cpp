@@ -102,6 +102,7 @@ PellidorApp::PellidorApp(TransferLimits limits, QObject* parent)
             makeTrayIcon(true);
     });
     [[maybe_unused]] auto probing = showTrayIcon();
+    m_appState->watchAtLaunchIfChosen();
 }
 
 QCoro::Task<> PellidorApp::showTrayIcon() {
