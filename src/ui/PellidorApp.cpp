@@ -86,11 +86,12 @@ int PellidorApp::run(int argc, char* argv[]) {
     return status;
 }
 
-PellidorApp::PellidorApp(TransferLimits limits, QObject* parent)
+PellidorApp::PellidorApp(TransferLimits limits, std::chrono::milliseconds trayWait, QObject* parent)
     : QObject(parent)
     , m_appState(std::make_unique<AppState>(nullptr, limits))
     , m_menu(std::make_unique<MenuBarView>(*m_appState))
-    , m_trayProbe(new TrayHostProbe(this)) {
+    , m_trayProbe(new TrayHostProbe(this))
+    , m_trayDeadline(trayWait) {
     connect(m_menu.get(), &MenuBarView::settingsRequested, this, &PellidorApp::showSettings);
     connect(m_appState.get(), &AppState::settingsWindowRequested, this, &PellidorApp::showSettings);
     connect(m_menu.get(), &MenuBarView::quitRequested, qApp, &QCoreApplication::quit,
@@ -101,6 +102,11 @@ PellidorApp::PellidorApp(TransferLimits limits, QObject* parent)
         if (!m_trayIcon)
             makeTrayIcon(true);
     });
+    // An XEmbed tray says nothing when it comes: it is asked for again during the wait.
+    m_trayPoll.setSingleShot(true);
+    m_trayPoll.setInterval(std::chrono::milliseconds(500));
+    connect(&m_trayPoll, &QTimer::timeout, this,
+            [this] { [[maybe_unused]] auto probing = showTrayIcon(); });
     [[maybe_unused]] auto probing = showTrayIcon();
     m_appState->watchAtLaunchIfChosen();
 }
@@ -110,10 +116,12 @@ QCoro::Task<> PellidorApp::showTrayIcon() {
     const TrayHostProbe::Host host = co_await m_trayProbe->host();
     if (!self || m_trayIcon)
         co_return;
-    if (host == TrayHostProbe::Host::none)
-        reportMissingTray();
-    else
+    if (host != TrayHostProbe::Host::none)
         makeTrayIcon(host == TrayHostProbe::Host::statusNotifierItem);
+    else if (m_trayDeadline.hasExpired())
+        reportMissingTray(); // a StatusNotifierItem host that comes later still gets the icon
+    else
+        m_trayPoll.start();
 }
 
 PellidorApp::~PellidorApp() {
@@ -123,6 +131,7 @@ PellidorApp::~PellidorApp() {
 }
 
 void PellidorApp::makeTrayIcon(bool exported) {
+    m_trayPoll.stop();
     delete m_trayIcon;
     m_menu->setExported(exported);
     m_trayIcon = new QSystemTrayIcon(trayIconImage(), this);

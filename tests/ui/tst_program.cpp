@@ -143,23 +143,20 @@ private slots:
         QVERIFY(first.process().state() == QProcess::Running);
     }
 
-    // No tray at the start: one line says so and the program keeps running; a tray host that
-    // comes later gets the icon with its menu.
+    // No tray at the start, as when the panel of the session comes up after Pellidor: the
+    // tray host that comes a moment later gets the icon with its menu, and nothing says
+    // there is no tray.
     void trayThatComesLater() {
         NotificationLog notifications;
         QVERIFY(notifications.isWatching());
         Pellidor pellidor;
         QVERIFY(pellidor.ready());
-        const QString missing = u"⚠️ No system tray: the Pellidor icon cannot be shown; start "
-                                u"Pellidor again to open its settings"_s;
-        QTRY_VERIFY(pellidor.output().contains(missing));
-        QTRY_VERIFY(
-            notifications.summariesFrom().contains(u"Pellidor is running without an icon"_s));
         TrayHost tray;
         QVERIFY(tray.isReady());
         QVERIFY(tray.findItem());
         QTRY_COMPARE(tray.summary().value(0), u"Monitoring Inactive|off"_s);
-        QCOMPARE(pellidor.output().count(missing), 1);
+        QVERIFY(!pellidor.output().contains(u"No system tray"_s));
+        QVERIFY(!notifications.summariesFrom().contains(u"Pellidor is running without an icon"_s));
         QVERIFY(pellidor.process().state() == QProcess::Running);
     }
 

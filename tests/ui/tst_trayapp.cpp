@@ -136,6 +136,35 @@ private slots:
         TestSupport::await(app.appState().shutDown());
     }
 
+    // Started before the panel: nothing said while the wait lasts, and the icon as soon as a
+    // tray comes. With no tray at all, one warning once the wait is over, and the icon still
+    // when a tray comes after it.
+    void trayThatComesLater() {
+        const QString missing = u"⚠️ No system tray: the Pellidor icon cannot be shown; start "
+                                u"Pellidor again to open its settings"_s;
+        {
+            const LogCapture log;
+            PellidorApp app({}, std::chrono::minutes(10));
+            QVERIFY(!app.trayIcon());
+            TrayHost tray;
+            QVERIFY(tray.isReady());
+            QTRY_VERIFY(app.trayIcon());
+            QVERIFY(tray.findItem());
+            QVERIFY(!log.lines().contains(missing));
+            TestSupport::await(app.appState().shutDown());
+        }
+        const LogCapture log;
+        PellidorApp app({}, std::chrono::milliseconds(200));
+        QTRY_VERIFY(log.lines().contains(missing));
+        QVERIFY(!app.trayIcon());
+        TrayHost tray;
+        QVERIFY(tray.isReady());
+        QTRY_VERIFY(app.trayIcon());
+        QVERIFY(tray.findItem());
+        QCOMPARE(log.lines().count(missing), 1);
+        TestSupport::await(app.appState().shutDown());
+    }
+
     // The rows in each state a user meets: first launch, settings made valid, watching,
     // settings made invalid while watching, a long status, another shortcut.
     void menuFollowsTheController() {
