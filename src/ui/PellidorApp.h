@@ -2,6 +2,7 @@
 
 #include "SettingsView.h"
 #include "TransferLimits.h"
+#include "TrayStatus.h"
 
 #include <QCoro/QCoroTask>
 #include <QDeadlineTimer>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class AppState;
 class MenuBarView;
@@ -56,6 +58,10 @@ private:
     void makeTrayIcon(bool exported);
     void popupMenu();
     void reportMissingTray();
+    // The icon and tooltip for the controller's state.
+    void updateTrayIcon();
+    // The menu was opened: a failure shown on the icon has been seen.
+    void failureSeen();
 
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<MenuBarView> m_menu;
@@ -66,5 +72,7 @@ private:
     QDeadlineTimer m_trayDeadline;
     QTimer m_trayPoll;
     QSystemTrayIcon* m_trayIcon = nullptr;
+    std::optional<TrayStatus::State> m_trayState; // what the icon shows
+    bool m_failureUnseen = false;
     QPointer<SettingsView> m_settingsView;
 };

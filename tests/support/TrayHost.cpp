@@ -160,3 +160,14 @@ bool TrayHost::click(const QString& label) const {
     }
     return false;
 }
+
+bool TrayHost::openMenu() const {
+    QDBusMessage aboutToShow = QDBusMessage::createMethodCall(m_service, m_menuPath, menuInterface,
+                                                              QStringLiteral("AboutToShow"));
+    aboutToShow << 0;
+    QDBusMessage opened = QDBusMessage::createMethodCall(m_service, m_menuPath, menuInterface,
+                                                         QStringLiteral("Event"));
+    opened << 0 << QStringLiteral("opened") << QVariant::fromValue(QDBusVariant(0)) << uint(0);
+    return call(aboutToShow).type() == QDBusMessage::ReplyMessage &&
+           call(opened).type() == QDBusMessage::ReplyMessage;
+}

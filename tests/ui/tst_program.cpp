@@ -155,6 +155,7 @@ private slots:
         QVERIFY(tray.isReady());
         QVERIFY(tray.findItem());
         QTRY_COMPARE(tray.summary().value(0), u"Monitoring Inactive|off"_s);
+        QCOMPARE(tray.itemProperty(u"Title"_s).toString(), u"Pellidor"_s);
         QVERIFY(!pellidor.output().contains(u"No system tray"_s));
         QVERIFY(!notifications.summariesFrom().contains(u"Pellidor is running without an icon"_s));
         QVERIFY(pellidor.process().state() == QProcess::Running);

@@ -21,12 +21,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDBusArgument>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
 
@@ -133,6 +135,103 @@ private slots:
         QVERIFY(drawn != &app.menu());
         QCOMPARE(drawn->statusActions(0)->text(), u"📤 Uploading a_b&&c.txt from clipboard..."_s);
         drawn->close();
+        TestSupport::await(app.appState().shutDown());
+    }
+
+    // The item as a shell reads it: the application's name above the status line in its
+    // tooltip (Qt sends both as the tooltip's title; the item's title, the program's name, is
+    // read in the program's own test), and a picture of
+    // its own for watching, an upload under way and a failed upload, the failure kept until the
+    // menu is opened.
+    void iconFollowsTheState() {
+        TrayHost tray;
+        QVERIFY(tray.isReady());
+        PellidorApp app;
+        setPassword(app.appState(), u"pw"_s);
+        QVERIFY(tray.findItem());
+        const auto toolTip = [&] {
+            const QDBusArgument argument = tray.itemProperty(u"ToolTip"_s).value<QDBusArgument>();
+            QString icon;
+            QString title;
+            QString text;
+            argument.beginStructure();
+            argument >> icon;
+            argument.beginArray();
+            while (!argument.atEnd()) {
+                argument.beginStructure();
+                int width = 0;
+                int height = 0;
+                QByteArray bytes;
+                argument >> width >> height >> bytes;
+                argument.endStructure();
+            }
+            argument.endArray();
+            argument >> title >> text;
+            argument.endStructure();
+            return title + u'|' + text;
+        };
+        // The largest picture the item offers, as its bytes.
+        const auto picture = [&] {
+            const QDBusArgument argument =
+                tray.itemProperty(u"IconPixmap"_s).value<QDBusArgument>();
+            QByteArray largest;
+            argument.beginArray();
+            while (!argument.atEnd()) {
+                argument.beginStructure();
+                int width = 0;
+                int height = 0;
+                QByteArray bytes;
+                argument >> width >> height >> bytes;
+                argument.endStructure();
+                if (bytes.size() > largest.size())
+                    largest = bytes;
+            }
+            argument.endArray();
+            return largest;
+        };
+        QTRY_VERIFY(!picture().isEmpty());
+        const QByteArray idle = picture();
+        QVERIFY2(toolTip().startsWith(u"Pellidor"_s), qPrintable(toolTip()));
+
+        // Watching, then an upload to a server that takes the connection and says nothing:
+        // under way; failed once the server hangs up.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket*> held;
+        connect(&silent, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* socket = silent.nextPendingConnection())
+                held << socket;
+        });
+        UploadSettings ftp = filledSettings();
+        ftp.serverType = UploadSettings::ServerType::ftp;
+        ftp.port = silent.serverPort();
+        app.appState().setSettings(ftp);
+        app.appState().startMonitoring();
+        QTRY_VERIFY(picture() != idle);
+        const QByteArray watching = picture();
+        QTRY_COMPARE(toolTip(), u"Pellidor\nMonitoring for screenshots...|"_s);
+
+        const ClipboardOwner owner("some text", u"UTF8_STRING"_s);
+        app.appState().uploadClipboard();
+        QTRY_COMPARE(toolTip(), u"Pellidor\n📤 Uploading text from clipboard...|"_s);
+        QTRY_VERIFY(picture() != watching);
+        const QByteArray uploading = picture();
+        QVERIFY(uploading != idle);
+        QTRY_VERIFY(!held.isEmpty());
+        silent.close();
+        for (QTcpSocket* socket : held)
+            socket->abort();
+        QTRY_VERIFY_WITH_TIMEOUT(toolTip().startsWith(u"Pellidor\n❌ Upload failed"_s), 20000);
+        QTRY_VERIFY(picture() != uploading);
+        const QByteArray failed = picture();
+        QVERIFY(failed != idle && failed != watching);
+
+        // Still shown when watching stops; gone once the menu is opened.
+        app.appState().stopMonitoring();
+        QTRY_COMPARE(toolTip(), u"Pellidor\nMonitoring stopped|"_s);
+        QCOMPARE(picture(), failed);
+        QVERIFY(tray.openMenu());
+        QTRY_COMPARE(picture(), idle);
         TestSupport::await(app.appState().shutDown());
     }
 
