@@ -24,6 +24,8 @@
 #include <QDBusArgument>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPalette>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -31,6 +33,8 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -232,6 +236,43 @@ private slots:
         QCOMPARE(picture(), failed);
         QVERIFY(tray.openMenu());
         QTRY_COMPARE(picture(), idle);
+        TestSupport::await(app.appState().shutDown());
+    }
+
+    // The menu's symbols in the menu's own colours, light or dark, also when the palette
+    // changes while it lives: the text colour, the highlighted text's on the selected row.
+    void menuIconsFollowThePalette() {
+        PellidorApp app;
+        MenuBarView& menu = app.menu();
+        // The colour of the symbol's most opaque pixel.
+        const auto ink = [](const QAction* action, QIcon::Mode mode) {
+            const QImage image = action->icon().pixmap(QSize(16, 16), 1.0, mode).toImage();
+            QColor darkest;
+            int alpha = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (const QColor pixel = image.pixelColor(x, y); pixel.alpha() > alpha) {
+                        alpha = pixel.alpha();
+                        darkest = pixel;
+                    }
+            darkest.setAlpha(255);
+            return darkest.name();
+        };
+        for (const auto& [window, text, highlighted] :
+             {std::tuple{u"#f6f5f4"_s, u"#2e3436"_s, u"#ffffff"_s},
+              std::tuple{u"#2d2d2d"_s, u"#eeeeec"_s, u"#ffffff"_s},
+              std::tuple{u"#1e1e1e"_s, u"#ffcc00"_s, u"#000000"_s}}) {
+            QPalette palette = menu.palette();
+            palette.setColor(QPalette::Window, QColor(window));
+            palette.setColor(QPalette::Base, QColor(window));
+            palette.setColor(QPalette::Text, QColor(text));
+            palette.setColor(QPalette::HighlightedText, QColor(highlighted));
+            menu.setPalette(palette);
+            for (const QAction* action : {menu.startStopAction(), menu.uploadAction()}) {
+                QCOMPARE(ink(action, QIcon::Normal), text);
+                QCOMPARE(ink(action, QIcon::Active), highlighted);
+            }
+        }
         TestSupport::await(app.appState().shutDown());
     }
 
