@@ -41,6 +41,7 @@ QList<TrayHost::Row> readLayout(const QDBusArgument& argument) {
         row.enabled = properties.value(QStringLiteral("enabled"), true).toBool();
         row.visible = properties.value(QStringLiteral("visible"), true).toBool();
         row.type = properties.value(QStringLiteral("type")).toString();
+        row.iconData = properties.value(QStringLiteral("icon-data")).toByteArray();
         rows << row;
     }
     argument.endArray();

@@ -19,6 +19,7 @@ public:
         bool enabled = true;
         bool visible = true;
         QString type;
+        QByteArray iconData; // the row's icon as PNG, when it has one
     };
 
     // Starts the watcher and the host and waits until the host is registered; isReady() says

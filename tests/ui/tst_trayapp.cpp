@@ -240,13 +240,16 @@ private slots:
     }
 
     // The menu's symbols in the menu's own colours, light or dark, also when the palette
-    // changes while it lives: the text colour, the highlighted text's on the selected row.
+    // changes while it lives: the text colour, the highlighted text's on the selected row;
+    // the exported menu a shell draws carries the same pictures.
     void menuIconsFollowThePalette() {
+        TrayHost tray;
+        QVERIFY(tray.isReady());
         PellidorApp app;
+        QVERIFY(tray.findItem());
         MenuBarView& menu = app.menu();
         // The colour of the symbol's most opaque pixel.
-        const auto ink = [](const QAction* action, QIcon::Mode mode) {
-            const QImage image = action->icon().pixmap(QSize(16, 16), 1.0, mode).toImage();
+        const auto inkOf = [](const QImage& image) {
             QColor darkest;
             int alpha = 0;
             for (int y = 0; y < image.height(); ++y)
@@ -257,6 +260,15 @@ private slots:
                     }
             darkest.setAlpha(255);
             return darkest.name();
+        };
+        const auto ink = [&](const QAction* action, QIcon::Mode mode) {
+            return inkOf(action->icon().pixmap(QSize(16, 16), 1.0, mode).toImage());
+        };
+        const auto exportedInk = [&](const QString& label) {
+            for (const TrayHost::Row& row : tray.rows())
+                if (row.label.startsWith(label))
+                    return inkOf(QImage::fromData(row.iconData, "PNG"));
+            return QString();
         };
         for (const auto& [window, text, highlighted] :
              {std::tuple{u"#f6f5f4"_s, u"#2e3436"_s, u"#ffffff"_s},
@@ -272,6 +284,7 @@ private slots:
                 QCOMPARE(ink(action, QIcon::Normal), text);
                 QCOMPARE(ink(action, QIcon::Active), highlighted);
             }
+            QTRY_COMPARE(exportedInk(u"Upload from Clipboard"_s), text);
         }
         TestSupport::await(app.appState().shutDown());
     }
