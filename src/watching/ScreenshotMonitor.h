@@ -140,8 +140,9 @@ private:
     Watched* find(const QString& path);
     const Watched* find(const QString& path) const;
     void loadExistingScreenshots(Watched& watched);
-    // Whether an image's name counts in a folder.
+    // Takes up a tool's own names for a folder (each valid expression once).
     static void addOwnNames(Watched& watched, const QStringList& patterns);
+    // Whether an image's name counts in a folder.
     static bool counts(const Watched& watched, const QString& name, ScreenshotName::Kind kind);
     void directoryChanged(const QString& path);
     // Points the file watches at each folder, or at the nearest existing parent of one that
