@@ -1,5 +1,5 @@
-// Pictures of the tray menu and the settings window in a light and a dark palette, for the
-// README and for looking at them: ui_pictures OUTPUT_FOLDER. Every tab is drawn, the Server
+// Pictures of the tray icon, the tray menu and the settings window in a light and a dark palette,
+// for the README and for looking at them: ui_pictures OUTPUT_FOLDER. Every tab is drawn, the Server
 // tab once per protocol and the Shortcuts tab also while it records. Run under an X server with a
 // fresh home (scripts/pictures.sh does both).
 #include "AppState.h"
@@ -10,11 +10,13 @@
 #include "SettingsDraft.h"
 #include "SettingsView.h"
 #include "ShortcutsSettingsContent.h"
+#include "TrayStatus.h"
 #include "UploadHistory.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -106,6 +108,39 @@ void saveWithRecentUploads(AppState& state, const QString& path) {
         std::printf("%s\n", qPrintable(path));
 }
 
+// The tray icon in each state on a light and a dark panel, at 16, 22 and 24 pixels, drawn
+// twice as large so that the pixels show.
+void saveTrayIcons(const QString& path) {
+    constexpr int gap = 8;
+    const QList<int> sizes{16, 22, 24};
+    const QList<TrayStatus::State> states{TrayStatus::State::idle, TrayStatus::State::watching,
+                                          TrayStatus::State::uploading, TrayStatus::State::failed};
+    int width = gap;
+    for (const int size : sizes)
+        width += int(states.size()) * (size + gap) + gap;
+    const int rowHeight = 24 + 2 * gap;
+    QImage strip(width, 2 * rowHeight, QImage::Format_ARGB32);
+    QPainter painter(&strip);
+    for (const auto& [row, panel] :
+         {std::pair{0, QColor(0xe8, 0xe8, 0xe7)}, std::pair{1, QColor(0x2b, 0x2b, 0x2b)}}) {
+        painter.fillRect(0, row * rowHeight, width, rowHeight, panel);
+        int x = gap;
+        for (const int size : sizes) {
+            for (const TrayStatus::State state : states) {
+                const int y = row * rowHeight + (rowHeight - size) / 2;
+                painter.drawPixmap(x, y, TrayStatus::icon(state).pixmap(size, size));
+                x += size + gap;
+            }
+            x += gap;
+        }
+    }
+    painter.end();
+    if (!strip.scaled(strip.size() * 2).save(path))
+        std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -133,6 +168,7 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(QDir::home().filePath(QStringLiteral("Desktop")));
     state.startMonitoring();
 
+    saveTrayIcons(out.filePath(QStringLiteral("tray-icons.png")));
     for (const auto& [name, palette] : {std::pair{QStringLiteral("light"), lightPalette()},
                                         std::pair{QStringLiteral("dark"), darkPalette()}}) {
         QApplication::setPalette(palette);

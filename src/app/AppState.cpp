@@ -14,6 +14,7 @@
 #include "ScreenshotMonitor.h"
 #include "SecretServiceWatcher.h"
 #include "StoredPassword.h"
+#include "StartupWatching.h"
 #include "SystemError.h"
 #include "UploadError.h"
 #include "UploadNotifications.h"
@@ -288,6 +289,26 @@ void AppState::startMonitoring() {
     setMonitoring(true);
     setLastUploadStatus(QStringLiteral("Monitoring for screenshots..."));
     Log::write(QStringLiteral("✅ Monitoring started successfully"));
+}
+
+void AppState::watchAtLaunchIfChosen() {
+    if (StartupWatching::isEnabled()) {
+        [[maybe_unused]] auto starting = watchAtLaunch();
+    }
+}
+
+QCoro::Task<> AppState::watchAtLaunch() {
+    const QPointer<AppState> self(this);
+    co_await storedPasswordAnswer();
+    if (!self || m_shuttingDown || m_isMonitoring)
+        co_return;
+    if (!settingsAreValid()) {
+        Log::write(QStringLiteral("⚠️ Not watching at start: the server settings are not "
+                                  "complete"));
+        co_return;
+    }
+    Log::write(QStringLiteral("🚀 Watching at start, as chosen in the settings"));
+    startMonitoring();
 }
 
 void AppState::stopMonitoring() {

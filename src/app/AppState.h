@@ -67,6 +67,9 @@ public:
 
     void startMonitoring();
     void stopMonitoring();
+    // At start-up: starts watching when the user chose so (StartupWatching), once it is known
+    // whether a password is stored and only when the settings are then valid.
+    void watchAtLaunchIfChosen();
     // Persists the current settings and sets the global shortcut anew. True when the record
     // was stored; otherwise `reason`, when given, says what failed.
     bool saveSettings(QString* reason = nullptr);
@@ -131,6 +134,7 @@ private:
     // Resumes once it is known whether a password is stored (at once, except just after
     // start-up while the first read is under way; bounded for a store that never answers).
     QCoro::Task<> storedPasswordAnswer();
+    QCoro::Task<> watchAtLaunch();
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
     // Carries one file; `notice` is its notifications' ticket, taken when it started.

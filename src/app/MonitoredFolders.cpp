@@ -10,7 +10,8 @@ QList<ScreenshotMonitor::Folder> besideDesktop() {
     QList<ScreenshotMonitor::Folder> folders;
     for (const ScreenshotToolFolders::Folder& tool : ScreenshotToolFolders::detect()) {
         Log::write(QStringLiteral("📸 %1 saves screenshots in: %2").arg(tool.tool, tool.path));
-        folders.append({tool.path, tool.everyNewImage});
+        folders.append({tool.path, tool.everyNewImage,
+                        tool.ownNames.isEmpty() ? QStringList() : QStringList{tool.ownNames}});
     }
     for (const WatchedFolders::Folder& own : WatchedFolders::load().folders)
         folders.append({own.path, own.everyNewImage});

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -17,6 +18,11 @@
 namespace ScreenshotToolFolders {
 
 namespace {
+
+// What the tools add to a name already taken: "_1", "-2" or " (3)".
+QString counterSuffix() {
+    return QStringLiteral("(?:[_-]\\d+| \\(\\d+\\))?");
+}
 
 QString configHome() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -160,15 +166,28 @@ Groups readKeyFile(const QString& path) {
     return groups;
 }
 
-std::optional<QString> keyFileFolder(const Groups& groups, const QString& group,
-                                     const QString& key) {
+std::optional<QString> keyFileValue(const Groups& groups, const QString& group,
+                                    const QString& key) {
     const auto found = groups.constFind(group);
     if (found == groups.constEnd())
         return std::nullopt;
     const auto value = found->constFind(key);
     if (value == found->constEnd())
         return std::nullopt;
-    return localFolder(*value);
+    return *value;
+}
+
+std::optional<QString> keyFileFolder(const Groups& groups, const QString& group,
+                                     const QString& key) {
+    const std::optional<QString> value = keyFileValue(groups, group, key);
+    return value ? localFolder(*value) : std::nullopt;
+}
+
+// The last path component of a pattern: a pattern with folders in it saves below the folder
+// watched, where only its last part names the file.
+QStringView fileNamePart(QStringView pattern) {
+    const qsizetype slash = pattern.lastIndexOf(u'/');
+    return slash < 0 ? pattern : pattern.mid(slash + 1);
 }
 
 std::optional<Folder> gnomeShell() {
@@ -200,8 +219,17 @@ std::optional<Folder> spectacle() {
     if (!folder)
         folder =
             keyFileFolder(groups, QStringLiteral("Save"), QStringLiteral("defaultSaveLocation"));
+    QString names;
+    if (const auto template6 = keyFileValue(groups, QStringLiteral("ImageSave"),
+                                            QStringLiteral("imageFilenameTemplate")))
+        names = namePattern(fileNamePart(*template6), PatternSyntax::spectacleNew);
+    else if (const auto format5 =
+                 keyFileValue(groups, QStringLiteral("Save"), QStringLiteral("saveFilenameFormat")))
+        names = namePattern(fileNamePart(*format5), PatternSyntax::spectacleOld);
+    else
+        names = namePattern(u"Screenshot_<yyyy><MM><dd>_<hh><mm><ss>", PatternSyntax::spectacleNew);
     return Folder{folder.value_or(picturesFolder() + QStringLiteral("/Screenshots")),
-                  QStringLiteral("Spectacle"), true};
+                  QStringLiteral("Spectacle"), true, names};
 }
 
 std::optional<Folder> xfceScreenshooter() {
@@ -209,10 +237,33 @@ std::optional<Folder> xfceScreenshooter() {
     if (!QFileInfo::exists(rc) && !installed(QStringLiteral("xfce4-screenshooter")))
         return std::nullopt;
     std::optional<QString> folder;
+    std::optional<QString> title;
+    std::optional<QString> timestamp;
     const Groups groups = readKeyFile(rc);
-    for (auto group = groups.constBegin(); group != groups.constEnd() && !folder; ++group)
-        folder = keyFileFolder(groups, group.key(), QStringLiteral("screenshot_dir"));
-    return Folder{folder.value_or(picturesFolder()), QStringLiteral("Xfce Screenshooter"), true};
+    for (auto group = groups.constBegin(); group != groups.constEnd(); ++group) {
+        if (!folder)
+            folder = keyFileFolder(groups, group.key(), QStringLiteral("screenshot_dir"));
+        if (!title)
+            title = keyFileValue(groups, group.key(), QStringLiteral("title"));
+        if (!timestamp)
+            timestamp = keyFileValue(groups, group.key(), QStringLiteral("timestamp"));
+    }
+    // The tool names a file "<title>_<time>", or "<title>" alone with its time stamp off; the
+    // title is literal text (a '%' in it is no field).
+    QString name = title.value_or(QString());
+    if (name.isEmpty())
+        name = MessageCatalog::translate(QStringLiteral("xfce4-screenshooter"), "Screenshot");
+    QString names = QRegularExpression::escape(name);
+    if (timestamp.value_or(QString()).trimmed().toLower() != u"false")
+        names = namePattern(QString(name).replace(u'%', QStringLiteral("%%")) +
+                                QStringLiteral("_%Y-%m-%d_%H-%M-%S"),
+                            PatternSyntax::strftime);
+    else if (!name.isEmpty())
+        names += counterSuffix();
+    else
+        names.clear();
+    return Folder{folder.value_or(picturesFolder()), QStringLiteral("Xfce Screenshooter"), true,
+                  names};
 }
 
 std::optional<Folder> mateScreenshot() {
@@ -233,7 +284,11 @@ std::optional<Folder> flameshot() {
     const QSettings settings(ini, QSettings::IniFormat);
     const std::optional<QString> folder =
         localFolder(settings.value(QStringLiteral("savePath")).toString());
-    return Folder{folder.value_or(picturesFolder()), QStringLiteral("Flameshot"), true};
+    QString pattern = settings.value(QStringLiteral("filenamePattern")).toString();
+    if (pattern.trimmed().isEmpty())
+        pattern = QStringLiteral("%F_%H-%M");
+    return Folder{folder.value_or(picturesFolder()), QStringLiteral("Flameshot"), true,
+                  namePattern(fileNamePart(pattern), PatternSyntax::strftime)};
 }
 
 // Folders that hold more than screenshots; a tool saving there does not make every image in
@@ -245,7 +300,138 @@ bool isSharedFolder(const QString& path) {
            (!desktop.isEmpty() && path == QDir::cleanPath(desktop)) || path == picturesFolder();
 }
 
+// The expression for one field of a pattern and whether it pins the name down (digits do,
+// words and titles do not).
+struct Field {
+    QString expression;
+    bool fixed = false;
+};
+
+const QString someText = QStringLiteral(".+?");
+
+Field digits(int count) {
+    return {QStringLiteral("\\d{%1}").arg(count), true};
+}
+
+std::optional<Field> strftimeField(QChar code) {
+    switch (code.unicode()) {
+    case 'Y':
+    case 'G':
+        return digits(4);
+    case 'C':
+    case 'y':
+    case 'g':
+    case 'm':
+    case 'd':
+    case 'H':
+    case 'I':
+    case 'M':
+    case 'S':
+    case 'U':
+    case 'V':
+    case 'W':
+        return digits(2);
+    case 'e':
+    case 'k':
+    case 'l':
+        return Field{QStringLiteral("[ \\d]\\d"), true};
+    case 'j':
+        return digits(3);
+    case 'u':
+    case 'w':
+        return digits(1);
+    case 'F':
+        return Field{QStringLiteral("\\d{4}-\\d{2}-\\d{2}"), true};
+    case 'T':
+        return Field{QStringLiteral("\\d{2}:\\d{2}:\\d{2}"), true};
+    case 'R':
+        return Field{QStringLiteral("\\d{2}:\\d{2}"), true};
+    case 's':
+        return Field{QStringLiteral("\\d+"), true};
+    case '%':
+        return Field{QStringLiteral("%"), true};
+    case 'n':
+    case 't':
+        return Field{QStringLiteral("\\s"), true};
+    default:
+        return std::nullopt; // names, time zones, locale forms: some text
+    }
+}
+
+std::optional<Field> spectacleOldField(QChar code) {
+    switch (code.unicode()) {
+    case 'Y':
+        return digits(4);
+    case 'y':
+    case 'M':
+    case 'D':
+    case 'H':
+    case 'm':
+    case 'S':
+        return digits(2);
+    case 'd':
+        return Field{QStringLiteral("\\d+"), true};
+    case '%':
+        return Field{QStringLiteral("%"), true};
+    default:
+        return std::nullopt; // %n %N month names, %T the window's title
+    }
+}
+
+Field spectacleNewField(QStringView token) {
+    static const QHash<QString, int> fixedWidth{
+        {QStringLiteral("yyyy"), 4}, {QStringLiteral("yy"), 2}, {QStringLiteral("MM"), 2},
+        {QStringLiteral("dd"), 2},   {QStringLiteral("hh"), 2}, {QStringLiteral("HH"), 2},
+        {QStringLiteral("mm"), 2},   {QStringLiteral("ss"), 2}, {QStringLiteral("zzz"), 3}};
+    if (const auto width = fixedWidth.constFind(token.toString()); width != fixedWidth.constEnd())
+        return digits(*width);
+    static const QStringList shortNumbers{QStringLiteral("M"), QStringLiteral("d"),
+                                          QStringLiteral("h"), QStringLiteral("H"),
+                                          QStringLiteral("m"), QStringLiteral("s")};
+    if (shortNumbers.contains(token.toString()))
+        return {QStringLiteral("\\d{1,2}"), true};
+    if (token == u"UnixTime" || (!token.isEmpty() && token.count(u'#') == token.size()))
+        return {QStringLiteral("\\d+"), true};
+    return {someText, false};
+}
+
 } // namespace
+
+QString namePattern(QStringView pattern, PatternSyntax syntax) {
+    QString expression;
+    bool fixed = false;
+    const auto append = [&](const Field& field) {
+        expression += field.expression;
+        fixed = fixed || field.fixed;
+    };
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (syntax == PatternSyntax::spectacleNew && c == u'<') {
+            const qsizetype close = pattern.indexOf(u'>', i + 1);
+            if (close > i) {
+                append(spectacleNewField(pattern.mid(i + 1, close - i - 1)));
+                i = close;
+                continue;
+            }
+        } else if (syntax != PatternSyntax::spectacleNew && c == u'%' && i + 1 < pattern.size()) {
+            qsizetype code = i + 1;
+            // strftime's flags and widths, and Spectacle's padded counter ("%3d").
+            while (code + 1 < pattern.size() &&
+                   (pattern[code].isDigit() || QStringView(u"_-0^#EO").contains(pattern[code])))
+                ++code;
+            const std::optional<Field> field = syntax == PatternSyntax::strftime
+                                                   ? strftimeField(pattern[code])
+                                                   : spectacleOldField(pattern[code]);
+            append(field.value_or(Field{someText, false}));
+            i = code;
+            continue;
+        }
+        append({QRegularExpression::escape(QString(c)), true});
+    }
+    if (!fixed)
+        return {};
+    return expression + counterSuffix();
+}
 
 QList<Folder> detect() {
     QList<Folder> folders;

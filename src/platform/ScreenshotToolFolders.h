@@ -17,6 +17,16 @@
 //   Flameshot            flameshot/flameshot.ini [General] savePath, else Pictures
 //
 // Pictures is the XDG pictures folder, the settings files are in $XDG_CONFIG_HOME.
+//
+// Three tools also name their files after a pattern the user can change; a file there whose
+// name follows it is the tool's screenshot even where only screenshot names count:
+//
+//   Spectacle            [ImageSave] imageFilenameTemplate ("<yyyy>" fields, Plasma 6), else
+//                        [Save] saveFilenameFormat ("%Y%M%D" fields, Plasma 5), else
+//                        Screenshot_<yyyy><MM><dd>_<hh><mm><ss>
+//   Xfce Screenshooter   title (a translated "Screenshot" when unset), then _%Y-%m-%d_%H-%M-%S
+//                        unless timestamp=false
+//   Flameshot            [General] filenamePattern (strftime fields), else %F_%H-%M
 namespace ScreenshotToolFolders {
 
 struct Folder {
@@ -26,11 +36,27 @@ struct Folder {
     // when the tool saves into a folder that holds other files too (the home folder, the
     // Desktop, Pictures itself): there only screenshot names count.
     bool everyNewImage = false;
+    // The tool's own file names, as a regular expression a whole name without its extension
+    // must match (a counter the tool adds on a clash included); empty when the tool has no
+    // pattern or its pattern would match any name.
+    QString ownNames = {};
 
     bool operator==(const Folder&) const = default;
 };
 
 // The folders of the tools present, in the order of the table above; one entry per tool.
 QList<Folder> detect();
+
+// The field syntaxes of the patterns above.
+enum class PatternSyntax {
+    strftime,     // %Y %m %d %H %M %S %F %T ..., as strftime(3) expands them
+    spectacleOld, // %Y %y %M %D %H %m %S, %n %N month names, %T window title, %d a counter
+    spectacleNew, // <yyyy> <MM> <dd> <hh> <mm> <ss> ..., <title>, <#> a counter
+};
+
+// A tool's file-name pattern as the regular expression `ownNames` holds: every literal
+// character as it is, each numeric field as its digits, each other field as some text. Empty
+// when the pattern has neither a literal character nor a numeric field.
+QString namePattern(QStringView pattern, PatternSyntax syntax);
 
 } // namespace ScreenshotToolFolders

@@ -5,6 +5,7 @@
 #include "SettingsCard.h"
 #include "SettingsDraft.h"
 #include "SettingsTheme.h"
+#include "StartupWatching.h"
 #include "SystemSettings.h"
 #include "TabPage.h"
 #include "WatchedFoldersCard.h"
@@ -65,6 +66,14 @@ GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, 
     startupLayout->addWidget(
         SettingsTheme::makeLabel(QStringLiteral("Automatically start Pellidor when you log in"), 11,
                                  startup, SettingsTheme::secondary(palette())));
+    m_watchAtStart = new QCheckBox(QStringLiteral("Start watching when Pellidor starts"), startup);
+    m_watchAtStart->setFont(SettingsTheme::font(12));
+    m_watchAtStart->setChecked(StartupWatching::isEnabled());
+    startupLayout->addWidget(m_watchAtStart);
+    startupLayout->addWidget(SettingsTheme::makeLabel(
+        QStringLiteral("Watches for screenshots from the start once the server settings are "
+                       "complete"),
+        11, startup, SettingsTheme::secondary(palette())));
     m_cards->addWidget(
         new SettingsCard(QStringLiteral("Startup"), QStringLiteral("power"), startup));
 
@@ -114,6 +123,11 @@ GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, 
     connect(&m_draft, &SettingsDraft::edited, this,
             [this] { m_launchAtLogin->setChecked(m_draft.launchAtLogin()); });
     m_launchAtLogin->setChecked(m_draft.launchAtLogin());
+    // Also at once; a write that fails leaves the switch showing what is stored.
+    connect(m_watchAtStart, &QCheckBox::clicked, this, [this](bool on) {
+        if (!StartupWatching::setEnabled(on))
+            m_watchAtStart->setChecked(StartupWatching::isEnabled());
+    });
     connect(m_systemSettings, &QPushButton::clicked, this, [] { SystemSettings::open(); });
 }
 

@@ -9,8 +9,8 @@ class QPushButton;
 class QVBoxLayout;
 class SettingsDraft;
 
-// The General tab: launch at login (switched at once, without the window's Save), the version
-// and build, and what the program needs from the desktop.
+// The General tab: launch at login and watching from the start (both switched at once, without
+// the window's Save), the version and build, and what the program needs from the desktop.
 class GeneralSettingsContent : public QWidget {
     Q_OBJECT
 
@@ -21,6 +21,7 @@ public:
     void addCard(QWidget* card);
 
     QCheckBox* launchAtLoginToggle() const { return m_launchAtLogin; }
+    QCheckBox* watchAtStartToggle() const { return m_watchAtStart; }
     QLabel* versionLabel() const { return m_version; }
     QLabel* buildLabel() const { return m_build; }
     QPushButton* systemSettingsButton() const { return m_systemSettings; }
@@ -29,6 +30,7 @@ private:
     SettingsDraft& m_draft;
     QVBoxLayout* m_cards;
     QCheckBox* m_launchAtLogin;
+    QCheckBox* m_watchAtStart;
     QLabel* m_version;
     QLabel* m_build;
     QPushButton* m_systemSettings;

@@ -32,6 +32,26 @@ QIcon tintedIcon(QStringView symbol, const QColor& color) {
     return icon;
 }
 
+// A symbol drawn in the menu's own text colours: a theme's dark symbols would vanish in a
+// dark menu. The selected row shows the Active form, a disabled one the Disabled form.
+QIcon paletteIcon(QStringView symbol, const QPalette& palette) {
+    const QIcon source = SettingsTheme::icon(symbol);
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        icon.addPixmap(
+            SettingsTheme::tinted(source, iconSize, palette.color(QPalette::Text), ratio),
+            QIcon::Normal);
+        icon.addPixmap(SettingsTheme::tinted(source, iconSize,
+                                             palette.color(QPalette::HighlightedText), ratio),
+                       QIcon::Active);
+        icon.addPixmap(SettingsTheme::tinted(source, iconSize,
+                                             palette.color(QPalette::Disabled, QPalette::Text),
+                                             ratio),
+                       QIcon::Disabled);
+    }
+    return icon;
+}
+
 } // namespace
 
 MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
@@ -55,7 +75,7 @@ MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
         else
             m_appState.startMonitoring();
     });
-    m_upload = addAction(SettingsTheme::icon(u"doc.on.clipboard"), QString());
+    m_upload = addAction(QString());
     connect(m_upload, &QAction::triggered, &m_appState, &AppState::uploadClipboard);
     m_recentUploads = new RecentUploadsMenu(m_appState, this);
     addMenu(m_recentUploads);
@@ -141,11 +161,19 @@ void MenuBarView::redraw() {
 
     m_startStop->setText(monitoring ? QStringLiteral("Stop Monitoring")
                                     : QStringLiteral("Start Monitoring"));
-    m_startStop->setIcon(SettingsTheme::icon(monitoring ? u"stop.circle" : u"play.circle"));
+    m_startStop->setIcon(paletteIcon(monitoring ? u"stop.circle" : u"play.circle", palette()));
     m_startStop->setEnabled(valid);
 
     // The global shortcut, shown in the shortcut column; it is not a key of this menu.
     m_upload->setText(QStringLiteral("Upload from Clipboard\t") +
                       KeyNames::shortcutText(m_appState.settings().uploadClipboardShortcut));
+    m_upload->setIcon(paletteIcon(u"doc.on.clipboard", palette()));
     m_upload->setEnabled(valid);
+}
+
+void MenuBarView::changeEvent(QEvent* event) {
+    // A theme or palette switched while running: the symbols follow.
+    if (event->type() == QEvent::PaletteChange)
+        redraw();
+    QMenu::changeEvent(event);
 }

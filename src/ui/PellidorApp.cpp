@@ -8,24 +8,18 @@
 #include "SettingsView.h"
 #include "TerminationSignals.h"
 #include "TrayHostProbe.h"
+#include "TrayStatus.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
 #include <QCursor>
 #include <QIcon>
+#include <QMenu>
 #include <QSystemTrayIcon>
 
 #include <cstdio>
 
 namespace {
-
-// The item's name where the desktop needs one (its tooltip and title).
-const QString trayTitle = QStringLiteral("Tarrowin");
-
-QIcon trayIconImage() {
-    return QIcon::fromTheme(QStringLiteral("org.pellidor.Pellidor-symbolic"),
-                            QIcon(QStringLiteral(":/icons/org.pellidor.Pellidor-symbolic.svg")));
-}
 
 QIcon applicationIcon() {
     return QIcon::fromTheme(QStringLiteral("org.pellidor.Pellidor"),
@@ -70,6 +64,8 @@ int PellidorApp::run(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellidor"));
+    // Also the tray item's title.
+    QApplication::setApplicationDisplayName(QStringLiteral("Pellidor"));
     QApplication::setDesktopFileName(QStringLiteral("org.pellidor.Pellidor"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(applicationIcon());
@@ -86,11 +82,12 @@ int PellidorApp::run(int argc, char* argv[]) {
     return status;
 }
 
-PellidorApp::PellidorApp(TransferLimits limits, QObject* parent)
+PellidorApp::PellidorApp(TransferLimits limits, std::chrono::milliseconds trayWait, QObject* parent)
     : QObject(parent)
     , m_appState(std::make_unique<AppState>(nullptr, limits))
     , m_menu(std::make_unique<MenuBarView>(*m_appState))
-    , m_trayProbe(new TrayHostProbe(this)) {
+    , m_trayProbe(new TrayHostProbe(this))
+    , m_trayDeadline(trayWait) {
     connect(m_menu.get(), &MenuBarView::settingsRequested, this, &PellidorApp::showSettings);
     connect(m_appState.get(), &AppState::settingsWindowRequested, this, &PellidorApp::showSettings);
     connect(m_menu.get(), &MenuBarView::quitRequested, qApp, &QCoreApplication::quit,
@@ -101,7 +98,22 @@ PellidorApp::PellidorApp(TransferLimits limits, QObject* parent)
         if (!m_trayIcon)
             makeTrayIcon(true);
     });
+    // The icon follows the state; a failure stays on it until the user opens the menu.
+    connect(m_appState.get(), &AppState::isMonitoringChanged, this, &PellidorApp::updateTrayIcon);
+    connect(m_appState.get(), &AppState::lastUploadStatusChanged, this,
+            [this](const QString& status) {
+                if (TrayStatus::isFailure(status))
+                    m_failureUnseen = true;
+                updateTrayIcon();
+            });
+    connect(m_menu.get(), &QMenu::aboutToShow, this, &PellidorApp::failureSeen);
+    // An XEmbed tray says nothing when it comes: it is asked for again during the wait.
+    m_trayPoll.setSingleShot(true);
+    m_trayPoll.setInterval(std::chrono::milliseconds(500));
+    connect(&m_trayPoll, &QTimer::timeout, this,
+            [this] { [[maybe_unused]] auto probing = showTrayIcon(); });
     [[maybe_unused]] auto probing = showTrayIcon();
+    m_appState->watchAtLaunchIfChosen();
 }
 
 QCoro::Task<> PellidorApp::showTrayIcon() {
@@ -109,10 +121,12 @@ QCoro::Task<> PellidorApp::showTrayIcon() {
     const TrayHostProbe::Host host = co_await m_trayProbe->host();
     if (!self || m_trayIcon)
         co_return;
-    if (host == TrayHostProbe::Host::none)
-        reportMissingTray();
-    else
+    if (host != TrayHostProbe::Host::none)
         makeTrayIcon(host == TrayHostProbe::Host::statusNotifierItem);
+    else if (m_trayDeadline.hasExpired())
+        reportMissingTray(); // a StatusNotifierItem host that comes later still gets the icon
+    else
+        m_trayPoll.start();
 }
 
 PellidorApp::~PellidorApp() {
@@ -122,10 +136,11 @@ PellidorApp::~PellidorApp() {
 }
 
 void PellidorApp::makeTrayIcon(bool exported) {
+    m_trayPoll.stop();
     delete m_trayIcon;
     m_menu->setExported(exported);
-    m_trayIcon = new QSystemTrayIcon(trayIconImage(), this);
-    m_trayIcon->setToolTip(trayTitle);
+    m_trayIcon = new QSystemTrayIcon(this);
+    updateTrayIcon();
     m_trayIcon->setContextMenu(m_menu.get());
     connect(m_trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -146,10 +161,32 @@ void PellidorApp::popupMenu() {
                     &PellidorApp::showSettings);
             connect(m_drawnMenu.get(), &MenuBarView::quitRequested, qApp, &QCoreApplication::quit,
                     Qt::QueuedConnection);
+            connect(m_drawnMenu.get(), &QMenu::aboutToShow, this, &PellidorApp::failureSeen);
         }
         shown = m_drawnMenu.get();
     }
     shown->popup(QCursor::pos());
+}
+
+void PellidorApp::updateTrayIcon() {
+    if (!m_trayIcon)
+        return;
+    const QString& status = m_appState->lastUploadStatus();
+    const TrayStatus::State state =
+        m_failureUnseen ? TrayStatus::State::failed
+                        : TrayStatus::fromStatus(m_appState->isMonitoring(), status);
+    if (!m_trayState || *m_trayState != state) {
+        m_trayState = state;
+        m_trayIcon->setIcon(TrayStatus::icon(state));
+    }
+    m_trayIcon->setToolTip(TrayStatus::toolTip(status));
+}
+
+void PellidorApp::failureSeen() {
+    if (!m_failureUnseen)
+        return;
+    m_failureUnseen = false;
+    updateTrayIcon();
 }
 
 void PellidorApp::reportMissingTray() {

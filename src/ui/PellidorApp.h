@@ -2,12 +2,17 @@
 
 #include "SettingsView.h"
 #include "TransferLimits.h"
+#include "TrayStatus.h"
 
 #include <QCoro/QCoroTask>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 class AppState;
 class MenuBarView;
@@ -25,7 +30,13 @@ public:
     // status. A second start in the same session opens the running one's settings window.
     static int run(int argc, char* argv[]);
 
-    explicit PellidorApp(TransferLimits limits = {}, QObject* parent = nullptr);
+    // How long a start without a tray waits for one before it tells the user: a panel
+    // started with the session may come up after Pellidor.
+    static constexpr std::chrono::milliseconds defaultTrayWait = std::chrono::seconds(15);
+
+    explicit PellidorApp(TransferLimits limits = {},
+                         std::chrono::milliseconds trayWait = defaultTrayWait,
+                         QObject* parent = nullptr);
     ~PellidorApp() override;
 
     AppState& appState() const { return *m_appState; }
@@ -47,12 +58,21 @@ private:
     void makeTrayIcon(bool exported);
     void popupMenu();
     void reportMissingTray();
+    // The icon and tooltip for the controller's state.
+    void updateTrayIcon();
+    // The menu was opened: a failure shown on the icon has been seen.
+    void failureSeen();
 
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<MenuBarView> m_menu;
     // The menu a click shows where the tray's shell draws the exported one; made on first use.
     std::unique_ptr<MenuBarView> m_drawnMenu;
     TrayHostProbe* m_trayProbe;
+    // While no tray is there: asks again now and then until the wait is over.
+    QDeadlineTimer m_trayDeadline;
+    QTimer m_trayPoll;
     QSystemTrayIcon* m_trayIcon = nullptr;
+    std::optional<TrayStatus::State> m_trayState; // what the icon shows
+    bool m_failureUnseen = false;
     QPointer<SettingsView> m_settingsView;
 };

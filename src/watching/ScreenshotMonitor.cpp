@@ -116,12 +116,14 @@ void ScreenshotMonitor::addFolder(const Folder& folder) {
     const QString path = QDir::cleanPath(folder.path);
     if (Watched* existing = find(path)) {
         existing->everyNewImage = existing->everyNewImage || folder.everyNewImage;
+        addOwnNames(*existing, folder.ownNames);
         return;
     }
     auto watched = std::make_unique<Watched>();
     watched->path = path;
     watched->encodedPath = QFile::encodeName(path);
     watched->everyNewImage = folder.everyNewImage;
+    addOwnNames(*watched, folder.ownNames);
     watched->coalescing.setSingleShot(true);
     watched->coalescing.setInterval(coalescingInterval);
     connect(&watched->coalescing, &QTimer::timeout, this,
@@ -147,7 +149,7 @@ QString ScreenshotMonitor::folder() const {
 QList<ScreenshotMonitor::Folder> ScreenshotMonitor::folders() const {
     QList<Folder> result;
     for (const auto& watched : m_folders)
-        result.append({watched->path, watched->everyNewImage});
+        result.append({watched->path, watched->everyNewImage, watched->ownNames});
     return result;
 }
 
@@ -161,13 +163,30 @@ int ScreenshotMonitor::rescanCount(const QString& folder) const {
     return watched ? watched->rescans : 0;
 }
 
+void ScreenshotMonitor::addOwnNames(Watched& watched, const QStringList& patterns) {
+    for (const QString& pattern : patterns) {
+        QRegularExpression names(QRegularExpression::anchoredPattern(pattern));
+        if (!pattern.isEmpty() && names.isValid() && !watched.ownNames.contains(pattern)) {
+            watched.ownNames.append(pattern);
+            watched.ownNameExpressions.append(std::move(names));
+        }
+    }
+}
+
+// In a tool's own folder every image counts, and a tool's own names count wherever it saves;
+// never a hidden name there, which is a file still to be renamed into place.
 bool ScreenshotMonitor::counts(const Watched& watched, QStringView name,
                                ScreenshotName::Kind kind) {
-    // In a tool's own folder every image counts, except hidden names, which are files still
-    // to be renamed into place.
-    return kind == ScreenshotName::Kind::screenshot ||
-           (watched.everyNewImage && kind == ScreenshotName::Kind::otherImage &&
-            !name.startsWith(u'.'));
+    if (kind == ScreenshotName::Kind::screenshot)
+        return true;
+    if (kind != ScreenshotName::Kind::otherImage || name.startsWith(u'.'))
+        return false;
+    if (watched.everyNewImage)
+        return true;
+    const QStringView base = name.left(name.lastIndexOf(u'.'));
+    return std::any_of(
+        watched.ownNameExpressions.begin(), watched.ownNameExpressions.end(),
+        [&](const QRegularExpression& names) { return names.match(base).hasMatch(); });
 }
 
 void ScreenshotMonitor::loadExistingScreenshots(Watched& watched) {
@@ -181,7 +200,7 @@ void ScreenshotMonitor::loadExistingScreenshots(Watched& watched) {
         const QString decoded = QFile::decodeName(name);
         const ScreenshotName::Kind kind = ScreenshotName::classify(decoded);
         // What is there now is never handed over, hidden names in a tool's folder included.
-        const bool screenshot = kind == ScreenshotName::Kind::screenshot ||
+        const bool screenshot = counts(watched, decoded, kind) ||
                                 (watched.everyNewImage && kind == ScreenshotName::Kind::otherImage);
         if (!screenshot && kind == ScreenshotName::Kind::otherImage)
             lines.append(ScreenshotName::otherImageLine(decoded));

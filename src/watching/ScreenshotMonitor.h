@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
@@ -34,9 +36,10 @@
 // lives on.
 //
 // In a folder marked everyNewImage every new image counts (a screenshot tool's own folder);
-// elsewhere only screenshot names do, and an image with another name is mentioned in the log
-// once. A folder that does not exist yet is watched for from its nearest existing parent and
-// taken up when it appears, also when a watched folder is deleted and made again.
+// elsewhere only screenshot names do, and the names a tool saving there gives its files (its
+// ownNames), and an image with another name is mentioned in the log once. A folder that does not
+// exist yet is watched for from its nearest existing parent and taken up when it appears, also when
+// a watched folder is deleted and made again.
 //
 // The pending hand-overs do not keep the monitor alive: one that comes due after the monitor
 // was destroyed still writes its log line but does not call back. stop() ends the watching for
@@ -51,6 +54,9 @@ public:
     struct Folder {
         QString path;
         bool everyNewImage = false; // every new image counts, not only screenshot names
+        // Regular expressions for the file names of the tools saving here: an image whose
+        // name without its extension matches one wholly counts too.
+        QStringList ownNames = {};
         bool operator==(const Folder&) const = default;
     };
 
@@ -66,7 +72,7 @@ public:
     // desktop environment names for the user, and logs which.
     explicit ScreenshotMonitor(Callback callback, QObject* parent = nullptr);
     // Watches the given folders (no Desktop choice); folders named twice are watched once,
-    // every image counting there when either entry says so.
+    // every image counting there when either entry says so, and the names of both.
     ScreenshotMonitor(const QList<Folder>& folders, Callback callback, QObject* parent = nullptr);
     // Watches the given folder, screenshot names only.
     ScreenshotMonitor(const QString& folder, Callback callback, QObject* parent = nullptr);
@@ -122,6 +128,8 @@ private:
         // a name never leaves it. Names that do not count are kept too, so that a rescan only
         // looks each entry up.
         QHash<QByteArray, bool> judged;
+        QStringList ownNames;
+        QList<QRegularExpression> ownNameExpressions; // the same, compiled
         int knownScreenshots = 0;
         // Screenshots detected and not handed over yet.
         QHash<QByteArray, std::shared_ptr<Pending>> pending;
@@ -152,6 +160,8 @@ private:
     Watched* find(const QString& path);
     const Watched* find(const QString& path) const;
     void loadExistingScreenshots(Watched& watched);
+    // Takes up a tool's own names for a folder (each valid expression once).
+    static void addOwnNames(Watched& watched, const QStringList& patterns);
     // Whether a name counts as a screenshot in this folder.
     static bool counts(const Watched& watched, QStringView name, ScreenshotName::Kind kind);
     void eventsArrived(const QList<FolderEvents::Event>& events);

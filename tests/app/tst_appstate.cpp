@@ -325,7 +325,13 @@ private slots:
         auto state = makeState();
         state->startMonitoring();
         QVERIFY(state->screenshotMonitor());
-        QCOMPARE(state->screenshotMonitor()->folders(),
+        // The tool's own file names go with its folder, and only with it.
+        QList<ScreenshotMonitor::Folder> folders = state->screenshotMonitor()->folders();
+        for (ScreenshotMonitor::Folder& folder : folders) {
+            QCOMPARE(folder.ownNames.isEmpty(), folder.path != QDir::homePath() + u"/Grabs"_qs);
+            folder.ownNames.clear();
+        }
+        QCOMPARE(folders,
                  (QList<ScreenshotMonitor::Folder>{{desktop(), false},
                                                    {QDir::homePath() + u"/Grabs"_qs, true},
                                                    {u"/srv/shots"_qs, true},

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <utility>
 
 using Folder = ScreenshotToolFolders::Folder;
@@ -222,13 +224,128 @@ private slots:
         for (const auto& [variable, value] : language)
             qputenv(variable.constData(), value.toUtf8());
 
-        const QList<Folder> detected = ScreenshotToolFolders::detect();
+        QList<Folder> detected = ScreenshotToolFolders::detect();
         QStringList shown;
-        for (const Folder& folder : detected)
+        for (Folder& folder : detected) {
+            folder.ownNames.clear(); // the names are the next test's
+
             shown.append(QStringLiteral("%1: %2 (%3)")
                              .arg(folder.tool, folder.path)
                              .arg(folder.everyNewImage ? "every image" : "names"));
+        }
         QVERIFY2(detected == expected, qPrintable(shown.join(u"; ")));
+    }
+
+    // The names each tool gives its files, by default and as configured: the names the tool
+    // would write match, the user's other images beside them do not.
+    void ownNamesOfEachTool_data() {
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("matching"); // file names without their extension
+        QTest::addColumn<QStringList>("notMatching");
+
+        const auto program = [](const QString& name) {
+            return Files{{QStringLiteral("bin/") + name, QStringLiteral("#!/bin/sh\n")}};
+        };
+        const auto config = [](const QString& name, const QString& text) {
+            return Files{{QStringLiteral("config/") + name, text}};
+        };
+        const QString flameshot = QStringLiteral("Flameshot");
+        const QString spectacle = QStringLiteral("Spectacle");
+        const QString xfce = QStringLiteral("Xfce Screenshooter");
+        const QStringList everyday{QStringLiteral("holiday"), QStringLiteral("IMG_2041"),
+                                   QStringLiteral("2026-12-18"), QStringLiteral("scan 12")};
+
+        QTest::newRow("Flameshot, default")
+            << program(QStringLiteral("flameshot")) << flameshot
+            << QStringList{QStringLiteral("2026-12-18_22-06"), QStringLiteral("2026-12-18_22-06_1")}
+            << everyday + QStringList{QStringLiteral("2026-12-18_22-06 copy"),
+                                      QStringLiteral("x2026-12-18_22-06")};
+        QTest::newRow("Flameshot, configured pattern with a folder and a name field")
+            << config(QStringLiteral("flameshot/flameshot.ini"),
+                      QStringLiteral("[General]\nfilenamePattern=shots/%Y/cap-%a-%H%M%S\n"))
+            << flameshot
+            << QStringList{QStringLiteral("cap-Fri-220601"), QStringLiteral("cap-Fr.-220601")}
+            << everyday +
+                   QStringList{QStringLiteral("2026-12-18_22-06"), QStringLiteral("cap-Fri-2206")};
+        QTest::newRow("Flameshot, a pattern of names alone counts nothing more")
+            << config(QStringLiteral("flameshot/flameshot.ini"),
+                      QStringLiteral("[General]\nfilenamePattern=%A\n"))
+            << flameshot << QStringList{} << everyday;
+
+        QTest::newRow("Spectacle, default")
+            << program(QStringLiteral("spectacle")) << spectacle
+            << QStringList{QStringLiteral("Screenshot_20261218_220601")}
+            << everyday + QStringList{QStringLiteral("Screenshot_2026")};
+        QTest::newRow("Spectacle, Plasma 6 template")
+            << config(QStringLiteral("spectaclerc"),
+                      QStringLiteral("[ImageSave]\nimageFilenameTemplate=<title> "
+                                     "<yyyy>-<MM>-<dd> <#>\n"))
+            << spectacle
+            << QStringList{QStringLiteral("Konsole 2026-12-18 1"),
+                           QStringLiteral("a b 2026-12-18 0012")}
+            << everyday + QStringList{QStringLiteral("Konsole 2026-12 1")};
+        QTest::newRow("Spectacle, Plasma 5 format")
+            << config(QStringLiteral("spectaclerc"),
+                      QStringLiteral("[Save]\nsaveFilenameFormat=Shot_%Y%M%D-%H%m%S\n"))
+            << spectacle << QStringList{QStringLiteral("Shot_20261218-220601")}
+            << everyday + QStringList{QStringLiteral("Shot_2026-12-18")};
+
+        QTest::newRow("Xfce Screenshooter, default")
+            << program(QStringLiteral("xfce4-screenshooter")) << xfce
+            << QStringList{QStringLiteral("Screenshot_2026-12-18_22-06-01")}
+            << everyday + QStringList{QStringLiteral("Screenshot_2026-12-18")};
+        QTest::newRow("Xfce Screenshooter, own title, a % in it literal")
+            << config(QStringLiteral("xfce4/xfce4-screenshooter"),
+                      QStringLiteral("title=Desk 100%d\ntimestamp=true\n"))
+            << xfce << QStringList{QStringLiteral("Desk 100%d_2026-12-18_22-06-01")}
+            << everyday + QStringList{QStringLiteral("Desk 10018_2026-12-18_22-06-01")};
+        QTest::newRow("Xfce Screenshooter, no time stamp")
+            << config(QStringLiteral("xfce4/xfce4-screenshooter"),
+                      QStringLiteral("title=Capture\ntimestamp=false\n"))
+            << xfce << QStringList{QStringLiteral("Capture"), QStringLiteral("Capture-2")}
+            << everyday + QStringList{QStringLiteral("Capture 2026")};
+    }
+
+    void ownNamesOfEachTool() {
+        QFETCH(Files, files);
+        QFETCH(QString, tool);
+        QFETCH(QStringList, matching);
+        QFETCH(QStringList, notMatching);
+
+        m_case = home() + QStringLiteral("/case");
+        QDir(m_case).removeRecursively();
+        for (const char* folder : {"bin", "config", "data"})
+            QVERIFY(QDir().mkpath(m_case + u'/' + QLatin1String(folder)));
+        for (const auto& [name, contents] : files) {
+            const QString path = m_case + u'/' + name;
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents.toUtf8());
+            file.close();
+            if (name.startsWith(u"bin/"))
+                QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+        }
+        qputenv("PATH", QFile::encodeName(m_case + QStringLiteral("/bin")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_case + QStringLiteral("/config")));
+
+        const QList<Folder> detected = ScreenshotToolFolders::detect();
+        const auto found = std::find_if(detected.begin(), detected.end(),
+                                        [&](const Folder& folder) { return folder.tool == tool; });
+        QVERIFY(found != detected.end());
+        if (matching.isEmpty()) {
+            QCOMPARE(found->ownNames, QString());
+            return;
+        }
+        const QRegularExpression names(QRegularExpression::anchoredPattern(found->ownNames));
+        QVERIFY2(names.isValid(), qPrintable(found->ownNames));
+        for (const QString& name : matching)
+            QVERIFY2(names.match(name).hasMatch(),
+                     qPrintable(name + QStringLiteral(" ~ ") + found->ownNames));
+        for (const QString& name : notMatching)
+            QVERIFY2(!names.match(name).hasMatch(),
+                     qPrintable(name + QStringLiteral(" ~ ") + found->ownNames));
     }
 };
 

@@ -41,6 +41,7 @@ QList<TrayHost::Row> readLayout(const QDBusArgument& argument) {
         row.enabled = properties.value(QStringLiteral("enabled"), true).toBool();
         row.visible = properties.value(QStringLiteral("visible"), true).toBool();
         row.type = properties.value(QStringLiteral("type")).toString();
+        row.iconData = properties.value(QStringLiteral("icon-data")).toByteArray();
         rows << row;
     }
     argument.endArray();
@@ -159,4 +160,15 @@ bool TrayHost::click(const QString& label) const {
         return call(event).type() == QDBusMessage::ReplyMessage;
     }
     return false;
+}
+
+bool TrayHost::openMenu() const {
+    QDBusMessage aboutToShow = QDBusMessage::createMethodCall(m_service, m_menuPath, menuInterface,
+                                                              QStringLiteral("AboutToShow"));
+    aboutToShow << 0;
+    QDBusMessage opened = QDBusMessage::createMethodCall(m_service, m_menuPath, menuInterface,
+                                                         QStringLiteral("Event"));
+    opened << 0 << QStringLiteral("opened") << QVariant::fromValue(QDBusVariant(0)) << uint(0);
+    return call(aboutToShow).type() == QDBusMessage::ReplyMessage &&
+           call(opened).type() == QDBusMessage::ReplyMessage;
 }

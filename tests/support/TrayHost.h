@@ -19,6 +19,7 @@ public:
         bool enabled = true;
         bool visible = true;
         QString type;
+        QByteArray iconData; // the row's icon as PNG, when it has one
     };
 
     // Starts the watcher and the host and waits until the host is registered; isReady() says
@@ -43,6 +44,8 @@ public:
     QStringList summary() const;
     // Chooses the first row whose label begins with `label`; true when the menu answered.
     bool click(const QString& label) const;
+    // Opens the menu as a shell does before it draws it (AboutToShow, then "opened").
+    bool openMenu() const;
 
     // A call made without holding up the event loop.
     static QDBusMessage call(const QDBusMessage& message, int timeoutMs = 10000);

@@ -6,7 +6,9 @@
 #include "GeneralSettingsContent.h"
 #include "LaunchAtLogin.h"
 #include "LogCapture.h"
+#include "PreferenceDomain.h"
 #include "SettingsDraft.h"
+#include "StartupWatching.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -89,6 +91,32 @@ private slots:
         draft.reload(UploadSettings{}, LaunchAtLogin::isEnabled());
         clickToggle(tab->launchAtLoginToggle());
         QVERIFY(!QFileInfo::exists(LaunchAtLogin::entryPath()));
+    }
+
+    // Watching from the start: off at first, each click stored at once under its own key
+    // beside the watched folders, the settings record left alone; a new tab shows the choice.
+    void watchAtStartSwitch() {
+        UploadSettings record;
+        record.hostname = u"files.example"_qs;
+        record.save();
+        const PreferenceDomain suite = PreferenceDomain::settingsSuite();
+        const std::optional<QByteArray> storedRecord = suite.data(u"uploadSettings"_qs);
+        SettingsDraft draft;
+        {
+            const auto tab = showTab(draft);
+            QVERIFY(!tab->watchAtStartToggle()->isChecked());
+            QVERIFY(!StartupWatching::isEnabled());
+            clickToggle(tab->watchAtStartToggle());
+            QVERIFY(StartupWatching::isEnabled());
+            QCOMPARE(suite.data(u"startWatchingAtLaunch"_qs), QByteArray("true"));
+        }
+        const auto tab = showTab(draft);
+        QVERIFY(tab->watchAtStartToggle()->isChecked());
+        clickToggle(tab->watchAtStartToggle());
+        QVERIFY(!StartupWatching::isEnabled());
+        QCOMPARE(suite.data(u"startWatchingAtLaunch"_qs), QByteArray("false"));
+        QCOMPARE(suite.data(u"uploadSettings"_qs), storedRecord);
+        QCOMPARE(UploadSettings::load().hostname, u"files.example"_qs);
     }
 
     // A folder that refuses the entry: the failure line, and the switch shows at once what the

@@ -4,6 +4,7 @@
 #include "KeychainHelper.h"
 #include "NotificationLog.h"
 #include "PrivateTempDir.h"
+#include "StartupWatching.h"
 #include "TestSupport.h"
 #include "TrayHost.h"
 #include "UploadSettings.h"
@@ -142,24 +143,67 @@ private slots:
         QVERIFY(first.process().state() == QProcess::Running);
     }
 
-    // No tray at the start: one line says so and the program keeps running; a tray host that
-    // comes later gets the icon with its menu.
+    // No tray at the start, as when the panel of the session comes up after Pellidor: the
+    // tray host that comes a moment later gets the icon with its menu, and nothing says
+    // there is no tray.
     void trayThatComesLater() {
         NotificationLog notifications;
         QVERIFY(notifications.isWatching());
         Pellidor pellidor;
         QVERIFY(pellidor.ready());
-        const QString missing = u"⚠️ No system tray: the Pellidor icon cannot be shown; start "
-                                u"Pellidor again to open its settings"_s;
-        QTRY_VERIFY(pellidor.output().contains(missing));
-        QTRY_VERIFY(
-            notifications.summariesFrom().contains(u"Pellidor is running without an icon"_s));
         TrayHost tray;
         QVERIFY(tray.isReady());
         QVERIFY(tray.findItem());
         QTRY_COMPARE(tray.summary().value(0), u"Monitoring Inactive|off"_s);
-        QCOMPARE(pellidor.output().count(missing), 1);
+        QCOMPARE(tray.itemProperty(u"Title"_s).toString(), u"Pellidor"_s);
+        QVERIFY(!pellidor.output().contains(u"No system tray"_s));
+        QVERIFY(!notifications.summariesFrom().contains(u"Pellidor is running without an icon"_s));
         QVERIFY(pellidor.process().state() == QProcess::Running);
+    }
+
+    // Chosen to watch from the start: the program starts watching by itself once it knows a
+    // password is stored (an answer that comes after the start), and not with the settings
+    // incomplete.
+    void watchesFromTheStartWhenChosen_data() {
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("settings complete") << true << u"✅ Monitoring started successfully"_s;
+        QTest::newRow("no password")
+            << false << u"⚠️ Not watching at start: the server settings are not complete"_s;
+    }
+    void watchesFromTheStartWhenChosen() {
+        QFETCH(bool, password);
+        QFETCH(QString, line);
+        UploadSettings settings;
+        settings.serverType = UploadSettings::ServerType::sftp;
+        settings.hostname = u"127.0.0.1"_s;
+        settings.username = u"nobody"_s;
+        settings.publicURLBase = u"https://example.invalid/"_s;
+        settings.save();
+        QVERIFY(KeychainHelper::savePassword(password ? u"pw"_s : QString()));
+        QVERIFY(StartupWatching::setEnabled(true));
+        const auto off = qScopeGuard([] { StartupWatching::setEnabled(false); });
+
+        TrayHost tray;
+        QVERIFY(tray.isReady());
+        Pellidor pellidor;
+        QVERIFY(pellidor.ready());
+        QTRY_VERIFY_WITH_TIMEOUT(pellidor.output().contains(line), 15000);
+        QVERIFY(tray.findItem());
+        QTRY_COMPARE(tray.summary().value(0),
+                     password ? u"Monitoring Active|off"_s : u"Monitoring Inactive|off"_s);
+        if (password) {
+            const QStringList order{u"🚀 Watching at start, as chosen in the settings"_s,
+                                    u"🚀 Starting monitoring..."_s, u"🚀 Settings valid: true"_s,
+                                    u"✅ Monitoring started successfully"_s};
+            qsizetype at = 0;
+            for (const QString& expected : order) {
+                at = pellidor.output().indexOf(expected, at);
+                QVERIFY2(at >= 0, qPrintable(expected));
+            }
+        } else {
+            QVERIFY(!pellidor.output().contains(u"🚀 Starting monitoring..."_s));
+        }
     }
 
     // Quit while an upload waits on a server that never answers: the program ends at once, its

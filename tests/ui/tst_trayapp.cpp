@@ -21,14 +21,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDBusArgument>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPalette>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +139,182 @@ private slots:
         QVERIFY(drawn != &app.menu());
         QCOMPARE(drawn->statusActions(0)->text(), u"📤 Uploading a_b&&c.txt from clipboard..."_s);
         drawn->close();
+        TestSupport::await(app.appState().shutDown());
+    }
+
+    // The item as a shell reads it: the application's name above the status line in its
+    // tooltip (Qt sends both as the tooltip's title; the item's title, the program's name, is
+    // read in the program's own test), and a picture of
+    // its own for watching, an upload under way and a failed upload, the failure kept until the
+    // menu is opened.
+    void iconFollowsTheState() {
+        TrayHost tray;
+        QVERIFY(tray.isReady());
+        PellidorApp app;
+        setPassword(app.appState(), u"pw"_s);
+        QVERIFY(tray.findItem());
+        const auto toolTip = [&] {
+            const QDBusArgument argument = tray.itemProperty(u"ToolTip"_s).value<QDBusArgument>();
+            QString icon;
+            QString title;
+            QString text;
+            argument.beginStructure();
+            argument >> icon;
+            argument.beginArray();
+            while (!argument.atEnd()) {
+                argument.beginStructure();
+                int width = 0;
+                int height = 0;
+                QByteArray bytes;
+                argument >> width >> height >> bytes;
+                argument.endStructure();
+            }
+            argument.endArray();
+            argument >> title >> text;
+            argument.endStructure();
+            return title + u'|' + text;
+        };
+        // The largest picture the item offers, as its bytes.
+        const auto picture = [&] {
+            const QDBusArgument argument =
+                tray.itemProperty(u"IconPixmap"_s).value<QDBusArgument>();
+            QByteArray largest;
+            argument.beginArray();
+            while (!argument.atEnd()) {
+                argument.beginStructure();
+                int width = 0;
+                int height = 0;
+                QByteArray bytes;
+                argument >> width >> height >> bytes;
+                argument.endStructure();
+                if (bytes.size() > largest.size())
+                    largest = bytes;
+            }
+            argument.endArray();
+            return largest;
+        };
+        QTRY_VERIFY(!picture().isEmpty());
+        const QByteArray idle = picture();
+        QVERIFY2(toolTip().startsWith(u"Pellidor"_s), qPrintable(toolTip()));
+
+        // Watching, then an upload to a server that takes the connection and says nothing:
+        // under way; failed once the server hangs up.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket*> held;
+        connect(&silent, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* socket = silent.nextPendingConnection())
+                held << socket;
+        });
+        UploadSettings ftp = filledSettings();
+        ftp.serverType = UploadSettings::ServerType::ftp;
+        ftp.port = silent.serverPort();
+        app.appState().setSettings(ftp);
+        app.appState().startMonitoring();
+        QTRY_VERIFY(picture() != idle);
+        const QByteArray watching = picture();
+        QTRY_COMPARE(toolTip(), u"Pellidor\nMonitoring for screenshots...|"_s);
+
+        const ClipboardOwner owner("some text", u"UTF8_STRING"_s);
+        app.appState().uploadClipboard();
+        QTRY_COMPARE(toolTip(), u"Pellidor\n📤 Uploading text from clipboard...|"_s);
+        QTRY_VERIFY(picture() != watching);
+        const QByteArray uploading = picture();
+        QVERIFY(uploading != idle);
+        QTRY_VERIFY(!held.isEmpty());
+        silent.close();
+        for (QTcpSocket* socket : held)
+            socket->abort();
+        QTRY_VERIFY_WITH_TIMEOUT(toolTip().startsWith(u"Pellidor\n❌ Upload failed"_s), 20000);
+        QTRY_VERIFY(picture() != uploading);
+        const QByteArray failed = picture();
+        QVERIFY(failed != idle && failed != watching);
+
+        // Still shown when watching stops; gone once the menu is opened.
+        app.appState().stopMonitoring();
+        QTRY_COMPARE(toolTip(), u"Pellidor\nMonitoring stopped|"_s);
+        QCOMPARE(picture(), failed);
+        QVERIFY(tray.openMenu());
+        QTRY_COMPARE(picture(), idle);
+        TestSupport::await(app.appState().shutDown());
+    }
+
+    // The menu's symbols in the menu's own colours, light or dark, also when the palette
+    // changes while it lives: the text colour, the highlighted text's on the selected row;
+    // the exported menu a shell draws carries the same pictures.
+    void menuIconsFollowThePalette() {
+        TrayHost tray;
+        QVERIFY(tray.isReady());
+        PellidorApp app;
+        QVERIFY(tray.findItem());
+        MenuBarView& menu = app.menu();
+        // The colour of the symbol's most opaque pixel.
+        const auto inkOf = [](const QImage& image) {
+            QColor darkest;
+            int alpha = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (const QColor pixel = image.pixelColor(x, y); pixel.alpha() > alpha) {
+                        alpha = pixel.alpha();
+                        darkest = pixel;
+                    }
+            darkest.setAlpha(255);
+            return darkest.name();
+        };
+        const auto ink = [&](const QAction* action, QIcon::Mode mode) {
+            return inkOf(action->icon().pixmap(QSize(16, 16), 1.0, mode).toImage());
+        };
+        const auto exportedInk = [&](const QString& label) {
+            for (const TrayHost::Row& row : tray.rows())
+                if (row.label.startsWith(label))
+                    return inkOf(QImage::fromData(row.iconData, "PNG"));
+            return QString();
+        };
+        for (const auto& [window, text, highlighted] :
+             {std::tuple{u"#f6f5f4"_s, u"#2e3436"_s, u"#ffffff"_s},
+              std::tuple{u"#2d2d2d"_s, u"#eeeeec"_s, u"#ffffff"_s},
+              std::tuple{u"#1e1e1e"_s, u"#ffcc00"_s, u"#000000"_s}}) {
+            QPalette palette = menu.palette();
+            palette.setColor(QPalette::Window, QColor(window));
+            palette.setColor(QPalette::Base, QColor(window));
+            palette.setColor(QPalette::Text, QColor(text));
+            palette.setColor(QPalette::HighlightedText, QColor(highlighted));
+            menu.setPalette(palette);
+            for (const QAction* action : {menu.startStopAction(), menu.uploadAction()}) {
+                QCOMPARE(ink(action, QIcon::Normal), text);
+                QCOMPARE(ink(action, QIcon::Active), highlighted);
+            }
+            QTRY_COMPARE(exportedInk(u"Upload from Clipboard"_s), text);
+        }
+        TestSupport::await(app.appState().shutDown());
+    }
+
+    // Started before the panel: nothing said while the wait lasts, and the icon as soon as a
+    // tray comes. With no tray at all, one warning once the wait is over, and the icon still
+    // when a tray comes after it.
+    void trayThatComesLater() {
+        const QString missing = u"⚠️ No system tray: the Pellidor icon cannot be shown; start "
+                                u"Pellidor again to open its settings"_s;
+        {
+            const LogCapture log;
+            PellidorApp app({}, std::chrono::minutes(10));
+            QVERIFY(!app.trayIcon());
+            TrayHost tray;
+            QVERIFY(tray.isReady());
+            QTRY_VERIFY(app.trayIcon());
+            QVERIFY(tray.findItem());
+            QVERIFY(!log.lines().contains(missing));
+            TestSupport::await(app.appState().shutDown());
+        }
+        const LogCapture log;
+        PellidorApp app({}, std::chrono::milliseconds(200));
+        QTRY_VERIFY(log.lines().contains(missing));
+        QVERIFY(!app.trayIcon());
+        TrayHost tray;
+        QVERIFY(tray.isReady());
+        QTRY_VERIFY(app.trayIcon());
+        QVERIFY(tray.findItem());
+        QCOMPARE(log.lines().count(missing), 1);
         TestSupport::await(app.appState().shutDown());
     }
 

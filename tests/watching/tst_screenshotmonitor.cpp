@@ -596,6 +596,45 @@ private slots:
         QCOMPARE(monitor.rescanCount(quiet), 1);
     }
 
+    // A tool saving into a shared folder: its own names count there beside the screenshot
+    // names, other images still do not; a second tool's names add to the first's.
+    void toolsOwnNamesInSharedFolder() {
+        const QString flameshot = QStringLiteral("\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}(?:_\\d+)?");
+        const QString other = QStringLiteral("Capture-\\d+");
+        writeFile(m_folder + QStringLiteral("/2026-12-17_09-00.png"));
+        Received received;
+        ScreenshotMonitor monitor({{m_folder, false, {flameshot}}, {m_folder, false, {other}}},
+                                  received.callback());
+        QCOMPARE(monitor.folders(),
+                 (QList<ScreenshotMonitor::Folder>{{m_folder, false, {flameshot, other}}}));
+        monitor.start();
+        QCOMPARE(loggedStartingWith(QStringLiteral("📸 Known")),
+                 QStringList{QStringLiteral("📸 Known files at start: 1")});
+
+        for (const char* name : {"holiday.png", "2026-12-18_22-06.png", "2026-12-18_22-06_1.png",
+                                 ".2026-12-18_22-07.png", "2026-12-18_22-06 copy.png",
+                                 "Capture-3.jpg", "2026-12-18_22-08.txt"})
+            writeFile(m_folder + u'/' + QLatin1String(name));
+        QTRY_COMPARE_WITH_TIMEOUT(received.urls.size(), 3, timeoutMs);
+        QStringList warned = loggedStartingWith(QStringLiteral("⚠️ File '"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            (warned = loggedStartingWith(QStringLiteral("⚠️ File '"))).size(), 3, timeoutMs);
+        warned.sort();
+        QCOMPARE(
+            warned,
+            (QStringList{QStringLiteral("⚠️ File '.2026-12-18_22-07.png' has image extension "
+                                        "but doesn't match screenshot pattern"),
+                         QStringLiteral("⚠️ File '2026-12-18_22-06 copy.png' has image "
+                                        "extension but doesn't match screenshot pattern"),
+                         QStringLiteral("⚠️ File 'holiday.png' has image extension but "
+                                        "doesn't match screenshot pattern")}));
+        QStringList names = received.names();
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral("2026-12-18_22-06.png"),
+                                     QStringLiteral("2026-12-18_22-06_1.png"),
+                                     QStringLiteral("Capture-3.jpg")}));
+    }
+
     // Whether a file has reached its end, by its first and last bytes.
     void imageEnds_data() {
         QTest::addColumn<QByteArray>("contents");

@@ -1,0 +1,35 @@
+#include "TrayStatus.h"
+
+namespace TrayStatus {
+
+bool isFailure(const QString& lastUploadStatus) {
+    return lastUploadStatus.startsWith(QStringLiteral("❌")) ||
+           lastUploadStatus.startsWith(QStringLiteral("Error:"));
+}
+
+State fromStatus(bool monitoring, const QString& lastUploadStatus) {
+    if (lastUploadStatus.startsWith(QStringLiteral("📤")))
+        return State::uploading;
+    return monitoring ? State::watching : State::idle;
+}
+
+QIcon icon(State state) {
+    switch (state) {
+    case State::watching:
+        return QIcon(QStringLiteral(":/icons/tray/watching.svg"));
+    case State::uploading:
+        return QIcon(QStringLiteral(":/icons/tray/uploading.svg"));
+    case State::failed:
+        return QIcon(QStringLiteral(":/icons/tray/failed.svg"));
+    case State::idle:
+        break;
+    }
+    return QIcon(QStringLiteral(":/icons/tray/idle.svg"));
+}
+
+QString toolTip(const QString& lastUploadStatus) {
+    return lastUploadStatus.isEmpty() ? QStringLiteral("Pellidor")
+                                      : QStringLiteral("Pellidor\n") + lastUploadStatus;
+}
+
+} // namespace TrayStatus
