@@ -161,8 +161,9 @@ QCoro::Task<> postNotification(NotificationCenter& center, QString title, QStrin
 
 } // namespace
 
-AppState::AppState(QObject* parent, TransferLimits limits)
+AppState::AppState(QObject* parent, TransferLimits limits, Role role)
     : QObject(parent)
+    , m_role(role)
     , m_lastUploadStatus(QStringLiteral("Ready"))
     , m_settings(UploadSettings::load())
     , m_history(UploadHistory::defaultFilePath())
@@ -175,6 +176,8 @@ AppState::AppState(QObject* parent, TransferLimits limits)
     connect(m_secretServiceWatcher, &SecretServiceWatcher::ownerChanged, this,
             &AppState::readStoredPassword);
     readStoredPassword();
+    if (m_role == Role::command)
+        return;
     setupNotifications();
     setupGlobalHotkey();
 }
@@ -372,6 +375,8 @@ void AppState::setupNotifications() {
 
 void AppState::sendNotification(const QString& title, const QString& body, bool isError,
                                 QList<NotificationCenter::Action> actions) {
+    if (m_role == Role::command)
+        return;
     track(postNotification(*m_notifications, title, body, isError, std::move(actions)));
 }
 
@@ -452,7 +457,8 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     co_await uploadFile(fileUrl.toLocalFile(), remoteFileName, name);
 }
 
-QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName) {
+QCoro::Task<AppState::Outcome> AppState::uploadFile(QString localPath, QString remoteFileName,
+                                                    QString displayName) {
     const QPointer<AppState> self(this);
     // The service stays with this upload even if the controller goes meanwhile.
     const std::shared_ptr<const UploadService> service = m_uploadService;
@@ -469,12 +475,13 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
         failure = QStringLiteral("Unknown error");
     }
     if (!self || self->m_shuttingDown)
-        co_return;
+        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
 
     if (failed) {
-        setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(failure));
+        const QString status = QStringLiteral("❌ Upload failed: %1").arg(failure);
+        setLastUploadStatus(status);
         sendFailureNotification(QStringLiteral("❌ Upload Failed"), failure);
-        co_return;
+        co_return Outcome{std::nullopt, status};
     }
 
     // The base as the user typed it (spaces and tabs around it dropped), the name encoded so
@@ -492,6 +499,7 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
                      QStringLiteral("URL copied to clipboard: %1").arg(url), false,
                      {{QStringLiteral("default"), QStringLiteral("Open"), open},
                       {QStringLiteral("open"), QStringLiteral("Open"), open}});
+    co_return Outcome{url, {}};
 }
 
 // The history of uploads.
@@ -511,21 +519,67 @@ void AppState::clearHistory() {
 void AppState::uploadClipboard() {
     if (m_shuttingDown)
         return;
-    track(handleUploadClipboard());
+    track([](QCoro::Task<Outcome> upload) -> QCoro::Task<> {
+        co_await std::move(upload);
+    }(handleUploadClipboard()));
 }
 
-QCoro::Task<> AppState::handleUploadClipboard() {
+QCoro::Task<AppState::Outcome> AppState::uploadClipboardContent() {
+    if (m_shuttingDown)
+        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+    co_return co_await counted(handleUploadClipboard());
+}
+
+QCoro::Task<AppState::Outcome> AppState::uploadLocalFile(QString path) {
+    const QFileInfo info(path);
+    // Whoever names the file, only a regular one is read: a pipe or a device would hold the
+    // transfer program, and a link may point anywhere by the time it runs.
+    if (info.isSymLink() || !info.isFile())
+        co_return Outcome{std::nullopt, QStringLiteral("❌ Not a regular file: %1").arg(path)};
+    if (m_shuttingDown)
+        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+    co_return co_await counted(uploadNamedFile(info.absoluteFilePath()));
+}
+
+QCoro::Task<AppState::Outcome> AppState::counted(QCoro::Task<Outcome> task) {
+    const QPointer<AppState> self(this);
+    ++m_runningTasks;
+    Outcome outcome = co_await std::move(task);
+    if (self && --self->m_runningTasks == 0)
+        emit self->tasksFinished();
+    co_return outcome;
+}
+
+QCoro::Task<AppState::Outcome> AppState::uploadNamedFile(QString path) {
+    const QPointer<AppState> self(this);
+    co_await storedPasswordAnswer();
+    if (!self)
+        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+    if (!settingsAreValid())
+        co_return settingsMissing();
+    const QUrl fileUrl = QUrl::fromLocalFile(path);
+    const QString name = fileUrl.fileName();
+    const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
+    setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
+    sendNotification(QStringLiteral("Uploading File"), name, false);
+    co_return co_await uploadFile(path, remoteFileName, name);
+}
+
+AppState::Outcome AppState::settingsMissing() {
+    Log::write(QStringLiteral("❌ Settings not valid"));
+    const QString text = QStringLiteral("Please configure server settings first");
+    sendFailureNotification(QStringLiteral("Upload Error"), text);
+    return Outcome{std::nullopt, text};
+}
+
+QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
     const QPointer<AppState> self(this);
     Log::write(QStringLiteral("📋 Upload clipboard triggered"));
     co_await storedPasswordAnswer();
     if (!self)
-        co_return;
-    if (!settingsAreValid()) {
-        Log::write(QStringLiteral("❌ Settings not valid"));
-        sendFailureNotification(QStringLiteral("Upload Error"),
-                                QStringLiteral("Please configure server settings first"));
-        co_return;
-    }
+        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+    if (!settingsAreValid())
+        co_return settingsMissing();
 
     if (const std::optional<QString> filePath = Clipboard::firstFilePath()) {
         const QUrl fileUrl = QUrl::fromLocalFile(*filePath);
@@ -534,8 +588,7 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
         setLastUploadStatus(QStringLiteral("📤 Uploading %1 from clipboard...").arg(name));
         sendNotification(QStringLiteral("Uploading from Clipboard"), name, false);
-        co_await uploadFile(*filePath, remoteFileName, name);
-        co_return;
+        co_return co_await uploadFile(*filePath, remoteFileName, name);
     }
 
     if (const QString text = Clipboard::text(); !text.isEmpty()) {
@@ -544,46 +597,48 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         try {
             file.emplace(createClipboardFile(QStringLiteral(".txt"), text.toUtf8()));
         } catch (const std::exception& error) {
-            sendNotification(QStringLiteral("❌ Upload Failed"),
-                             QStringLiteral("Could not create temp file: %1").arg(describe(error)),
-                             true);
-            co_return;
+            const QString failure =
+                QStringLiteral("Could not create temp file: %1").arg(describe(error));
+            sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
+            co_return Outcome{std::nullopt, failure};
         }
         const QString remoteFileName =
             generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading text from clipboard..."));
         sendNotification(QStringLiteral("Uploading Text"),
                          QStringLiteral("Text content from clipboard"), false);
-        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard text"));
-        co_return; // the temporary file goes with `file`
+        // The temporary file goes with `file`.
+        co_return co_await uploadFile(file->path(), remoteFileName,
+                                      QStringLiteral("clipboard text"));
     }
 
     if (const std::optional<QImage> image = Clipboard::image()) {
         Log::write(QStringLiteral("📋 Found image in clipboard, creating PNG file"));
         const std::optional<QByteArray> png = toPng(*image);
         if (!png) {
-            sendNotification(QStringLiteral("❌ Upload Failed"),
-                             QStringLiteral("Could not convert clipboard image to PNG"), true);
-            co_return;
+            const QString failure = QStringLiteral("Could not convert clipboard image to PNG");
+            sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
+            co_return Outcome{std::nullopt, failure};
         }
         std::optional<TemporaryFile> file;
         try {
             file.emplace(createClipboardFile(QStringLiteral(".png"), *png));
         } catch (const std::exception& error) {
-            sendNotification(
-                QStringLiteral("❌ Upload Failed"),
-                QStringLiteral("Could not save clipboard image: %1").arg(describe(error)), true);
-            co_return;
+            const QString failure =
+                QStringLiteral("Could not save clipboard image: %1").arg(describe(error));
+            sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
+            co_return Outcome{std::nullopt, failure};
         }
         const QString remoteFileName =
             generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading image from clipboard..."));
         sendNotification(QStringLiteral("Uploading Image"), QStringLiteral("Image from clipboard"),
                          false);
-        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard image"));
-        co_return;
+        co_return co_await uploadFile(file->path(), remoteFileName,
+                                      QStringLiteral("clipboard image"));
     }
 
-    sendNotification(QStringLiteral("❌ Clipboard Empty"),
-                     QStringLiteral("No file, text, or image found in clipboard"), true);
+    const QString empty = QStringLiteral("No file, text, or image found in clipboard");
+    sendNotification(QStringLiteral("❌ Clipboard Empty"), empty, true);
+    co_return Outcome{std::nullopt, empty};
 }

@@ -38,9 +38,22 @@ public:
     // The time-out the upload service is made with.
     static constexpr double uploadTimeout = 60.0;
 
+    // What the controller is made for: the program in the tray, or one command of the command
+    // line run while no Pellidor is running, which takes no shortcut and posts no
+    // notifications (nothing would be left to answer them).
+    enum class Role { tray, command };
+
+    // How one upload asked for by name ended: the public address, or the failure as the status
+    // line says it.
+    struct Outcome {
+        std::optional<QString> url;
+        QString failure;
+    };
+
     // Loads the settings, asks for notifications and sets the global shortcut. Never waits for
     // the user and never starts watching. Uploads run within `limits` (tests shorten them).
-    explicit AppState(QObject* parent = nullptr, TransferLimits limits = {});
+    explicit AppState(QObject* parent = nullptr, TransferLimits limits = {},
+                      Role role = Role::tray);
     ~AppState() override;
 
     AppState(const AppState&) = delete;
@@ -71,6 +84,11 @@ public:
     void updateHotkey();
     // Uploads what the clipboard holds; returns at once.
     void uploadClipboard();
+    // The same, for a caller that waits for the address.
+    QCoro::Task<Outcome> uploadClipboardContent();
+    // Uploads a local file as the clipboard's file upload does (its name, the naming style).
+    // Only a regular file is read; anything else fails before a transfer starts.
+    QCoro::Task<Outcome> uploadLocalFile(QString path);
     // Posts a desktop notification, with what the user can do from it where the server offers
     // that; returns at once (a failure is logged).
     void sendNotification(const QString& title, const QString& body, bool isError,
@@ -130,8 +148,14 @@ private:
     // start-up while the first read is under way; bounded for a store that never answers).
     QCoro::Task<> storedPasswordAnswer();
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
-    QCoro::Task<> handleUploadClipboard();
-    QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
+    QCoro::Task<Outcome> handleUploadClipboard();
+    QCoro::Task<Outcome> uploadNamedFile(QString path);
+    // The settings lack something: said in the log and a notification.
+    Outcome settingsMissing();
+    // Runs `task` (already started) to its end, counted in runningTasks(), and passes on
+    // what it gives.
+    QCoro::Task<Outcome> counted(QCoro::Task<Outcome> task);
+    QCoro::Task<Outcome> uploadFile(QString localPath, QString remoteFileName, QString displayName);
     // A failure's notification: a click on it opens the settings.
     void sendFailureNotification(const QString& title, const QString& body);
 
@@ -139,6 +163,7 @@ private:
     void track(QCoro::Task<> task);
     QCoro::Task<> runTracked(QCoro::Task<> task);
 
+    Role m_role;
     bool m_isMonitoring = false;
     QString m_lastUploadStatus;
     UploadSettings m_settings;

@@ -1,9 +1,16 @@
 #include "Clipboard.h"
 
+#include "SessionType.h"
+
 #include <QClipboard>
+#include <QCoro/QCoroProcess>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+
+#include <memory>
 
 namespace Clipboard {
 
@@ -42,6 +49,37 @@ void setText(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear(QClipboard::Clipboard);
     clipboard->setText(text, QClipboard::Clipboard);
+}
+
+QCoro::Task<bool> handOver(QString text) {
+    // Both read the text until the end of their input, then leave a process of their own
+    // serving the clipboard and end with their status.
+    const bool wayland =
+        SessionType::isWayland() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const QString program = QStandardPaths::findExecutable(wayland ? QStringLiteral("wl-copy")
+                                                                   : QStringLiteral("xclip"));
+    if (program.isEmpty())
+        co_return false;
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(program);
+    if (wayland)
+        process->setArguments({QStringLiteral("--type"), QStringLiteral("text/plain")});
+    else
+        process->setArguments(
+            {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-in")});
+    // The serving process keeps what it inherits open; nothing of ours waits on that.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    auto coProcess = qCoro(*process);
+    if (!co_await coProcess.start())
+        co_return false;
+    process->write(text.toUtf8());
+    process->closeWriteChannel();
+    if (!co_await coProcess.waitForFinished(std::chrono::seconds(5))) {
+        process->kill();
+        co_return false;
+    }
+    co_return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }
 
 } // namespace Clipboard

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QImage>
 #include <QString>
 
@@ -18,4 +19,8 @@ QString text();
 std::optional<QImage> image();
 // Replaces the whole content with one plain text.
 void setText(const QString& text);
+// Replaces the whole content with one plain text that stays there after this process ends: a
+// program that serves the clipboard on its own (wl-copy in a Wayland session, xclip otherwise)
+// takes it. True once that program said it took it.
+QCoro::Task<bool> handOver(QString text);
 } // namespace Clipboard
