@@ -25,6 +25,9 @@ packages=(
     # font for the emoji of the status texts in pictures of the menu
     desktop-file-utils appstream haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
     fonts-noto-color-emoji
+    # the command line: its manual page and completion checked, the desktop's default
+    # applications asked, the bus interface introspected (gdbus, from libglib2.0-bin above)
+    man-db xdg-utils
 )
 
 missing=()

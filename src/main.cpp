@@ -1,7 +1,8 @@
 #include "CommandLine.h"
 #include "PellidorApp.h"
 
-// With a command or an option, the command line; without, the program in the tray.
+// The program in the tray, or one command of the command line.
 int main(int argc, char* argv[]) {
-    return argc > 1 ? CommandLine::run(argc, argv) : PellidorApp::run(argc, argv);
+    return CommandLine::startsTray(argc, argv) ? PellidorApp::run(1, argv)
+                                               : CommandLine::run(argc, argv);
 }

@@ -33,6 +33,10 @@ QString overview(const std::array<std::unique_ptr<Command>, 3>& commands) {
 
 } // namespace
 
+bool CommandLine::startsTray(int argc, char* argv[]) {
+    return argc <= 1 || (argc == 2 && qstrcmp(argv[1], "upload") == 0);
+}
+
 int CommandLine::run(int argc, char* argv[]) {
     const std::array<std::unique_ptr<Command>, 3> commands{std::make_unique<UploadCommand>(),
                                                            std::make_unique<WatchCommand>(),

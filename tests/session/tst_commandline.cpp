@@ -128,7 +128,8 @@ private slots:
             << QStringList{u"--frobnicate"_s} << 2 << u"Unknown option 'frobnicate'"_s;
         QTest::newRow("unknown command")
             << QStringList{u"fly"_s} << 2 << u"unknown command 'fly'"_s;
-        QTest::newRow("upload nothing") << QStringList{u"upload"_s} << 2 << u"no file given"_s;
+        QTest::newRow("upload nothing")
+            << QStringList{u"upload"_s, u"--"_s} << 2 << u"no file given"_s;
         QTest::newRow("missing file") << QStringList{u"upload"_s, u"/nowhere/a.png"_s} << 2
                                       << u"/nowhere/a.png: No such file"_s;
         QTest::newRow("a folder") << QStringList{u"upload"_s, u"/tmp"_s} << 2
@@ -250,6 +251,19 @@ private slots:
         const QJsonArray history = historyJson();
         QVERIFY(!history.isEmpty());
         QCOMPARE(history.at(0)[u"url"_s].toString(), run.out.constFirst());
+
+        // The desktop's launcher starts `pellidor upload` with no files: the settings open.
+        const Run launcher = pellidor({u"upload"_s});
+        QVERIFY2(launcher.status == 0, qPrintable(describe(launcher)));
+        QByteArray window;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return TestSupport::runProgram(
+                           u"/usr/bin/xdotool"_s,
+                           {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Pellidor Settings$"_s},
+                           &window) == 0;
+            },
+            10000));
 
         const ClipboardOwner owner("words for the tray", u"UTF8_STRING"_s);
         const Run clip = pellidor({u"upload"_s, u"--clipboard"_s});
