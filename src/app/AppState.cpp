@@ -4,14 +4,17 @@
 #include "Clipboard.h"
 #include "FolderPanel.h"
 #include "GlobalKeyGrab.h"
+#include "GlobalShortcutsPortal.h"
 #include "KeychainHelper.h"
 #include "Log.h"
 #include "MonitoredFolders.h"
 #include "NotificationCenter.h"
 #include "PasswordQueue.h"
+#include "PortalTrigger.h"
 #include "PrivateTempDir.h"
 #include "ScreenshotMonitor.h"
 #include "SecretServiceWatcher.h"
+#include "SessionType.h"
 #include "SystemError.h"
 #include "UploadError.h"
 #include "UploadService.h"
@@ -184,6 +187,7 @@ AppState::AppState(QObject* parent, TransferLimits limits, Role role)
 
 AppState::~AppState() {
     cleanupEventTap();
+    delete m_portal;
     // The monitor stops itself when it goes; uploads still under way find the controller gone
     // when they resume and end without reporting.
 }
@@ -332,6 +336,11 @@ void AppState::setupGlobalHotkey() {
     cleanupEventTap();
     if (m_shuttingDown)
         return;
+    // Under Wayland an X11 grab sees keys only while an X11 window has the focus.
+    if (SessionType::isWayland()) {
+        bindThroughPortal();
+        return;
+    }
     const UploadSettings::KeyboardShortcut& shortcut = m_settings.uploadClipboardShortcut;
     // A key that no position produces can never match; there is nothing to hold then.
     if (const std::optional<std::int64_t> keyCode = shortcutKeyCode(shortcut)) {
@@ -349,6 +358,48 @@ void AppState::setupGlobalHotkey() {
         }
     }
     Log::write(QStringLiteral("✅ Global hotkey registered: %1").arg(shortcut.displayString()));
+}
+
+void AppState::bindThroughPortal() {
+    if (!m_portal) {
+        m_portal = new GlobalShortcutsPortal(QStringLiteral("upload-clipboard"),
+                                             QStringLiteral("Upload from Clipboard"), this);
+        connect(m_portal, &GlobalShortcutsPortal::activated, this, &AppState::uploadClipboard);
+        connect(m_portal, &GlobalShortcutsPortal::stateChanged, this, &AppState::takePortalState);
+    }
+    m_portal->bind(portalTrigger(m_settings.uploadClipboardShortcut));
+}
+
+void AppState::takePortalState() {
+    using State = GlobalShortcutsPortal::State;
+    const State state = m_portal->state();
+    const ShortcutRoute route = state == State::binding     ? ShortcutRoute::desktopAsked
+                                : state == State::bound     ? ShortcutRoute::desktop
+                                : state == State::cancelled ? ShortcutRoute::declined
+                                : state == State::failed    ? ShortcutRoute::failed
+                                : state == State::noAnswer  ? ShortcutRoute::noAnswer
+                                                            : ShortcutRoute::none;
+    if (route == ShortcutRoute::desktop)
+        Log::write(QStringLiteral("✅ Global hotkey registered by the desktop: %1")
+                       .arg(m_portal->assignedTrigger()));
+    else if (route == ShortcutRoute::declined)
+        Log::write(QStringLiteral("❌ The desktop declined the global hotkey"));
+    else if (route == ShortcutRoute::failed)
+        Log::write(QStringLiteral("❌ The desktop could not register the global hotkey: %1")
+                       .arg(m_portal->detail()));
+    else if (route == ShortcutRoute::noAnswer)
+        Log::write(QStringLiteral("❌ No answer from the desktop on the global hotkey"));
+    else if (route == ShortcutRoute::none && !m_noShortcutLogged) {
+        m_noShortcutLogged = true;
+        Log::write(QStringLiteral("⚠️ This Wayland session offers no global shortcuts to "
+                                  "applications: bind `pellidor upload --clipboard` as a custom "
+                                  "shortcut in the desktop's keyboard settings"));
+    }
+    if (route == m_shortcutRoute && m_portal->assignedTrigger() == m_assignedShortcut)
+        return;
+    m_shortcutRoute = route;
+    m_assignedShortcut = m_portal->assignedTrigger();
+    emit shortcutRouteChanged();
 }
 
 // Judges a key press of the held combination against the shortcut as it is now; true takes
@@ -408,6 +459,9 @@ QCoro::Task<> AppState::runTracked(QCoro::Task<> task) {
 QCoro::Task<> AppState::shutDown() {
     m_shuttingDown = true;
     cleanupEventTap();
+    // The desktop's session for the shortcut ends with us.
+    delete m_portal;
+    m_portal = nullptr;
     if (m_screenshotMonitor)
         m_screenshotMonitor->stop();
     m_screenshotMonitor.reset();

@@ -15,6 +15,7 @@
 #include <optional>
 
 class GlobalKeyGrab;
+class GlobalShortcutsPortal;
 class ScreenshotMonitor;
 class SecretServiceWatcher;
 class UploadService;
@@ -33,6 +34,7 @@ class AppState : public QObject {
     Q_PROPERTY(QString lastUploadStatus READ lastUploadStatus NOTIFY lastUploadStatusChanged)
     Q_PROPERTY(UploadSettings settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(bool hasStoredPassword READ hasStoredPassword NOTIFY hasStoredPasswordChanged)
+    Q_PROPERTY(ShortcutRoute shortcutRoute READ shortcutRoute NOTIFY shortcutRouteChanged)
 
 public:
     // The time-out the upload service is made with.
@@ -42,6 +44,12 @@ public:
     // line run while no Pellidor is running, which takes no shortcut and posts no
     // notifications (nothing would be left to answer them).
     enum class Role { tray, command };
+
+    // Who holds the clipboard shortcut: the X11 grab (an X11 session), or in a Wayland session
+    // the desktop through its portal, which may still be asked, hold it, have declined it,
+    // have failed it or not answered; or nobody, in a Wayland session without that portal.
+    enum class ShortcutRoute { x11Grab, desktopAsked, desktop, declined, failed, noAnswer, none };
+    Q_ENUM(ShortcutRoute)
 
     // How one upload asked for by name ended: the public address, or the failure as the status
     // line says it.
@@ -111,6 +119,9 @@ public:
     const UploadService& uploadService() const { return *m_uploadService; }
     const ScreenshotMonitor* screenshotMonitor() const { return m_screenshotMonitor.get(); }
     bool hasHotkey() const { return m_keyGrab != nullptr; }
+    ShortcutRoute shortcutRoute() const { return m_shortcutRoute; }
+    // The keys the desktop assigned, in its own words, while it holds the shortcut.
+    const QString& assignedShortcut() const { return m_assignedShortcut; }
     int runningTasks() const { return m_runningTasks; }
 
     // The character of the key at a virtual key code on a US keyboard (lower case), or
@@ -129,12 +140,16 @@ signals:
     void historyChanged();
     // The user asked for the settings window (from a failure's notification).
     void settingsWindowRequested();
+    void shortcutRouteChanged();
 
 private:
     void setupNotifications();
     void cleanupEventTap();
     void setupGlobalHotkey();
     bool handleKeyPress(const GlobalKeyPress& press);
+    // In a Wayland session: the shortcut bound through the desktop's portal.
+    void bindThroughPortal();
+    void takePortalState();
     void requestDesktopAccess();
     void setLastUploadStatus(const QString& status);
     void setMonitoring(bool monitoring);
@@ -181,6 +196,11 @@ private:
     std::shared_ptr<const UploadService> m_uploadService;
     SecretServiceWatcher* m_secretServiceWatcher = nullptr;
     std::unique_ptr<GlobalKeyGrab> m_keyGrab;
+    GlobalShortcutsPortal* m_portal = nullptr;
+    ShortcutRoute m_shortcutRoute = ShortcutRoute::x11Grab;
+    QString m_assignedShortcut;
+    // The log says once that this session has no way to a global shortcut.
+    bool m_noShortcutLogged = false;
     std::unique_ptr<NotificationCenter> m_notifications;
     int m_runningTasks = 0;
     bool m_shuttingDown = false;

@@ -15,8 +15,17 @@
 namespace Clipboard {
 
 namespace {
+// The clipboard of a graphical application; none in a program without one (qGuiApp alone
+// does not tell: it is the application object whatever its class).
+QClipboard* clipboard() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+               ? QGuiApplication::clipboard()
+               : nullptr;
+}
+
 const QMimeData* content() {
-    return qGuiApp ? QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard) : nullptr;
+    QClipboard* board = clipboard();
+    return board ? board->mimeData(QClipboard::Clipboard) : nullptr;
 }
 } // namespace
 
@@ -31,12 +40,11 @@ std::optional<QString> firstFilePath() {
 }
 
 QString text() {
-    return qGuiApp ? QGuiApplication::clipboard()->text(QClipboard::Clipboard) : QString();
+    QClipboard* board = clipboard();
+    return board ? board->text(QClipboard::Clipboard) : QString();
 }
 
 std::optional<QImage> image() {
-    if (!qGuiApp)
-        return std::nullopt;
     const QMimeData* data = content();
     if (!data || !data->hasImage())
         return std::nullopt;
@@ -44,11 +52,11 @@ std::optional<QImage> image() {
 }
 
 void setText(const QString& text) {
-    if (!qGuiApp)
+    QClipboard* board = clipboard();
+    if (!board)
         return;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear(QClipboard::Clipboard);
-    clipboard->setText(text, QClipboard::Clipboard);
+    board->clear(QClipboard::Clipboard);
+    board->setText(text, QClipboard::Clipboard);
 }
 
 QCoro::Task<bool> handOver(QString text) {

@@ -200,6 +200,13 @@ private slots:
         QCOMPARE(plain.out.size(), 2);
         QVERIFY(plain.out.at(0).endsWith(u"\ttwo.txt\t"_s + run.out.at(1)));
 
+        // Without any display (a script over ssh): uploaded all the same, nothing to leave on a
+        // clipboard, said on standard error.
+        const Run headless = pellidor({u"upload"_s, file(u"headless.txt"_s, "no display")},
+                                      {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s});
+        QVERIFY2(headless.status == 0, qPrintable(describe(headless)));
+        checkUploads(headless, {"no display"});
+
         // The clipboard's text, as the shortcut takes it.
         {
             const ClipboardOwner owner("clipboard words", u"UTF8_STRING"_s);
