@@ -368,6 +368,8 @@ void AppState::bindThroughPortal() {
         connect(m_portal, &GlobalShortcutsPortal::stateChanged, this, &AppState::takePortalState);
     }
     m_portal->bind(portalTrigger(m_settings.uploadClipboardShortcut));
+    // Asked from now on, whatever the portal answered before.
+    takePortalState();
 }
 
 void AppState::takePortalState() {

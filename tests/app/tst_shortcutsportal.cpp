@@ -4,14 +4,19 @@
 // desktop, refused, answered again after the portal restarts, and missing altogether.
 #include "ClipboardOwner.h"
 #include "ControllerRig.h"
+#include "MenuBarView.h"
 #include "PortalTrigger.h"
+#include "SettingsDraft.h"
 #include "ShortcutsPortal.h"
+#include "ShortcutsSettingsContent.h"
 #include "StdoutCapture.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -26,6 +31,19 @@ class ShortcutsPortalTest : public QObject {
     std::unique_ptr<ControllerRig> m_rig;
     std::unique_ptr<ShortcutsPortal> m_portal;
     std::unique_ptr<AppState> m_state;
+
+    // What the menu row and the Shortcuts tab say about who holds the shortcut.
+    struct Shown {
+        QString menuRow;
+        QString note; // empty when hidden
+    };
+    Shown shown() {
+        const MenuBarView menu(*m_state);
+        SettingsDraft draft;
+        ShortcutsSettingsContent tab(*m_state, draft);
+        return {menu.uploadAction()->text(),
+                tab.desktopNote()->isHidden() ? QString() : tab.desktopNote()->text()};
+    }
 
     // A press of the shortcut uploads the clipboard's text to the server.
     void pressUploads(const QByteArray& text) {
@@ -104,6 +122,9 @@ private slots:
         QVERIFY(m_rig->logText().contains(
             u"✅ Global hotkey registered by the desktop: Desktop: SHIFT+LOGO+u"_s));
         QVERIFY(!m_state->hasHotkey()); // no X11 grab beside it
+        QCOMPARE(shown().menuRow, u"Upload from Clipboard\tDesktop: SHIFT+LOGO+u"_s);
+        QCOMPARE(shown().note, u"Assigned by the desktop: Desktop: SHIFT+LOGO+u\nThe desktop "
+                               "manages this shortcut; change it in its keyboard settings."_s);
         pressUploads("pressed through the portal");
 
         // The desktop gives it other keys.
@@ -158,6 +179,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_state->shortcutRoute(), route, 20000);
         QVERIFY(m_state->assignedShortcut().isEmpty());
         QVERIFY2(m_rig->logText().contains(line), qPrintable(m_rig->logText()));
+        QVERIFY(shown().note.endsWith(u"Bind the command “pellidor upload --clipboard” as a "
+                                      "custom shortcut in the desktop's keyboard settings."_s));
         QVERIFY(m_portal->setResponse(0));
     }
 
