@@ -45,16 +45,27 @@ class ShortcutsPortalTest : public QObject {
                 tab.desktopNote()->isHidden() ? QString() : tab.desktopNote()->text()};
     }
 
+    // Whether a file in `folder` holds `text`.
+    static bool holds(const QString& folder, const QByteArray& text) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList(QDir::Files)) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly) && file.readAll() == text)
+                return true;
+        }
+        return false;
+    }
+
     // A press of the shortcut uploads the clipboard's text to the server.
     void pressUploads(const QByteArray& text) {
         const QString folder = m_rig->accountFolder(u"portal"_s);
-        const qsizetype before = QDir(folder).count();
         const ClipboardOwner owner(text, u"UTF8_STRING"_s);
         // Sessions of controllers before this one may still be open in the backend.
         QVERIFY(m_portal->press(u"upload-clipboard"_s) >= 1);
-        QTRY_VERIFY_WITH_TIMEOUT(m_state->lastUploadStatus() == u"✅ Uploaded: clipboard text"_s &&
-                                     QDir(folder).count() > before,
-                                 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            holds(folder, text), qPrintable(m_state->lastUploadStatus() + u'\n' + m_rig->logText()),
+            30000);
+        QTRY_COMPARE(m_state->lastUploadStatus(), u"✅ Uploaded: clipboard text"_s);
     }
 
 private slots:
