@@ -181,8 +181,8 @@ QCoro::Task<> GlobalShortcutsPortal::run(std::uint64_t attempt, QString trigger)
     const auto current = [&] { return self && m_attempts == attempt; };
 
     // Whether the portal is there and has global shortcuts: its version property.
-    QDBusMessage get = QDBusMessage::createMethodCall(service, desktopPath, propertiesInterface,
-                                                      getMethod);
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(service, desktopPath, propertiesInterface, getMethod);
     get << shortcutsInterface << versionProperty;
     const QDBusMessage version =
         co_await QDBusConnection::sessionBus().asyncCall(get, callTimeoutMs);
