@@ -28,6 +28,12 @@ packages=(
     # the Wayland clipboard, and a headless Wayland compositor with XWayland for its tests
     # (xhost lets the tests' account-owned XWayland admit the test itself)
     wl-clipboard sway xwayland x11-xserver-utils
+    # the command line: its manual page and completion checked, the desktop's default
+    # applications asked, the bus interface introspected (gdbus, from libglib2.0-bin above)
+    man-db xdg-utils
+    # the shortcut in a Wayland session: the real desktop portal, and the tests' own backend
+    # of its global shortcuts (Python with D-Bus and GLib)
+    xdg-desktop-portal python3-dbus python3-gi
 )
 
 missing=()

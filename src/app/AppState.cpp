@@ -5,16 +5,19 @@
 #include "FileKind.h"
 #include "FolderPanel.h"
 #include "GlobalKeyGrab.h"
+#include "GlobalShortcutsPortal.h"
 #include "KeychainHelper.h"
 #include "Log.h"
 #include "MonitoredFolders.h"
 #include "NotificationCenter.h"
 #include "PasswordQueue.h"
+#include "PortalTrigger.h"
 #include "PrivateTempDir.h"
 #include "ScreenshotMonitor.h"
 #include "SecretServiceWatcher.h"
-#include "StoredPassword.h"
+#include "SessionType.h"
 #include "StartupWatching.h"
+#include "StoredPassword.h"
 #include "SystemError.h"
 #include "UploadError.h"
 #include "UploadNotifications.h"
@@ -165,28 +168,35 @@ QCoro::Task<> postNotification(NotificationCenter& center, QString title, QStrin
 
 } // namespace
 
-AppState::AppState(QObject* parent, TransferLimits limits)
+AppState::AppState(QObject* parent, TransferLimits limits, Role role)
     : QObject(parent)
+    , m_role(role)
     , m_lastUploadStatus(QStringLiteral("Ready"))
     , m_settings(UploadSettings::load())
     , m_history(UploadHistory::defaultFilePath())
     , m_uploadService(std::make_shared<const UploadService>(limits))
     , m_secretServiceWatcher(new SecretServiceWatcher(this))
     , m_notifications(std::make_unique<NotificationCenter>())
-    , m_uploadNotices(std::make_unique<UploadNotifications>(
-          *m_notifications, [this](QCoro::Task<> task) { track(std::move(task)); })) {
+    , m_uploadNotices(role == Role::command ? nullptr
+                                            : std::make_unique<UploadNotifications>(
+                                                  *m_notifications, [this](QCoro::Task<> task) {
+                                                      track(std::move(task));
+                                                  })) {
     // Whatever a controller before this one stopped when it quit, this one may run programs.
     allowChildProcesses();
     // A keyring that starts, stops or is replaced may hold another password, or none.
     connect(m_secretServiceWatcher, &SecretServiceWatcher::ownerChanged, this,
             &AppState::readStoredPassword);
     readStoredPassword();
+    if (m_role == Role::command)
+        return;
     setupNotifications();
     setupGlobalHotkey();
 }
 
 AppState::~AppState() {
     cleanupEventTap();
+    delete m_portal;
     // The monitor stops itself when it goes; uploads still under way find the controller gone
     // when they resume and end without reporting.
 }
@@ -363,6 +373,11 @@ void AppState::setupGlobalHotkey() {
     cleanupEventTap();
     if (m_shuttingDown)
         return;
+    // Under Wayland an X11 grab sees keys only while an X11 window has the focus.
+    if (SessionType::isWayland()) {
+        bindThroughPortal();
+        return;
+    }
     const UploadSettings::KeyboardShortcut& shortcut = m_settings.uploadClipboardShortcut;
     // A key that no position produces can never match; there is nothing to hold then.
     if (const std::optional<std::int64_t> keyCode = shortcutKeyCode(shortcut)) {
@@ -380,6 +395,50 @@ void AppState::setupGlobalHotkey() {
         }
     }
     Log::write(QStringLiteral("✅ Global hotkey registered: %1").arg(shortcut.displayString()));
+}
+
+void AppState::bindThroughPortal() {
+    if (!m_portal) {
+        m_portal = new GlobalShortcutsPortal(QStringLiteral("upload-clipboard"),
+                                             QStringLiteral("Upload from Clipboard"), this);
+        connect(m_portal, &GlobalShortcutsPortal::activated, this, &AppState::uploadClipboard);
+        connect(m_portal, &GlobalShortcutsPortal::stateChanged, this, &AppState::takePortalState);
+    }
+    m_portal->bind(portalTrigger(m_settings.uploadClipboardShortcut));
+    // Asked from now on, whatever the portal answered before.
+    takePortalState();
+}
+
+void AppState::takePortalState() {
+    using State = GlobalShortcutsPortal::State;
+    const State state = m_portal->state();
+    const ShortcutRoute route = state == State::binding     ? ShortcutRoute::desktopAsked
+                                : state == State::bound     ? ShortcutRoute::desktop
+                                : state == State::cancelled ? ShortcutRoute::declined
+                                : state == State::failed    ? ShortcutRoute::failed
+                                : state == State::noAnswer  ? ShortcutRoute::noAnswer
+                                                            : ShortcutRoute::none;
+    if (route == ShortcutRoute::desktop)
+        Log::write(QStringLiteral("✅ Global hotkey registered by the desktop: %1")
+                       .arg(m_portal->assignedTrigger()));
+    else if (route == ShortcutRoute::declined)
+        Log::write(QStringLiteral("❌ The desktop declined the global hotkey"));
+    else if (route == ShortcutRoute::failed)
+        Log::write(QStringLiteral("❌ The desktop could not register the global hotkey: %1")
+                       .arg(m_portal->detail()));
+    else if (route == ShortcutRoute::noAnswer)
+        Log::write(QStringLiteral("❌ No answer from the desktop on the global hotkey"));
+    else if (route == ShortcutRoute::none && !m_noShortcutLogged) {
+        m_noShortcutLogged = true;
+        Log::write(QStringLiteral("⚠️ This Wayland session offers no global shortcuts to "
+                                  "applications: bind `pellidor upload --clipboard` as a custom "
+                                  "shortcut in the desktop's keyboard settings"));
+    }
+    if (route == m_shortcutRoute && m_portal->assignedTrigger() == m_assignedShortcut)
+        return;
+    m_shortcutRoute = route;
+    m_assignedShortcut = m_portal->assignedTrigger();
+    emit shortcutRouteChanged();
 }
 
 // Judges a key press of the held combination against the shortcut as it is now; true takes
@@ -406,6 +465,8 @@ void AppState::setupNotifications() {
 
 void AppState::sendNotification(const QString& title, const QString& body, bool isError,
                                 QList<NotificationCenter::Action> actions) {
+    if (m_role == Role::command)
+        return;
     track(postNotification(*m_notifications, title, body, isError, std::move(actions)));
 }
 
@@ -439,6 +500,9 @@ QCoro::Task<> AppState::runTracked(QCoro::Task<> task) {
 QCoro::Task<> AppState::shutDown() {
     m_shuttingDown = true;
     cleanupEventTap();
+    // The desktop's session for the shortcut ends with us.
+    delete m_portal;
+    m_portal = nullptr;
     if (m_screenshotMonitor)
         m_screenshotMonitor->stop();
     m_screenshotMonitor.reset();
@@ -492,12 +556,18 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     }
     const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
     setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
-    co_await uploadFile(
-        fileUrl.toLocalFile(), remoteFileName, name,
-        m_uploadNotices->started(QStringLiteral("Uploading Screenshot"), name, true));
+    co_await uploadFile(fileUrl.toLocalFile(), remoteFileName, name,
+                        noticeStarted(QStringLiteral("Uploading Screenshot"), name, true));
 }
 
-void AppState::reportInvalidSettings(bool showInStatus) {
+UploadNotifications::Ticket AppState::noticeStarted(const QString& title, const QString& name,
+                                                    bool screenshot) {
+    // A command run on its own posts nothing.
+    return m_uploadNotices ? m_uploadNotices->started(title, name, screenshot)
+                           : UploadNotifications::Ticket();
+}
+
+QString AppState::reportInvalidSettings(bool showInStatus) {
     // Complete but for a password that the secret store could not tell about: that is what
     // is wrong, not the settings.
     if (!m_passwordProblem.isEmpty() && m_settings.isValid(true)) {
@@ -507,17 +577,19 @@ void AppState::reportInvalidSettings(bool showInStatus) {
         Log::write(QStringLiteral("❌ ") + failure);
         setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(failure));
         sendFailureNotification(QStringLiteral("❌ Upload Failed"), failure);
-        return;
+        return failure;
     }
     Log::write(QStringLiteral("❌ Settings not valid"));
     if (showInStatus)
         setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
-    sendFailureNotification(QStringLiteral("Upload Error"),
-                            QStringLiteral("Please configure server settings first"));
+    const QString text = QStringLiteral("Please configure server settings first");
+    sendFailureNotification(QStringLiteral("Upload Error"), text);
+    return text;
 }
 
-QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName,
-                                   UploadNotifications::Ticket notice) {
+QCoro::Task<AppState::Outcome> AppState::uploadFile(QString localPath, QString remoteFileName,
+                                                    QString displayName,
+                                                    UploadNotifications::Ticket notice) {
     const QPointer<AppState> self(this);
     // The service stays with this upload even if the controller goes meanwhile.
     const std::shared_ptr<const UploadService> service = m_uploadService;
@@ -534,13 +606,15 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
         failure = QStringLiteral("Unknown error");
     }
     if (!self || self->m_shuttingDown)
-        co_return;
+        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
 
     if (failed) {
-        setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(failure));
-        m_uploadNotices->failed(notice, QStringLiteral("❌ Upload Failed"), failure,
-                                {settingsAction()});
-        co_return;
+        const QString status = QStringLiteral("❌ Upload failed: %1").arg(failure);
+        setLastUploadStatus(status);
+        if (m_uploadNotices)
+            m_uploadNotices->failed(notice, QStringLiteral("❌ Upload Failed"), failure,
+                                    {settingsAction()});
+        co_return Outcome{std::nullopt, status};
     }
 
     // The base as the user typed it (spaces and tabs around it dropped), the name encoded so
@@ -554,10 +628,12 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
     emit historyChanged();
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
     // The default action alone: servers that draw every action as a button show one "Open".
-    m_uploadNotices->succeeded(
-        notice, QStringLiteral("✅ Screenshot Uploaded"),
-        QStringLiteral("URL copied to clipboard: %1").arg(url),
-        {{QStringLiteral("default"), QStringLiteral("Open"), [url] { openInBrowser(url); }}});
+    if (m_uploadNotices)
+        m_uploadNotices->succeeded(
+            notice, QStringLiteral("✅ Screenshot Uploaded"),
+            QStringLiteral("URL copied to clipboard: %1").arg(url),
+            {{QStringLiteral("default"), QStringLiteral("Open"), [url] { openInBrowser(url); }}});
+    co_return Outcome{url, {}};
 }
 
 // The history of uploads.
@@ -577,23 +653,68 @@ void AppState::clearHistory() {
 void AppState::uploadClipboard() {
     if (m_shuttingDown)
         return;
-    track(handleUploadClipboard());
+    track([](QCoro::Task<Outcome> upload) -> QCoro::Task<> {
+        co_await std::move(upload);
+    }(handleUploadClipboard()));
 }
 
-QCoro::Task<> AppState::handleUploadClipboard() {
+QCoro::Task<AppState::Outcome> AppState::uploadClipboardContent() {
+    if (m_shuttingDown)
+        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+    co_return co_await counted(handleUploadClipboard());
+}
+
+QCoro::Task<AppState::Outcome> AppState::uploadLocalFile(QString path) {
+    const QFileInfo info(path);
+    // Whoever names the file, only a regular one is read: a pipe or a device would hold the
+    // transfer program, and a link may point anywhere by the time it runs.
+    if (info.isSymLink() || !info.isFile())
+        co_return Outcome{std::nullopt, QStringLiteral("❌ Not a regular file: %1").arg(path)};
+    if (m_shuttingDown)
+        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+    co_return co_await counted(uploadNamedFile(info.absoluteFilePath()));
+}
+
+QCoro::Task<AppState::Outcome> AppState::counted(QCoro::Task<Outcome> task) {
+    const QPointer<AppState> self(this);
+    ++m_runningTasks;
+    Outcome outcome = co_await std::move(task);
+    if (self && --self->m_runningTasks == 0)
+        emit self->tasksFinished();
+    co_return outcome;
+}
+
+QCoro::Task<AppState::Outcome> AppState::uploadNamedFile(QString path) {
+    const QPointer<AppState> self(this);
+    co_await storedPasswordAnswer();
+    if (!self)
+        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+    if (!settingsAreValid())
+        co_return settingsMissing();
+    const QUrl fileUrl = QUrl::fromLocalFile(path);
+    const QString name = fileUrl.fileName();
+    const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
+    setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
+    co_return co_await uploadFile(path, remoteFileName, name,
+                                  noticeStarted(QStringLiteral("Uploading File"), name, false));
+}
+
+AppState::Outcome AppState::settingsMissing() {
+    return Outcome{std::nullopt, reportInvalidSettings(false)};
+}
+
+QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
     const QPointer<AppState> self(this);
     Log::write(QStringLiteral("📋 Upload clipboard triggered"));
     co_await storedPasswordAnswer();
     if (!self)
-        co_return;
-    if (!settingsAreValid()) {
-        reportInvalidSettings(false);
-        co_return;
-    }
+        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+    if (!settingsAreValid())
+        co_return settingsMissing();
 
     const Clipboard::Content copied = co_await Clipboard::read();
     if (!self)
-        co_return;
+        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
 
     if (copied.kind == Clipboard::Content::Kind::file) {
         const QUrl fileUrl = QUrl::fromLocalFile(copied.filePath);
@@ -601,10 +722,9 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         Log::write(QStringLiteral("📋 Found file URL in clipboard: %1").arg(name));
         const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
         setLastUploadStatus(QStringLiteral("📤 Uploading %1 from clipboard...").arg(name));
-        co_await uploadFile(
+        co_return co_await uploadFile(
             copied.filePath, remoteFileName, name,
-            m_uploadNotices->started(QStringLiteral("Uploading from Clipboard"), name, false));
-        co_return;
+            noticeStarted(QStringLiteral("Uploading from Clipboard"), name, false));
     }
 
     if (copied.kind == Clipboard::Content::Kind::text) {
@@ -613,48 +733,48 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         try {
             file.emplace(createClipboardFile(QStringLiteral(".txt"), copied.text.toUtf8()));
         } catch (const std::exception& error) {
-            sendNotification(QStringLiteral("❌ Upload Failed"),
-                             QStringLiteral("Could not create temp file: %1").arg(describe(error)),
-                             true);
-            co_return;
+            const QString failure =
+                QStringLiteral("Could not create temp file: %1").arg(describe(error));
+            sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
+            co_return Outcome{std::nullopt, failure};
         }
         const QString remoteFileName =
             generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading text from clipboard..."));
-        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard text"),
-                            m_uploadNotices->started(QStringLiteral("Uploading Text"),
-                                                     QStringLiteral("Text content from clipboard"),
-                                                     false));
-        co_return; // the temporary file goes with `file`
+        // The temporary file goes with `file`.
+        co_return co_await uploadFile(
+            file->path(), remoteFileName, QStringLiteral("clipboard text"),
+            noticeStarted(QStringLiteral("Uploading Text"),
+                          QStringLiteral("Text content from clipboard"), false));
     }
 
     if (copied.kind == Clipboard::Content::Kind::image) {
         Log::write(QStringLiteral("📋 Found image in clipboard, creating PNG file"));
         const std::optional<QByteArray> png = toPng(copied.image);
         if (!png) {
-            sendNotification(QStringLiteral("❌ Upload Failed"),
-                             QStringLiteral("Could not convert clipboard image to PNG"), true);
-            co_return;
+            const QString failure = QStringLiteral("Could not convert clipboard image to PNG");
+            sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
+            co_return Outcome{std::nullopt, failure};
         }
         std::optional<TemporaryFile> file;
         try {
             file.emplace(createClipboardFile(QStringLiteral(".png"), *png));
         } catch (const std::exception& error) {
-            sendNotification(
-                QStringLiteral("❌ Upload Failed"),
-                QStringLiteral("Could not save clipboard image: %1").arg(describe(error)), true);
-            co_return;
+            const QString failure =
+                QStringLiteral("Could not save clipboard image: %1").arg(describe(error));
+            sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
+            co_return Outcome{std::nullopt, failure};
         }
         const QString remoteFileName =
             generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading image from clipboard..."));
-        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard image"),
-                            m_uploadNotices->started(QStringLiteral("Uploading Image"),
-                                                     QStringLiteral("Image from clipboard"),
-                                                     false));
-        co_return;
+        co_return co_await uploadFile(file->path(), remoteFileName,
+                                      QStringLiteral("clipboard image"),
+                                      noticeStarted(QStringLiteral("Uploading Image"),
+                                                    QStringLiteral("Image from clipboard"), false));
     }
 
-    sendNotification(QStringLiteral("❌ Clipboard Empty"),
-                     QStringLiteral("No file, text, or image found in clipboard"), true);
+    const QString empty = QStringLiteral("No file, text, or image found in clipboard");
+    sendNotification(QStringLiteral("❌ Clipboard Empty"), empty, true);
+    co_return Outcome{std::nullopt, empty};
 }

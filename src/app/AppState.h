@@ -16,6 +16,7 @@
 #include <optional>
 
 class GlobalKeyGrab;
+class GlobalShortcutsPortal;
 class ScreenshotMonitor;
 class SecretServiceWatcher;
 class UploadService;
@@ -34,14 +35,34 @@ class AppState : public QObject {
     Q_PROPERTY(QString lastUploadStatus READ lastUploadStatus NOTIFY lastUploadStatusChanged)
     Q_PROPERTY(UploadSettings settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(bool hasStoredPassword READ hasStoredPassword NOTIFY hasStoredPasswordChanged)
+    Q_PROPERTY(ShortcutRoute shortcutRoute READ shortcutRoute NOTIFY shortcutRouteChanged)
 
 public:
     // The time-out the upload service is made with.
     static constexpr double uploadTimeout = 60.0;
 
+    // What the controller is made for: the program in the tray, or one command of the command
+    // line run while no Pellidor is running, which takes no shortcut and posts no
+    // notifications (nothing would be left to answer them).
+    enum class Role { tray, command };
+
+    // Who holds the clipboard shortcut: the X11 grab (an X11 session), or in a Wayland session
+    // the desktop through its portal, which may still be asked, hold it, have declined it,
+    // have failed it or not answered; or nobody, in a Wayland session without that portal.
+    enum class ShortcutRoute { x11Grab, desktopAsked, desktop, declined, failed, noAnswer, none };
+    Q_ENUM(ShortcutRoute)
+
+    // How one upload asked for by name ended: the public address, or the failure as the status
+    // line says it.
+    struct Outcome {
+        std::optional<QString> url;
+        QString failure;
+    };
+
     // Loads the settings, asks for notifications and sets the global shortcut. Never waits for
     // the user and never starts watching. Uploads run within `limits` (tests shorten them).
-    explicit AppState(QObject* parent = nullptr, TransferLimits limits = {});
+    explicit AppState(QObject* parent = nullptr, TransferLimits limits = {},
+                      Role role = Role::tray);
     ~AppState() override;
 
     AppState(const AppState&) = delete;
@@ -76,6 +97,11 @@ public:
     void updateHotkey();
     // Uploads what the clipboard holds; returns at once.
     void uploadClipboard();
+    // The same, for a caller that waits for the address.
+    QCoro::Task<Outcome> uploadClipboardContent();
+    // Uploads a local file as the clipboard's file upload does (its name, the naming style).
+    // Only a regular file is read; anything else fails before a transfer starts.
+    QCoro::Task<Outcome> uploadLocalFile(QString path);
     // Posts a desktop notification, with what the user can do from it where the server offers
     // that; returns at once (a failure is logged).
     void sendNotification(const QString& title, const QString& body, bool isError,
@@ -98,6 +124,9 @@ public:
     const UploadService& uploadService() const { return *m_uploadService; }
     const ScreenshotMonitor* screenshotMonitor() const { return m_screenshotMonitor.get(); }
     bool hasHotkey() const { return m_keyGrab != nullptr; }
+    ShortcutRoute shortcutRoute() const { return m_shortcutRoute; }
+    // The keys the desktop assigned, in its own words, while it holds the shortcut.
+    const QString& assignedShortcut() const { return m_assignedShortcut; }
     int runningTasks() const { return m_runningTasks; }
 
     // The character of the key at a virtual key code on a US keyboard (lower case), or
@@ -116,12 +145,16 @@ signals:
     void historyChanged();
     // The user asked for the settings window (from a failure's notification).
     void settingsWindowRequested();
+    void shortcutRouteChanged();
 
 private:
     void setupNotifications();
     void cleanupEventTap();
     void setupGlobalHotkey();
     bool handleKeyPress(const GlobalKeyPress& press);
+    // In a Wayland session: the shortcut bound through the desktop's portal.
+    void bindThroughPortal();
+    void takePortalState();
     void requestDesktopAccess();
     void setLastUploadStatus(const QString& status);
     void setMonitoring(bool monitoring);
@@ -136,16 +169,25 @@ private:
     QCoro::Task<> storedPasswordAnswer();
     QCoro::Task<> watchAtLaunch();
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
-    QCoro::Task<> handleUploadClipboard();
+    QCoro::Task<Outcome> handleUploadClipboard();
+    QCoro::Task<Outcome> uploadNamedFile(QString path);
+    // The settings lack something: said as reportInvalidSettings(false) does.
+    Outcome settingsMissing();
+    // Runs `task` (already started) to its end, counted in runningTasks(), and passes on
+    // what it gives.
+    QCoro::Task<Outcome> counted(QCoro::Task<Outcome> task);
     // Carries one file; `notice` is its notifications' ticket, taken when it started.
-    QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName,
-                             UploadNotifications::Ticket notice);
+    QCoro::Task<Outcome> uploadFile(QString localPath, QString remoteFileName, QString displayName,
+                                    UploadNotifications::Ticket notice);
+    // An upload's notifications begin (none for a command run on its own).
+    UploadNotifications::Ticket noticeStarted(const QString& title, const QString& name,
+                                              bool screenshot);
     // A failure notification's click: it opens the settings.
     NotificationCenter::Action settingsAction();
     // Tells the user why an upload cannot start with the settings as they are: the password
     // the secret store could not be asked about, or settings not complete (in the status line
-    // too when `showInStatus`).
-    void reportInvalidSettings(bool showInStatus);
+    // too when `showInStatus`); returns the text it showed.
+    QString reportInvalidSettings(bool showInStatus);
     // A failure's notification: a click on it opens the settings.
     void sendFailureNotification(const QString& title, const QString& body);
 
@@ -153,6 +195,7 @@ private:
     void track(QCoro::Task<> task);
     QCoro::Task<> runTracked(QCoro::Task<> task);
 
+    Role m_role;
     bool m_isMonitoring = false;
     QString m_lastUploadStatus;
     UploadSettings m_settings;
@@ -172,6 +215,11 @@ private:
     std::shared_ptr<const UploadService> m_uploadService;
     SecretServiceWatcher* m_secretServiceWatcher = nullptr;
     std::unique_ptr<GlobalKeyGrab> m_keyGrab;
+    GlobalShortcutsPortal* m_portal = nullptr;
+    ShortcutRoute m_shortcutRoute = ShortcutRoute::x11Grab;
+    QString m_assignedShortcut;
+    // The log says once that this session has no way to a global shortcut.
+    bool m_noShortcutLogged = false;
     std::unique_ptr<NotificationCenter> m_notifications;
     // The uploads' progress, results and burst summaries (after the centre it posts through).
     std::unique_ptr<UploadNotifications> m_uploadNotices;

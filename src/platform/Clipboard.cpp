@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -14,8 +16,17 @@ namespace Clipboard {
 
 namespace {
 
+// The clipboard of a graphical application; none in a program without one (qGuiApp alone
+// does not tell: it is the application object whatever its class).
+QClipboard* clipboard() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+               ? QGuiApplication::clipboard()
+               : nullptr;
+}
+
 const QMimeData* content() {
-    return qGuiApp ? QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard) : nullptr;
+    QClipboard* board = clipboard();
+    return board ? board->mimeData(QClipboard::Clipboard) : nullptr;
 }
 
 Content readX11() {
@@ -41,8 +52,8 @@ void checkArrived(const QString& text, unsigned when, bool wayland) {
     QTimer::singleShot(settleTime, QCoreApplication::instance(), [text, when, wayland] {
         if (when != generation())
             return;
-        const QClipboard* clipboard = QGuiApplication::clipboard();
-        if (!clipboard->ownsClipboard() || clipboard->text(QClipboard::Clipboard) != text)
+        const QClipboard* board = QGuiApplication::clipboard();
+        if (!board->ownsClipboard() || board->text(QClipboard::Clipboard) != text)
             Log::write(QStringLiteral("⚠️ The URL is not on the X11 clipboard"));
         if (!wayland)
             return;
@@ -68,12 +79,11 @@ std::optional<QString> firstFilePath() {
 }
 
 QString text() {
-    return qGuiApp ? QGuiApplication::clipboard()->text(QClipboard::Clipboard) : QString();
+    QClipboard* board = clipboard();
+    return board ? board->text(QClipboard::Clipboard) : QString();
 }
 
 std::optional<QImage> image() {
-    if (!qGuiApp)
-        return std::nullopt;
     const QMimeData* data = content();
     if (!data || !data->hasImage())
         return std::nullopt;
@@ -96,11 +106,11 @@ QCoro::Task<Content> read() {
 }
 
 void setText(const QString& text) {
-    if (!qGuiApp)
+    QClipboard* board = clipboard();
+    if (!board)
         return;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear(QClipboard::Clipboard);
-    clipboard->setText(text, QClipboard::Clipboard);
+    board->clear(QClipboard::Clipboard);
+    board->setText(text, QClipboard::Clipboard);
 
     const unsigned when = ++generation();
     const bool wayland = SessionType::isWayland();
@@ -112,6 +122,37 @@ void setText(const QString& text) {
         told = true;
     }
     checkArrived(text, when, wayland && WaylandClipboard::canSet());
+}
+
+QCoro::Task<bool> handOver(QString text) {
+    // Both read the text until the end of their input, then leave a process of their own
+    // serving the clipboard and end with their status.
+    const bool wayland =
+        SessionType::isWayland() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const QString program = QStandardPaths::findExecutable(wayland ? QStringLiteral("wl-copy")
+                                                                   : QStringLiteral("xclip"));
+    if (program.isEmpty())
+        co_return false;
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(program);
+    if (wayland)
+        process->setArguments({QStringLiteral("--type"), QStringLiteral("text/plain")});
+    else
+        process->setArguments(
+            {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-in")});
+    // The serving process keeps what it inherits open; nothing of ours waits on that.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    auto coProcess = qCoro(*process);
+    if (!co_await coProcess.start())
+        co_return false;
+    process->write(text.toUtf8());
+    process->closeWriteChannel();
+    if (!co_await coProcess.waitForFinished(std::chrono::seconds(5))) {
+        process->kill();
+        co_return false;
+    }
+    co_return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }
 
 } // namespace Clipboard

@@ -36,5 +36,8 @@ QCoro::Task<Content> read();
 // clipboard too. Whether the text arrived is checked a moment later, and said in the log
 // when it did not.
 void setText(const QString& text);
-
+// Replaces the whole content with one plain text that stays there after this process ends: a
+// program that serves the clipboard on its own (wl-copy in a Wayland session, xclip otherwise)
+// takes it. True once that program said it took it.
+QCoro::Task<bool> handOver(QString text);
 } // namespace Clipboard

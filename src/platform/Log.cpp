@@ -3,11 +3,22 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <atomic>
 #include <cstdio>
 
 namespace Log {
 
+namespace {
+std::atomic<bool> enabled{true};
+} // namespace
+
+void setEnabled(bool on) {
+    enabled = on;
+}
+
 void write(const QString& line) {
+    if (!enabled)
+        return;
     static QMutex mutex;
     QByteArray bytes = line.toUtf8();
     bytes.append('\n');

@@ -7,4 +7,6 @@
 // see half a line or two lines run together.
 namespace Log {
 void write(const QString& line);
-}
+// Off for a command of the command line, whose standard output is its answer; on by default.
+void setEnabled(bool enabled);
+} // namespace Log

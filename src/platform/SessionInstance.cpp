@@ -5,21 +5,35 @@
 #include <QCoro/QCoroDBus>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
+#include <QDBusMetaType>
 
 namespace {
 
 const QString objectPath = QStringLiteral("/org/pellidor/Pellidor");
+const QString uploadFailed = QStringLiteral("org.pellidor.Pellidor.Error.UploadFailed");
+const QString refused = QStringLiteral("org.pellidor.Pellidor.Error.Refused");
+const QString notReady = QStringLiteral("org.pellidor.Pellidor.Error.Starting");
 constexpr int callTimeoutMs = 5000;
 // The bus's RequestName flag and answers that we use.
 constexpr uint doNotQueue = 4;
 constexpr uint primaryOwner = 1;
 constexpr uint alreadyOwner = 4;
 
+// Sends the answer to an upload once it is known. The task owns copies of what it needs.
+QCoro::Task<> replyWhenDone(QDBusMessage message,
+                            QCoro::Task<SessionInstance::UploadAnswer> upload) {
+    const SessionInstance::UploadAnswer answer = co_await std::move(upload);
+    QDBusConnection::sessionBus().send(
+        answer.url ? message.createReply(*answer.url)
+                   : message.createErrorReply(uploadFailed, answer.failure));
+}
+
 } // namespace
 
 SessionInstance::SessionInstance(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    qDBusRegisterMetaType<QList<QVariantMap>>();
+}
 
 SessionInstance::~SessionInstance() {
     if (m_registered)
@@ -31,7 +45,10 @@ QCoro::Task<SessionInstance::Claim> SessionInstance::claim() {
     if (!bus.isConnected())
         co_return Claim::noBus;
     // Exported first, so that a call arriving right after the name is ours finds it.
-    m_registered = bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
+    m_registered = bus.registerObject(objectPath, this,
+                                      QDBusConnection::ExportScriptableSlots |
+                                          QDBusConnection::ExportScriptableSignals |
+                                          QDBusConnection::ExportScriptableProperties);
 
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
@@ -55,6 +72,80 @@ QCoro::Task<bool> SessionInstance::showRunningSettings() {
     co_return reply.type() == QDBusMessage::ReplyMessage;
 }
 
+void SessionInstance::setCommands(Commands commands) {
+    m_commands = std::move(commands);
+}
+
+void SessionInstance::setWatching(bool on) {
+    if (m_watching == on)
+        return;
+    m_watching = on;
+    emit WatchingChanged(on);
+    if (!m_registered)
+        return;
+    QDBusMessage changed =
+        QDBusMessage::createSignal(objectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
+    changed << ApplicationIdentity::identifier
+            << QVariantMap{{QStringLiteral("Watching"), QVariant(on)}} << QStringList();
+    QDBusConnection::sessionBus().send(changed);
+}
+
 void SessionInstance::ShowSettings() {
     emit showSettingsRequested();
+}
+
+bool SessionInstance::ready(const QDBusMessage& message) {
+    if (m_commands)
+        return true;
+    message.setDelayedReply(true);
+    QDBusConnection::sessionBus().send(
+        message.createErrorReply(notReady, QStringLiteral("Pellidor is still starting")));
+    return false;
+}
+
+void SessionInstance::answerUpload(const QDBusMessage& message, QCoro::Task<UploadAnswer> upload) {
+    message.setDelayedReply(true);
+    [[maybe_unused]] auto replying = replyWhenDone(message, std::move(upload));
+}
+
+QString SessionInstance::UploadFile(const QString& path, const QDBusMessage& message) {
+    if (ready(message))
+        answerUpload(message, m_commands->uploadFile(path));
+    return {};
+}
+
+QString SessionInstance::UploadClipboard(const QDBusMessage& message) {
+    if (ready(message))
+        answerUpload(message, m_commands->uploadClipboard());
+    return {};
+}
+
+void SessionInstance::StartWatching(const QDBusMessage& message) {
+    switchWatching(true, message);
+}
+
+void SessionInstance::StopWatching(const QDBusMessage& message) {
+    switchWatching(false, message);
+}
+
+void SessionInstance::switchWatching(bool on, const QDBusMessage& message) {
+    if (!ready(message))
+        return;
+    if (const std::optional<QString> refusal = m_commands->setWatching(on)) {
+        message.setDelayedReply(true);
+        QDBusConnection::sessionBus().send(message.createErrorReply(refused, *refusal));
+    }
+}
+
+QList<QVariantMap> SessionInstance::History(const QDBusMessage& message) {
+    if (!ready(message))
+        return {};
+    QList<QVariantMap> rows;
+    for (const HistoryRow& row : m_commands->history())
+        rows.append({{QStringLiteral("time"), row.time.toUTC().toString(Qt::ISODate)},
+                     {QStringLiteral("name"), row.name},
+                     {QStringLiteral("url"), row.url},
+                     {QStringLiteral("protocol"), row.protocol}});
+    return rows;
 }

@@ -1,21 +1,55 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QDBusMessage>
+#include <QDateTime>
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
 
 // One Pellidor per user session, held as the session bus name org.pellidor.Pellidor. The
-// holder exports ShowSettings() (interface org.pellidor.Pellidor at /org/pellidor/Pellidor);
-// a program started while the name is held calls it instead of running a second time. Every
-// bus call is asynchronous and bounded in time.
+// holder exports the interface org.pellidor.Pellidor at /org/pellidor/Pellidor: ShowSettings()
+// for a second start of the program, and what the command line asks of the running program
+// (uploads, watching, the history). Every bus call is asynchronous and bounded in time.
 class SessionInstance : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.pellidor.Pellidor")
+    Q_PROPERTY(bool Watching READ watching NOTIFY WatchingChanged SCRIPTABLE true)
 
 public:
     enum class Claim {
         owned,   // this process holds the name
         running, // another process holds it
         noBus,   // no session bus, or it did not answer: nothing to hold
+    };
+
+    // How an upload asked for over the bus ended: the address, or the failure's text.
+    struct UploadAnswer {
+        std::optional<QString> url;
+        QString failure;
+    };
+
+    // One row of the history, newest first, as the bus carries it (a{sv} with "time" in
+    // ISO 8601 UTC, "name", "url", "protocol").
+    struct HistoryRow {
+        QDateTime time;
+        QString name;
+        QString url;
+        QString protocol;
+    };
+
+    // What the program does for each call. Calls that arrive before these are set are
+    // answered with an error saying that Pellidor is still starting.
+    struct Commands {
+        std::function<QCoro::Task<UploadAnswer>(QString path)> uploadFile;
+        std::function<QCoro::Task<UploadAnswer>()> uploadClipboard;
+        // Nothing when done, or why not.
+        std::function<std::optional<QString>(bool on)> setWatching;
+        std::function<QList<HistoryRow>()> history;
     };
 
     explicit SessionInstance(QObject* parent = nullptr);
@@ -27,14 +61,36 @@ public:
     // Asks the process holding the name to show its settings window; true once it answered.
     static QCoro::Task<bool> showRunningSettings();
 
+    void setCommands(Commands commands);
+    bool watching() const { return m_watching; }
+    // Says on the bus that watching started or stopped (PropertiesChanged and WatchingChanged).
+    void setWatching(bool on);
+
 public slots:
     // Called over the bus by a second start of the program.
     Q_SCRIPTABLE void ShowSettings();
+    // Uploads a file named by its absolute path; answers with its public address once it is
+    // uploaded, or with the error org.pellidor.Pellidor.Error.UploadFailed.
+    Q_SCRIPTABLE QString UploadFile(const QString& path, const QDBusMessage& message);
+    // Uploads what the clipboard holds, as the shortcut does; answers as UploadFile.
+    Q_SCRIPTABLE QString UploadClipboard(const QDBusMessage& message);
+    Q_SCRIPTABLE void StartWatching(const QDBusMessage& message);
+    Q_SCRIPTABLE void StopWatching(const QDBusMessage& message);
+    // The recent uploads, newest first.
+    Q_SCRIPTABLE QList<QVariantMap> History(const QDBusMessage& message);
 
 signals:
     // Another start of the program asked for the settings window.
     void showSettingsRequested();
+    Q_SCRIPTABLE void WatchingChanged(bool watching);
 
 private:
+    // False (with the error sent) while the commands are not set yet.
+    bool ready(const QDBusMessage& message);
+    void switchWatching(bool on, const QDBusMessage& message);
+    void answerUpload(const QDBusMessage& message, QCoro::Task<UploadAnswer> upload);
+
     bool m_registered = false;
+    bool m_watching = false;
+    std::optional<Commands> m_commands;
 };

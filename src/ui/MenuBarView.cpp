@@ -94,6 +94,7 @@ MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
     connect(&m_appState, &AppState::lastUploadStatusChanged, this, &MenuBarView::redraw);
     connect(&m_appState, &AppState::settingsChanged, this, &MenuBarView::redraw);
     connect(&m_appState, &AppState::hasStoredPasswordChanged, this, &MenuBarView::redraw);
+    connect(&m_appState, &AppState::shortcutRouteChanged, this, &MenuBarView::redraw);
     redraw();
 }
 
@@ -164,9 +165,14 @@ void MenuBarView::redraw() {
     m_startStop->setIcon(paletteIcon(monitoring ? u"stop.circle" : u"play.circle", palette()));
     m_startStop->setEnabled(valid);
 
-    // The global shortcut, shown in the shortcut column; it is not a key of this menu.
-    m_upload->setText(QStringLiteral("Upload from Clipboard\t") +
-                      KeyNames::shortcutText(m_appState.settings().uploadClipboardShortcut));
+    // The global shortcut, shown in the shortcut column; it is not a key of this menu. Where
+    // the desktop holds it, the keys it assigned; where nobody can, none.
+    const AppState::ShortcutRoute route = m_appState.shortcutRoute();
+    const QString keys = route == AppState::ShortcutRoute::x11Grab
+                             ? KeyNames::shortcutText(m_appState.settings().uploadClipboardShortcut)
+                         : route == AppState::ShortcutRoute::desktop ? m_appState.assignedShortcut()
+                                                                     : QString();
+    m_upload->setText(QStringLiteral("Upload from Clipboard\t") + keys);
     m_upload->setIcon(paletteIcon(u"doc.on.clipboard", palette()));
     m_upload->setEnabled(valid);
 }

@@ -26,6 +26,42 @@ QIcon applicationIcon() {
                             QIcon(QStringLiteral(":/icons/org.pellidor.Pellidor.svg")));
 }
 
+// What the command line asks of this program over the bus, done by its controller.
+void serveCommands(SessionInstance& instance, AppState& appState) {
+    const auto answer =
+        [](QCoro::Task<AppState::Outcome> upload) -> QCoro::Task<SessionInstance::UploadAnswer> {
+        const AppState::Outcome outcome = co_await std::move(upload);
+        co_return SessionInstance::UploadAnswer{outcome.url, outcome.failure};
+    };
+    SessionInstance::Commands commands;
+    commands.uploadFile = [&appState, answer](QString path) {
+        return answer(appState.uploadLocalFile(std::move(path)));
+    };
+    commands.uploadClipboard = [&appState, answer] {
+        return answer(appState.uploadClipboardContent());
+    };
+    // As from the menu, watching starts only with settings that can upload.
+    commands.setWatching = [&appState](bool on) -> std::optional<QString> {
+        if (on && !appState.settingsAreValid())
+            return QStringLiteral("Please configure server settings first");
+        if (on && !appState.isMonitoring())
+            appState.startMonitoring();
+        else if (!on)
+            appState.stopMonitoring();
+        return std::nullopt;
+    };
+    commands.history = [&appState] {
+        QList<SessionInstance::HistoryRow> rows;
+        for (const UploadHistory::Entry& entry : appState.history().entries())
+            rows.append({entry.time, entry.displayName, entry.url, rawValue(entry.protocol)});
+        return rows;
+    };
+    instance.setCommands(std::move(commands));
+    instance.setWatching(appState.isMonitoring());
+    QObject::connect(&appState, &AppState::isMonitoringChanged, &instance,
+                     &SessionInstance::setWatching);
+}
+
 // Claims the session; then either starts the application in `app` or hands over to the one
 // already running and ends the event loop with its status.
 // `settingsAsked` outlives the task (it belongs to the caller, as do `instance` and `app`).
@@ -51,6 +87,7 @@ QCoro::Task<> start(SessionInstance& instance, std::unique_ptr<PellidorApp>& app
         Log::write(QStringLiteral("⚠️ No session bus: a second start of Pellidor cannot reach "
                                   "this one"));
     app = std::make_unique<PellidorApp>();
+    serveCommands(instance, app->appState());
     if (settingsAsked)
         app->showSettings();
 }

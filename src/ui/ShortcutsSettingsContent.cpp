@@ -1,5 +1,6 @@
 #include "ShortcutsSettingsContent.h"
 
+#include "AppState.h"
 #include "KeyNames.h"
 #include "KeyboardShortcutView.h"
 #include "SettingsCard.h"
@@ -36,8 +37,10 @@ TintedBox* orangeBox(QWidget* parent) {
 
 } // namespace
 
-ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& draft, QWidget* parent)
+ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsDraft& draft,
+                                                   QWidget* parent)
     : QWidget(parent)
+    , m_appState(appState)
     , m_draft(draft)
     , m_recorder(new ShortcutRecorder(this)) {
     QVBoxLayout* cards = TabPage::make(this);
@@ -100,6 +103,11 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& dra
                                  SettingsTheme::orange()),
         1);
     uploadLayout->addWidget(m_hint);
+    m_desktopNote =
+        SettingsTheme::makeLabel(QString(), 10, upload, SettingsTheme::secondary(palette()));
+    m_desktopNote->setWordWrap(true);
+    m_desktopNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    uploadLayout->addWidget(m_desktopNote);
     cards->addWidget(
         new SettingsCard(QStringLiteral("Upload Shortcut"), QStringLiteral("command"), upload));
 
@@ -150,7 +158,44 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& dra
             m_recorder->cancel();
         showState();
     });
+    connect(&m_appState, &AppState::shortcutRouteChanged, this,
+            &ShortcutsSettingsContent::showRoute);
     showState();
+    showRoute();
+}
+
+void ShortcutsSettingsContent::showRoute() {
+    using Route = AppState::ShortcutRoute;
+    const QString command = QStringLiteral("Bind the command “pellidor upload --clipboard” as a "
+                                           "custom shortcut in the desktop's keyboard settings.");
+    QString note;
+    switch (m_appState.shortcutRoute()) {
+    case Route::x11Grab:
+        break;
+    case Route::desktopAsked:
+        note = QStringLiteral("Asking the desktop for the shortcut...");
+        break;
+    case Route::desktop:
+        note = QStringLiteral("Assigned by the desktop: %1\nThe desktop manages this shortcut; "
+                              "change it in its keyboard settings.")
+                   .arg(m_appState.assignedShortcut());
+        break;
+    case Route::declined:
+        note = QStringLiteral("The desktop declined the shortcut. ") + command;
+        break;
+    case Route::failed:
+        note = QStringLiteral("The desktop could not register the shortcut. ") + command;
+        break;
+    case Route::noAnswer:
+        note = QStringLiteral("No answer from the desktop about the shortcut. ") + command;
+        break;
+    case Route::none:
+        note =
+            QStringLiteral("This desktop offers no global shortcuts to applications. ") + command;
+        break;
+    }
+    m_desktopNote->setText(note);
+    m_desktopNote->setVisible(!note.isEmpty());
 }
 
 void ShortcutsSettingsContent::showEvent(QShowEvent* event) {

@@ -28,6 +28,8 @@ public:
     QPushButton* recordButton() const { return m_record; }
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* applyButton() const { return m_apply; }
+    // Who holds the shortcut, where the desktop does or nobody can; hidden under X11.
+    QLabel* desktopNote() const { return m_desktopNote; }
     const QList<ShortcutSuggestion*>& suggestions() const { return m_suggestions; }
 
 protected:
@@ -37,7 +39,9 @@ protected:
 private:
     // Shows the recorder's state and the draft's shortcut.
     void showState();
+    void showRoute();
 
+    AppState& m_appState;
     SettingsDraft& m_draft;
     ShortcutRecorder* m_recorder;
     QLabel* m_caption;
@@ -47,5 +51,6 @@ private:
     QPushButton* m_record;
     QPushButton* m_cancel;
     QPushButton* m_apply;
+    QLabel* m_desktopNote;
     QList<ShortcutSuggestion*> m_suggestions;
 };
