@@ -105,9 +105,7 @@ TemporaryFile createClipboardFile(const QString& extension, const QByteArray& co
     const double seconds = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
     const QString stem = QStringLiteral("clipboard_") + QString::asprintf("%.0f", seconds);
     for (int attempt = 1;; ++attempt) {
-        const QString name = attempt == 1
-                                 ? stem + extension
-                                 : QStringLiteral("%1-%2%3").arg(stem).arg(attempt).arg(extension);
+        const QString name = FileNaming::numbered(stem + extension, attempt);
         if (QFileInfo::exists(QDir(*directory).filePath(name)))
             continue;
         try {
@@ -446,10 +444,18 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
                                 QStringLiteral("Please configure server settings first"));
         co_return;
     }
-    const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
+    const QString remoteFileName = freshRemoteName(fileUrl);
     setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
     sendNotification(QStringLiteral("Uploading Screenshot"), name, false);
     co_await uploadFile(fileUrl.toLocalFile(), remoteFileName, name);
+}
+
+QString AppState::freshRemoteName(const QUrl& fileUrl) {
+    const QString name = FileNaming::firstFree(
+        generateRemoteFilename(m_settings, fileUrl),
+        [this](const QString& taken) { return m_remoteNamesGiven.contains(taken); });
+    m_remoteNamesGiven.insert(name);
+    return name;
 }
 
 QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName) {
@@ -531,7 +537,7 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         const QUrl fileUrl = QUrl::fromLocalFile(*filePath);
         const QString name = fileUrl.fileName();
         Log::write(QStringLiteral("📋 Found file URL in clipboard: %1").arg(name));
-        const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
+        const QString remoteFileName = freshRemoteName(fileUrl);
         setLastUploadStatus(QStringLiteral("📤 Uploading %1 from clipboard...").arg(name));
         sendNotification(QStringLiteral("Uploading from Clipboard"), name, false);
         co_await uploadFile(*filePath, remoteFileName, name);
@@ -549,8 +555,7 @@ QCoro::Task<> AppState::handleUploadClipboard() {
                              true);
             co_return;
         }
-        const QString remoteFileName =
-            generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
+        const QString remoteFileName = freshRemoteName(QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading text from clipboard..."));
         sendNotification(QStringLiteral("Uploading Text"),
                          QStringLiteral("Text content from clipboard"), false);
@@ -575,8 +580,7 @@ QCoro::Task<> AppState::handleUploadClipboard() {
                 QStringLiteral("Could not save clipboard image: %1").arg(describe(error)), true);
             co_return;
         }
-        const QString remoteFileName =
-            generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
+        const QString remoteFileName = freshRemoteName(QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading image from clipboard..."));
         sendNotification(QStringLiteral("Uploading Image"), QStringLiteral("Image from clipboard"),
                          false);

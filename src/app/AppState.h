@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -132,6 +133,9 @@ private:
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
     QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
+    // The remote name for an upload of `fileUrl` under the current settings, never one this
+    // controller has handed out before: a repeat gets "-2", "-3"… before its extension.
+    QString freshRemoteName(const QUrl& fileUrl);
     // A failure's notification: a click on it opens the settings.
     void sendFailureNotification(const QString& title, const QString& body);
 
@@ -143,6 +147,9 @@ private:
     QString m_lastUploadStatus;
     UploadSettings m_settings;
     UploadHistory m_history;
+    // Every remote name handed out so far (uploads in the same second, the same original
+    // name twice), so that no upload lands on another's file.
+    QSet<QString> m_remoteNamesGiven;
     bool m_hasStoredPassword = false;
     // Until the first answer, an upload waits for it instead of taking "no password" as final.
     bool m_storedPasswordKnown = false;

@@ -1,13 +1,12 @@
 #include "LaunchAtLogin.h"
 
 #include "ApplicationIdentity.h"
+#include "AtomicFile.h"
 #include "Log.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -98,18 +97,8 @@ bool systemEntryExists() {
 }
 
 bool writeEntry(const QByteArray& contents, QString* error) {
-    const QString folder = QFileInfo(LaunchAtLogin::entryPath()).path();
-    if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("cannot create the folder %1").arg(folder);
-        return false;
-    }
-    QSaveFile file(LaunchAtLogin::entryPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-        !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    *error = AtomicFile::write(LaunchAtLogin::entryPath(), contents);
+    return error->isEmpty();
 }
 
 bool enable(QString* error) {

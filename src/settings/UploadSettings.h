@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // Everything the user configures, as one plain value. The live copy belongs to the
@@ -121,6 +122,12 @@ QString extension(const QString& fileName);
 QString stem(const QString& fileName);
 // The last component of a path ("b" for "a/b" and "a/b/").
 QString lastPathComponent(const QString& path);
+// The name with "-<number>" before its extension ("shot-2.png", "notes-3"); the name itself
+// for 1 and below.
+QString numbered(const QString& fileName, int number);
+// `fileName`, or when `isTaken` says so the first of its numbered forms (from 2 on) that is
+// not taken.
+QString firstFree(const QString& fileName, const std::function<bool(const QString&)>& isTaken);
 // Seconds since 1970 as "%.0f" writes them: the nearest whole number, halves to even.
 QString formatSeconds(double secondsSince1970);
 // The longest random name generateRandomString() makes, whatever `length` says.

@@ -33,6 +33,21 @@ QString stem(const QString& fileName) {
     return ext.isEmpty() ? fileName : fileName.chopped(ext.size() + 1);
 }
 
+QString numbered(const QString& fileName, int number) {
+    if (number <= 1)
+        return fileName;
+    const QString ext = extension(fileName);
+    const QString suffix = u'-' + QString::number(number);
+    return ext.isEmpty() ? fileName + suffix : stem(fileName) + suffix + u'.' + ext;
+}
+
+QString firstFree(const QString& fileName, const std::function<bool(const QString&)>& isTaken) {
+    QString name = fileName;
+    for (int number = 2; isTaken(name); ++number)
+        name = numbered(fileName, number);
+    return name;
+}
+
 QString formatSeconds(double secondsSince1970) {
     // nearbyint rounds in the current rounding mode, which is to nearest with halves to
     // even, as printf's "%.0f" does.
