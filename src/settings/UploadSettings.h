@@ -31,7 +31,8 @@ struct UploadSettings {
         bool useSymbols = false;
         QString customSymbols = QStringLiteral("-_");
 
-        // The joined character sets of the enabled flags; lower case letters when empty.
+        // The joined character sets of the enabled flags (a "/" among the symbols left out);
+        // lower case letters when empty.
         QString characterPool() const;
         // `length` characters (grapheme clusters) drawn uniformly from the pool by a
         // cryptographically secure source; the default length when `length` is 0 or below,

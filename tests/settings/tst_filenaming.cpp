@@ -95,6 +95,26 @@ private Q_SLOTS:
                  expected);
     }
 
+    // A remote name is a name, never a path: no "/" from the symbols, and nothing that is ""
+    // "." or ".." (those give way to the time).
+    void remoteNameIsNeverAPath() {
+        S settings;
+        settings.filenameStyle = S::FilenameStyle::random;
+        settings.randomFilenameConfig = {12, false, false, false, true, QStringLiteral("/")};
+        const QString slashOnly = generateRemoteFilename(settings, screenshot);
+        QVERIFY2(!slashOnly.contains(u'/'), qPrintable(slashOnly));
+        settings.randomFilenameConfig = {2, false, false, false, true, QStringLiteral(".")};
+        QCOMPARE(generateRemoteFilename(settings, QUrl::fromLocalFile(QStringLiteral("/tmp/notes")))
+                     .size(),
+                 FileNaming::formatSeconds(1766000000).size());
+        settings.filenameStyle = S::FilenameStyle::original;
+        for (const QString& path :
+             {QStringLiteral("/tmp/shots/."), QStringLiteral("/tmp/shots/..")}) {
+            const QString name = generateRemoteFilename(settings, QUrl::fromLocalFile(path));
+            QVERIFY2(name != u"." && name != u".." && !name.isEmpty(), qPrintable(name));
+        }
+    }
+
     void secondsRoundHalfToEven_data() {
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("text");
