@@ -66,7 +66,7 @@ std::optional<QByteArray> withValue(const QString& folder, const QByteArray& cur
     {
         QSettings edit(scratch.at(0), QSettings::IniFormat);
         if (edit.status() != QSettings::NoError) {
-            *problem = QStringLiteral("not in a readable format");
+            *problem = QStringLiteral("is not in a readable format");
             return std::nullopt;
         }
         for (const QString& other : edit.allKeys())
