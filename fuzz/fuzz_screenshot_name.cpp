@@ -37,7 +37,7 @@ const std::pair<const char*, Kind> knownNames[] = {
     {"Screenshot.png.txt", Kind::notImage},
     {"holiday.png", Kind::otherImage},
     {"my Screenshot.png", Kind::otherImage},
-    {".png", Kind::notImage},
+    {".png", Kind::otherImage},
     {"", Kind::notImage},
 };
 

@@ -82,7 +82,9 @@ std::optional<UploadError> refusal(const QString& localPath, const UploadSetting
                     [](const QString& value) { return value.contains(QChar(u'\0')); }))
         return UploadError::uploadFailed(
             QStringLiteral("The file name or the remote folder contains a NUL character"));
-    if (QFileInfo(QDir::cleanPath(localPath)).fileName().isEmpty())
+    // ("/.." stays "/.." when cleaned: there is nothing above the root.)
+    if (const QString name = QFileInfo(QDir::cleanPath(localPath)).fileName();
+        name.isEmpty() || name == u"." || name == u"..")
         return UploadError::uploadFailed(QStringLiteral("The local path names no file"));
     if (settings.username.startsWith(QLatin1Char('-')))
         return UploadError::uploadFailed(QStringLiteral("The user name must not begin with \"-\""));

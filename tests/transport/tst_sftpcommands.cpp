@@ -151,6 +151,10 @@ private slots:
                                                   << "me"
                                                   << "/"
                                                   << "a" << true;
+        QTest::newRow("local path above the root") << "/.."
+                                                   << "me"
+                                                   << "/"
+                                                   << "a" << true;
         QTest::newRow("NUL in the local path") << "/a" + nul + "b"
                                                << "me"
                                                << "/"
