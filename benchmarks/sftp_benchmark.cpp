@@ -36,7 +36,9 @@ constexpr int runsPerFigure = 41;
 TemporaryFile batchFor(const UploadSettings& settings, const QString& path) {
     return TemporaryFile(
         QStringLiteral("bench_batch_") + TemporaryFile::freshUuid(),
-        SftpCommands::batchFileText(path, settings.remotePath, QFileInfo(path).fileName())
+        SftpCommands::batchFileText(path, settings.remotePath, QFileInfo(path).fileName(),
+                                    QStringLiteral("bench-") + TemporaryFile::freshUuid() +
+                                        QStringLiteral(".part"))
             .toUtf8());
 }
 

@@ -1,5 +1,6 @@
-// Remote names and their URL form: whatever the local name and the naming settings, the
-// encoded name holds only URL-path characters and percent escapes, and decodes back.
+// Remote names and their URL form: whatever the local name and the naming settings, the name
+// is a name (not empty, no "/", neither "." nor ".."), and its encoded form holds only URL-path
+// characters and percent escapes, and decodes back.
 #include "FuzzCheck.h"
 #include "UploadSettings.h"
 #include "UrlPathEncoding.h"
@@ -62,6 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkEncoding(localName);
     checkEncoding(folder);
     const QUrl fileUrl = QUrl::fromLocalFile(QStringLiteral("/tmp/shots/") + localName);
-    checkEncoding(generateRemoteFilename(settings, fileUrl));
+    const QString remoteName = generateRemoteFilename(settings, fileUrl);
+    checkEncoding(remoteName);
+    // A name, never a path: it is put into the remote folder as it is.
+    FUZZ_CHECK(!remoteName.isEmpty() && !remoteName.contains(u'/'));
+    FUZZ_CHECK(remoteName != u"." && remoteName != u"..");
     return 0;
 }

@@ -62,9 +62,11 @@ QStringList batchWords(const QString& line) {
 
 void checkBatchFile(const QString& localPath, const UploadSettings& settings,
                     const QString& remoteName) {
+    const QString partial = QStringLiteral("pellidor-00000000-0000-0000-0000-000000000000.part");
     const QStringList lines =
-        SftpCommands::batchFileText(localPath, settings.remotePath, remoteName).split(u'\n');
-    FUZZ_CHECK(lines.size() == 4);
+        SftpCommands::batchFileText(localPath, settings.remotePath, remoteName, partial)
+            .split(u'\n');
+    FUZZ_CHECK(lines.size() == 5);
     for (const QString& line : lines)
         FUZZ_CHECK(line.toUtf8().size() <= SftpCommands::longestBatchLine);
     const QStringList cd = batchWords(lines[0]);
@@ -75,10 +77,17 @@ void checkBatchFile(const QString& localPath, const UploadSettings& settings,
     FUZZ_CHECK(lcd.size() == 2 && lcd[0] == u"lcd");
     const QStringList put = batchWords(lines[2]);
     FUZZ_CHECK(put.size() == 3 && put[0] == u"put" && put[1].startsWith(u"./"));
-    FUZZ_CHECK(put[2] == remoteName);
-    FUZZ_CHECK(QDir::cleanPath(lcd[1] + u'/' + put[1].mid(2)) ==
+    // The local name is a name, never "." or ".." or empty, and holds no "/".
+    const QString localName = put[1].mid(2);
+    FUZZ_CHECK(!localName.isEmpty() && localName != u"." && localName != u".." &&
+               !localName.contains(u'/'));
+    FUZZ_CHECK(put[2] == partial);
+    FUZZ_CHECK(QDir::cleanPath(lcd[1] + u'/' + localName) ==
                QDir::cleanPath(QFileInfo(localPath).absoluteFilePath()));
-    FUZZ_CHECK(lines[3] == u"bye");
+    const QStringList rename = batchWords(lines[3]);
+    FUZZ_CHECK(rename.size() == 3 && rename[0] == u"rename" && rename[1] == partial &&
+               rename[2] == remoteName);
+    FUZZ_CHECK(lines[4] == u"bye");
 }
 
 // One parsed Tcl command, freed with the parse.

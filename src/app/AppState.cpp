@@ -112,9 +112,7 @@ TemporaryFile createClipboardFile(const QString& extension, const QByteArray& co
     const double seconds = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
     const QString stem = QStringLiteral("clipboard_") + QString::asprintf("%.0f", seconds);
     for (int attempt = 1;; ++attempt) {
-        const QString name = attempt == 1
-                                 ? stem + extension
-                                 : QStringLiteral("%1-%2%3").arg(stem).arg(attempt).arg(extension);
+        const QString name = FileNaming::numbered(stem + extension, attempt);
         if (QFileInfo::exists(QDir(*directory).filePath(name)))
             continue;
         try {
@@ -554,10 +552,18 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
                              .arg(name, FileKind::describe(kind)));
         co_return;
     }
-    const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
+    const QString remoteFileName = freshRemoteName(fileUrl);
     setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
     co_await uploadFile(fileUrl.toLocalFile(), remoteFileName, name,
                         noticeStarted(QStringLiteral("Uploading Screenshot"), name, true));
+}
+
+QString AppState::freshRemoteName(const QUrl& fileUrl) {
+    const QString name = FileNaming::firstFree(
+        generateRemoteFilename(m_settings, fileUrl),
+        [this](const QString& taken) { return m_remoteNamesGiven.contains(taken); });
+    m_remoteNamesGiven.insert(name);
+    return name;
 }
 
 UploadNotifications::Ticket AppState::noticeStarted(const QString& title, const QString& name,
@@ -693,7 +699,7 @@ QCoro::Task<AppState::Outcome> AppState::uploadNamedFile(QString path) {
         co_return settingsMissing();
     const QUrl fileUrl = QUrl::fromLocalFile(path);
     const QString name = fileUrl.fileName();
-    const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
+    const QString remoteFileName = freshRemoteName(fileUrl);
     setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
     co_return co_await uploadFile(path, remoteFileName, name,
                                   noticeStarted(QStringLiteral("Uploading File"), name, false));
@@ -720,7 +726,7 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
         const QUrl fileUrl = QUrl::fromLocalFile(copied.filePath);
         const QString name = fileUrl.fileName();
         Log::write(QStringLiteral("📋 Found file URL in clipboard: %1").arg(name));
-        const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
+        const QString remoteFileName = freshRemoteName(fileUrl);
         setLastUploadStatus(QStringLiteral("📤 Uploading %1 from clipboard...").arg(name));
         co_return co_await uploadFile(
             copied.filePath, remoteFileName, name,
@@ -738,8 +744,7 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
             sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
             co_return Outcome{std::nullopt, failure};
         }
-        const QString remoteFileName =
-            generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
+        const QString remoteFileName = freshRemoteName(QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading text from clipboard..."));
         // The temporary file goes with `file`.
         co_return co_await uploadFile(
@@ -765,8 +770,7 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
             sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
             co_return Outcome{std::nullopt, failure};
         }
-        const QString remoteFileName =
-            generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
+        const QString remoteFileName = freshRemoteName(QUrl::fromLocalFile(file->path()));
         setLastUploadStatus(QStringLiteral("📤 Uploading image from clipboard..."));
         co_return co_await uploadFile(file->path(), remoteFileName,
                                       QStringLiteral("clipboard image"),

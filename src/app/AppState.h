@@ -8,6 +8,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -188,6 +189,9 @@ private:
     // the secret store could not be asked about, or settings not complete (in the status line
     // too when `showInStatus`); returns the text it showed.
     QString reportInvalidSettings(bool showInStatus);
+    // The remote name for an upload of `fileUrl` under the current settings, never one this
+    // controller has handed out before: a repeat gets "-2", "-3"… before its extension.
+    QString freshRemoteName(const QUrl& fileUrl);
     // A failure's notification: a click on it opens the settings.
     void sendFailureNotification(const QString& title, const QString& body);
 
@@ -200,6 +204,9 @@ private:
     QString m_lastUploadStatus;
     UploadSettings m_settings;
     UploadHistory m_history;
+    // Every remote name handed out so far (uploads in the same second, the same original
+    // name twice), so that no upload lands on another's file.
+    QSet<QString> m_remoteNamesGiven;
     bool m_hasStoredPassword = false;
     // Why the last read could not tell whether a password is stored; empty when it could.
     QString m_passwordProblem;

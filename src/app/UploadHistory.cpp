@@ -1,5 +1,6 @@
 #include "UploadHistory.h"
 
+#include "AtomicFile.h"
 #include "DataDirectory.h"
 #include "Log.h"
 
@@ -10,8 +11,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
+#include <QStringList>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -41,31 +43,18 @@ std::optional<UploadHistory::Entry> entryFrom(const QJsonValue& value) {
     return UploadHistory::Entry{url.toString(), displayName.toString(), *serverType, when.toUTC()};
 }
 
-// The entries of a stored history, or what is wrong with it.
-std::optional<QList<UploadHistory::Entry>> parse(const QByteArray& bytes, QString* problem) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        *problem = error.errorString();
-        return std::nullopt;
+// A free name for a history that could not be read: history.json.bad, then
+// history.json-2.bad and on, so that an earlier one is never replaced.
+bool setAside(const QString& path, QString* aside) {
+    for (int number = 1; number <= 1000; ++number) {
+        *aside = FileNaming::numbered(path + QStringLiteral(".bad"), number);
+        // QFile::rename never replaces an existing file.
+        if (QFile::rename(path, *aside))
+            return true;
+        if (!QFileInfo::exists(*aside) && !QFileInfo(*aside).isSymLink())
+            return false;
     }
-    const QJsonValue entries =
-        document.isObject() ? document.object().value(entriesKey) : QJsonValue();
-    if (!entries.isArray()) {
-        *problem = QStringLiteral("no list of entries");
-        return std::nullopt;
-    }
-    QList<UploadHistory::Entry> result;
-    for (const QJsonValue& value : entries.toArray()) {
-        const std::optional<UploadHistory::Entry> entry = entryFrom(value);
-        if (!entry) {
-            *problem = QStringLiteral("entry %1 is not an upload").arg(result.size() + 1);
-            return std::nullopt;
-        }
-        if (result.size() < UploadHistory::maxEntries)
-            result.append(*entry);
-    }
-    return result;
+    return false;
 }
 
 } // namespace
@@ -82,23 +71,36 @@ UploadHistory::UploadHistory(QString filePath)
         return;
 
     QString problem;
+    QList<qsizetype> skipped;
     if (!file.open(QIODevice::ReadOnly)) {
         problem = file.errorString();
     } else {
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             problem = file.errorString();
-        else if (std::optional<QList<Entry>> entries = parse(bytes, &problem))
+        else if (std::optional<QList<Entry>> entries = fromJson(bytes, &problem, &skipped))
             m_entries = std::move(*entries);
         file.close();
+    }
+    if (!skipped.isEmpty()) {
+        // The first few numbers are enough to find them in the file.
+        QStringList numbers;
+        for (const qsizetype number : skipped.first(std::min<qsizetype>(skipped.size(), 10)))
+            numbers.append(QString::number(number));
+        if (skipped.size() > 10)
+            numbers.append(QStringLiteral("…"));
+        Log::write(QStringLiteral("⚠️ Left out %1 unreadable entries of the upload history "
+                                  "(entry %2); kept the other %3")
+                       .arg(skipped.size())
+                       .arg(numbers.join(QStringLiteral(", ")))
+                       .arg(m_entries.size()));
     }
     if (problem.isEmpty())
         return;
 
     // Kept for the user to look at; the history starts afresh beside it.
-    const QString aside = m_filePath + QStringLiteral(".bad");
-    QFile::remove(aside);
-    if (QFile::rename(m_filePath, aside)) {
+    QString aside;
+    if (setAside(m_filePath, &aside)) {
         Log::write(QStringLiteral("⚠️ Could not read the upload history (%1): moved it to %2")
                        .arg(problem, aside));
     } else {
@@ -127,28 +129,50 @@ bool UploadHistory::clear() {
     return save();
 }
 
-bool UploadHistory::save() const {
-    if (!m_writable)
-        return false;
-    QJsonArray entries;
-    for (const Entry& entry : m_entries) {
-        entries.append(QJsonObject{
+std::optional<QList<UploadHistory::Entry>>
+UploadHistory::fromJson(const QByteArray& bytes, QString* problem, QList<qsizetype>* skipped) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        *problem = error.errorString();
+        return std::nullopt;
+    }
+    const QJsonValue entries =
+        document.isObject() ? document.object().value(entriesKey) : QJsonValue();
+    if (!entries.isArray()) {
+        *problem = QStringLiteral("no list of entries");
+        return std::nullopt;
+    }
+    QList<Entry> result;
+    qsizetype number = 0;
+    for (const QJsonValue& value : entries.toArray()) {
+        ++number;
+        const std::optional<Entry> entry = entryFrom(value);
+        if (!entry)
+            skipped->append(number);
+        else if (result.size() < maxEntries)
+            result.append(*entry);
+    }
+    return result;
+}
+
+QByteArray UploadHistory::toJson(const QList<Entry>& entries) {
+    QJsonArray list;
+    for (const Entry& entry : entries) {
+        list.append(QJsonObject{
             {urlKey, entry.url},
             {displayNameKey, entry.displayName},
             {protocolKey, rawValue(entry.protocol)},
             {timeKey, entry.time.toUTC().toString(Qt::ISODateWithMs)},
         });
     }
-    const QByteArray bytes = QJsonDocument(QJsonObject{{entriesKey, entries}}).toJson();
+    return QJsonDocument(QJsonObject{{entriesKey, list}}).toJson();
+}
 
-    QString error;
-    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath())) {
-        error = QStringLiteral("cannot make the folder");
-    } else {
-        QSaveFile file(m_filePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            error = file.errorString();
-    }
+bool UploadHistory::save() const {
+    if (!m_writable)
+        return false;
+    const QString error = AtomicFile::write(m_filePath, toJson(m_entries));
     if (error.isEmpty())
         return true;
     Log::write(

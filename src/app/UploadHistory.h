@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The last uploads, newest first, kept in a JSON file so that a link can be found again after
 // the clipboard has moved on. The file is read once, when the history is made, and written
 // whole (to a new file that then takes the old one's place) on every change. It holds only
@@ -28,9 +30,10 @@ public:
     static constexpr qsizetype maxEntries = 100;
 
     // The history kept in `filePath`. A file that is missing gives an empty history; one that
-    // cannot be read or parsed is moved aside (to the same name with ".bad" added) with one log
-    // line, and the history starts empty. When even that fails, the file is left as it is and
-    // nothing is written over it.
+    // cannot be read or parsed is moved aside (to the same name with ".bad" added, or "-2.bad",
+    // "-3.bad"… when an earlier one is still there) with one log line, and the history starts
+    // empty. When even that fails, the file is left as it is and nothing is written over it.
+    // Entries that are not uploads are left out with one log line; the others are kept.
     explicit UploadHistory(QString filePath);
 
     // history.json in the application's data folder.
@@ -39,6 +42,14 @@ public:
     const QString& filePath() const { return m_filePath; }
     // Newest first.
     const QList<Entry>& entries() const { return m_entries; }
+
+    // The entries of a stored history, at most maxEntries of them, or nothing (with the reason
+    // in *problem) when the text is no history at all. Entries that are not uploads are left
+    // out; their numbers, counted from 1, go to *skipped.
+    static std::optional<QList<Entry>> fromJson(const QByteArray& bytes, QString* problem,
+                                                QList<qsizetype>* skipped);
+    // The stored form of `entries`.
+    static QByteArray toJson(const QList<Entry>& entries);
 
     // Puts `entry` first, drops what goes beyond maxEntries and writes the file; false (with a
     // log line) when the file could not be written. The entry is kept in memory either way.

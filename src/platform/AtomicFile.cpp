@@ -61,8 +61,10 @@ QString write(const QString& path, const QByteArray& data, unsigned mode) {
         return QStringLiteral("cannot make the folder %1").arg(folder);
 
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    // The name is cut short so that a long target name still leaves room for the UUID within
+    // the 255 bytes a name may have.
     const QByteArray temporary = QFile::encodeName(
-        folder + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+        folder + QStringLiteral("/.") + info.fileName().left(64) + QLatin1Char('.') +
         QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp"));
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0)
@@ -87,6 +89,14 @@ QString write(const QString& path, const QByteArray& data, unsigned mode) {
     if (::rename(pending.path().constData(), target.constData()) != 0)
         return errnoText("cannot replace the file");
     pending.placed();
+    // The new name itself reaches the disk only with the folder. The file is in place either
+    // way; a folder that cannot be synced leaves the old or the new file, each of them whole.
+    const int folderFd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
     return {};
 }
 

@@ -5,12 +5,15 @@
 #include "WaylandClipboard.h"
 
 #include <QClipboard>
+#include <QCoro/QCoroProcess>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 namespace Clipboard {
 

@@ -1,13 +1,12 @@
 #include "LaunchAtLogin.h"
 
 #include "ApplicationIdentity.h"
+#include "AtomicFile.h"
 #include "Log.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -20,6 +19,24 @@ const QString entryName = ApplicationIdentity::identifier + QStringLiteral(".des
 
 QString autostartFolder(const QString& configFolder) {
     return configFolder + QStringLiteral("/autostart");
+}
+
+// A desktop entry string value with its escapes (\\s, \\n, \\t, \\r, \\\\) undone.
+QString unescaped(const QString& raw) {
+    QString value;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] != u'\\' || i + 1 == raw.size()) {
+            value += raw[i];
+            continue;
+        }
+        const QChar next = raw[++i];
+        value += next == u's'   ? QChar(u' ')
+                 : next == u'n' ? QChar(u'\n')
+                 : next == u't' ? QChar(u'\t')
+                 : next == u'r' ? QChar(u'\r')
+                                : next;
+    }
+    return value;
 }
 
 // The keys of the [Desktop Entry] group, their values unescaped; nothing when the file
@@ -41,21 +58,7 @@ std::optional<std::map<QString, QString>> readEntry(const QString& path) {
         const qsizetype equals = line.indexOf(u'=');
         if (!inMainGroup || equals < 0)
             continue;
-        QString value;
-        const QString raw = line.mid(equals + 1).trimmed();
-        for (qsizetype i = 0; i < raw.size(); ++i) {
-            if (raw[i] != u'\\' || i + 1 == raw.size()) {
-                value += raw[i];
-                continue;
-            }
-            const QChar next = raw[++i];
-            value += next == u's'   ? QChar(u' ')
-                     : next == u'n' ? QChar(u'\n')
-                     : next == u't' ? QChar(u'\t')
-                     : next == u'r' ? QChar(u'\r')
-                                    : next;
-        }
-        keys.emplace(line.left(equals).trimmed(), value);
+        keys.emplace(line.left(equals).trimmed(), unescaped(line.mid(equals + 1).trimmed()));
     }
     return keys;
 }
@@ -98,18 +101,8 @@ bool systemEntryExists() {
 }
 
 bool writeEntry(const QByteArray& contents, QString* error) {
-    const QString folder = QFileInfo(LaunchAtLogin::entryPath()).path();
-    if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("cannot create the folder %1").arg(folder);
-        return false;
-    }
-    QSaveFile file(LaunchAtLogin::entryPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-        !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    *error = AtomicFile::write(LaunchAtLogin::entryPath(), contents);
+    return error->isEmpty();
 }
 
 bool enable(QString* error) {
@@ -159,6 +152,10 @@ void setEnabled(bool enabled) {
     if (!(enabled ? enable(&error) : disable(&error)))
         Log::write(QStringLiteral("Failed to %1 launch at login: %2")
                        .arg(enabled ? QStringLiteral("enable") : QStringLiteral("disable"), error));
+}
+
+QString programOfExecValue(const QString& storedValue) {
+    return execProgram(unescaped(storedValue));
 }
 
 QString execValue(const QString& program) {

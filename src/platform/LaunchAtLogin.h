@@ -21,4 +21,8 @@ void setEnabled(bool enabled);
 // quote their Exec arguments, then escaped as a desktop entry string.
 QString execValue(const QString& program);
 
+// The program an Exec value as stored in the entry starts: the desktop entry string's escapes
+// and then the quoting of its first argument undone (the reverse of execValue()).
+QString programOfExecValue(const QString& storedValue);
+
 } // namespace LaunchAtLogin

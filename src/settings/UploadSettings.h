@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // Everything the user configures, as one plain value. The live copy belongs to the
@@ -30,7 +31,8 @@ struct UploadSettings {
         bool useSymbols = false;
         QString customSymbols = QStringLiteral("-_");
 
-        // The joined character sets of the enabled flags; lower case letters when empty.
+        // The joined character sets of the enabled flags (a "/" among the symbols left out);
+        // lower case letters when empty.
         QString characterPool() const;
         // `length` characters (grapheme clusters) drawn uniformly from the pool by a
         // cryptographically secure source; the default length when `length` is 0 or below,
@@ -122,6 +124,12 @@ QString extension(const QString& fileName);
 QString stem(const QString& fileName);
 // The last component of a path ("b" for "a/b" and "a/b/").
 QString lastPathComponent(const QString& path);
+// The name with "-<number>" before its extension ("shot-2.png", "notes-3"); the name itself
+// for 1 and below.
+QString numbered(const QString& fileName, int number);
+// `fileName`, or when `isTaken` says so the first of its numbered forms (from 2 on) that is
+// not taken.
+QString firstFree(const QString& fileName, const std::function<bool(const QString&)>& isTaken);
 // Seconds since 1970 as "%.0f" writes them: the nearest whole number, halves to even.
 QString formatSeconds(double secondsSince1970);
 // The longest random name generateRandomString() makes, whatever `length` says.

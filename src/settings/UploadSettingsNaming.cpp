@@ -33,6 +33,21 @@ QString stem(const QString& fileName) {
     return ext.isEmpty() ? fileName : fileName.chopped(ext.size() + 1);
 }
 
+QString numbered(const QString& fileName, int number) {
+    if (number <= 1)
+        return fileName;
+    const QString ext = extension(fileName);
+    const QString suffix = u'-' + QString::number(number);
+    return ext.isEmpty() ? fileName + suffix : stem(fileName) + suffix + u'.' + ext;
+}
+
+QString firstFree(const QString& fileName, const std::function<bool(const QString&)>& isTaken) {
+    QString name = fileName;
+    for (int number = 2; isTaken(name); ++number)
+        name = numbered(fileName, number);
+    return name;
+}
+
 QString formatSeconds(double secondsSince1970) {
     // nearbyint rounds in the current rounding mode, which is to nearest with halves to
     // even, as printf's "%.0f" does.
@@ -103,8 +118,9 @@ QString UploadSettings::RandomFilenameConfig::characterPool() const {
         pool += QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     if (useNumbers)
         pool += QStringLiteral("0123456789");
+    // A "/" would make the name a path into another folder on the server.
     if (useSymbols)
-        pool += customSymbols;
+        pool += QString(customSymbols).remove(u'/');
     return pool.isEmpty() ? QStringLiteral("abcdefghijklmnopqrstuvwxyz") : pool;
 }
 
@@ -157,5 +173,10 @@ QString addDate(const QString& name) {
 QString generateRemoteFilename(const UploadSettings& settings, const QUrl& fileUrl) {
     const QString name =
         generateFilename(settings.filenameStyle, fileUrl, settings.randomFilenameConfig);
-    return settings.addDateToFilename ? addDate(name) : name;
+    const QString full = settings.addDateToFilename ? addDate(name) : name;
+    // "", "." and ".." name no file but a folder on the server (a random name drawn from
+    // nothing but dots, a path that ends in one): such a name gives way to the time.
+    if (full.isEmpty() || full == u"." || full == u"..")
+        return FileNaming::formatSeconds(secondsSince1970());
+    return full;
 }

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "PrivateTempDir.h"
 #include "StoredPassword.h"
+#include "TemporaryRemoteName.h"
 #include "UrlPathEncoding.h"
 
 #include <QUrl>
@@ -134,9 +135,7 @@ QByteArray netrcContents(const QString& host, const QString& username, const QSt
            "\npassword " + quotedNetrcValue(password);
 }
 
-QStringList curlArguments(const UploadSettings& settings, const QString& localPath,
-                          const QString& netrcPath, const QString& url,
-                          const TransferLimits& limits) {
+QStringList connectionArguments(const UploadSettings& settings) {
     QStringList arguments;
     if (settings.serverType == UploadSettings::ServerType::ftps) {
         arguments << QStringLiteral("--ssl-reqd") << QStringLiteral("--ftp-ssl-control");
@@ -161,12 +160,52 @@ QStringList curlArguments(const UploadSettings& settings, const QString& localPa
     }
     if (settings.usePassiveMode)
         arguments << QStringLiteral("--ftp-pasv");
+    return arguments;
+}
+
+QStringList curlArguments(const UploadSettings& settings, const QString& localPath,
+                          const QString& netrcPath, const QString& url,
+                          const TransferLimits& limits) {
+    QStringList arguments = connectionArguments(settings);
     arguments << QStringLiteral("--globoff") << QStringLiteral("-T") << localPath
               << QStringLiteral("--netrc-file") << netrcPath << QStringLiteral("--max-time")
               << seconds(limits.curlMaxTime) << QStringLiteral("--connect-timeout")
               << seconds(limits.curlConnectTimeout) << QStringLiteral("--no-progress-meter")
               << QStringLiteral("-v") << url;
     return arguments;
+}
+
+QStringList renameArguments(const QString& temporaryName, const QString& remoteFileName) {
+    return {QStringLiteral("-Q"), QStringLiteral("-RNFR ") + temporaryName, QStringLiteral("-Q"),
+            QStringLiteral("-RNTO ") + remoteFileName};
+}
+
+QStringList removalArguments(const UploadSettings& settings, const QString& netrcPath,
+                             const QString& remoteFileName, const TransferLimits& limits) {
+    QStringList arguments = connectionArguments(settings);
+    arguments << QStringLiteral("--globoff") << QStringLiteral("-I")
+              << QStringLiteral("--netrc-file") << netrcPath << QStringLiteral("--max-time")
+              << seconds(limits.curlMaxTime) << QStringLiteral("--connect-timeout")
+              << seconds(limits.curlConnectTimeout) << QStringLiteral("--no-progress-meter")
+              << QStringLiteral("-v") << QStringLiteral("-Q")
+              << QStringLiteral("-DELE ") + remoteFileName << targetUrl(settings, QString());
+    return arguments;
+}
+
+std::optional<UploadError> nameRefusal(const QString& remoteFileName) {
+    if (std::any_of(remoteFileName.begin(), remoteFileName.end(),
+                    [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
+        return UploadError::uploadFailed(
+            QStringLiteral("The file name contains a line break or another control character"));
+    return std::nullopt;
+}
+
+bool reachedTransfer(const QString& verboseOutput, const QString& temporaryName) {
+    const QString command = QStringLiteral("> STOR ") + temporaryName;
+    for (const QString& line : verboseOutput.split(u'\n'))
+        if (line == command || line == command + u'\r')
+            return true;
+    return false;
 }
 
 QString loggedCommandLine(const QStringList& arguments) {
@@ -256,10 +295,32 @@ std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
 
 } // namespace FtpUpload
 
+namespace {
+
+// Removes `remoteFileName` from the remote folder with the credentials already in `netrcPath`.
+QCoro::Task<std::optional<UploadError>> removeWithNetrc(UploadSettings settings, QString netrcPath,
+                                                        QString remoteFileName,
+                                                        TransferLimits limits, QString password) {
+    const QStringList arguments =
+        FtpUpload::removalArguments(settings, netrcPath, remoteFileName, limits);
+    const ChildProcessResult result = co_await runChildProcess(
+        QString::fromLatin1(FtpUpload::curlProgram), arguments, limits.curlWait);
+    co_return FtpUpload::judgeCurlResult(decodeOutput(result.standardOutput),
+                                         decodeOutput(result.standardError), result.exitStatus,
+                                         FtpUpload::cleanHost(settings.hostname), password);
+}
+
+} // namespace
+
 QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
                                     QString remoteFileName, TransferLimits limits) {
     const QString host = FtpUpload::cleanHost(settings.hostname);
-    const QString url = FtpUpload::targetUrl(settings, remoteFileName);
+    // The file travels under a temporary name and takes its own in the same session once it
+    // is complete: a transfer cut short never leaves a broken file at the public address.
+    const QString partial = temporaryRemoteName();
+    const QString url = FtpUpload::targetUrl(settings, partial);
+    if (const auto refused = FtpUpload::nameRefusal(remoteFileName))
+        throw *refused;
     const QString password = co_await StoredPassword::load();
     if (const auto refused = FtpUpload::refusal(host, settings.username, password))
         throw *refused;
@@ -268,7 +329,8 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
     const TemporaryFile netrc(QStringLiteral(".netrc_") + TemporaryFile::freshUuid(),
                               FtpUpload::netrcContents(host, settings.username, password), 0600);
     const QStringList arguments =
-        FtpUpload::curlArguments(settings, localPath, netrc.path(), url, limits);
+        FtpUpload::curlArguments(settings, localPath, netrc.path(), url, limits) +
+        FtpUpload::renameArguments(partial, remoteFileName);
     Log::write(QStringLiteral("🔍 Executing: ") +
                FtpUpload::withoutPasswordLines(FtpUpload::loggedCommandLine(arguments), password));
 
@@ -280,6 +342,36 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
     Log::write(QStringLiteral("📋 Full curl output:\n") +
                FtpUpload::withoutPasswordLines(standardOutput + u'\n' + standardError, password));
     if (const auto error = FtpUpload::judgeCurlResult(standardOutput, standardError,
-                                                      result.exitStatus, host, password))
+                                                      result.exitStatus, host, password)) {
+        if (FtpUpload::reachedTransfer(standardError, partial)) {
+            QString problem;
+            try {
+                if (const auto failed =
+                        co_await removeWithNetrc(settings, netrc.path(), partial, limits, password))
+                    problem = failed->errorDescription();
+            } catch (const std::exception& failure) {
+                problem = QString::fromLocal8Bit(failure.what());
+            }
+            if (!problem.isNull())
+                Log::write(QStringLiteral(
+                               "⚠️ Could not remove the partial upload %1 from the server: %2")
+                               .arg(partial, problem));
+        }
         throw *error;
+    }
+}
+
+QCoro::Task<void> removeFTPWithCurl(UploadSettings settings, QString remoteFileName,
+                                    TransferLimits limits) {
+    const QString host = FtpUpload::cleanHost(settings.hostname);
+    if (const auto refused = FtpUpload::nameRefusal(remoteFileName))
+        throw *refused;
+    const QString password = co_await StoredPassword::load();
+    if (const auto refused = FtpUpload::refusal(host, settings.username, password))
+        throw *refused;
+    const TemporaryFile netrc(QStringLiteral(".netrc_") + TemporaryFile::freshUuid(),
+                              FtpUpload::netrcContents(host, settings.username, password), 0600);
+    if (const auto failed =
+            co_await removeWithNetrc(settings, netrc.path(), remoteFileName, limits, password))
+        throw *failed;
 }

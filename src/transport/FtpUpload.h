@@ -17,6 +17,11 @@
 QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
                                     QString remoteFileName, TransferLimits limits);
 
+// Removes `remoteFileName` from settings.remotePath (curl's DELE after entering the folder).
+// Throws UploadError when the server keeps it.
+QCoro::Task<void> removeFTPWithCurl(UploadSettings settings, QString remoteFileName,
+                                    TransferLimits limits);
+
 // The steps of the curl path, each without side effects.
 namespace FtpUpload {
 
@@ -53,6 +58,23 @@ QByteArray netrcContents(const QString& host, const QString& username, const QSt
 QStringList curlArguments(const UploadSettings& settings, const QString& localPath,
                           const QString& netrcPath, const QString& url,
                           const TransferLimits& limits);
+
+// What follows the transfer in the same session: the file, sent under `temporaryName`,
+// takes its own name (curl's post-transfer RNFR and RNTO; a failing one fails the run).
+QStringList renameArguments(const QString& temporaryName, const QString& remoteFileName);
+
+// curl's arguments for removing `remoteFileName` from the remote folder: no transfer, only
+// entering the folder and DELE.
+QStringList removalArguments(const UploadSettings& settings, const QString& netrcPath,
+                             const QString& remoteFileName, const TransferLimits& limits);
+
+// Why a file must not get this remote name, or nothing: a line break or another control
+// character would end the RNTO command early and start another.
+std::optional<UploadError> nameRefusal(const QString& remoteFileName);
+
+// Whether curl's verbose output shows that it began sending the file under `temporaryName`:
+// only then may a partial file be on the server.
+bool reachedTransfer(const QString& verboseOutput, const QString& temporaryName);
 
 // The command line as logged: the netrc option and file shown as "[netrc-file]", arguments
 // with a blank in double quotes.

@@ -1,7 +1,9 @@
 #include "SftpCommands.h"
 
 #include "SystemError.h"
+#include "TemporaryRemoteName.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -80,10 +82,16 @@ std::optional<UploadError> refusal(const QString& localPath, const UploadSetting
                     [](const QString& value) { return value.contains(QChar(u'\0')); }))
         return UploadError::uploadFailed(
             QStringLiteral("The file name or the remote folder contains a NUL character"));
+    // ("/.." stays "/.." when cleaned: there is nothing above the root.)
+    if (const QString name = QFileInfo(QDir::cleanPath(localPath)).fileName();
+        name.isEmpty() || name == u"." || name == u"..")
+        return UploadError::uploadFailed(QStringLiteral("The local path names no file"));
     if (settings.username.startsWith(QLatin1Char('-')))
         return UploadError::uploadFailed(QStringLiteral("The user name must not begin with \"-\""));
+    // The temporary name has a fixed length: any fresh one stands for it.
     const QStringList lines =
-        batchFileText(localPath, settings.remotePath, remoteFileName).split(QLatin1Char('\n'));
+        batchFileText(localPath, settings.remotePath, remoteFileName, temporaryRemoteName())
+            .split(QLatin1Char('\n'));
     if (std::any_of(lines.begin(), lines.end(),
                     [](const QString& line) { return line.toUtf8().size() > longestBatchLine; }))
         return UploadError::uploadFailed(
@@ -101,17 +109,35 @@ QString quoteForBatch(const QString& text) {
 }
 
 QString batchFileText(const QString& localPath, const QString& remotePath,
-                      const QString& remoteFileName) {
+                      const QString& remoteFileName, const QString& temporaryName) {
     // Unquoted, a folder with a blank could never be entered.
     const QString folder = remotePath.isEmpty() ? QString() : quoteForBatch(remotePath);
     // The local folder on a line of its own keeps the put line short; sftp stops at an lcd
     // that fails, as at any other command. "./" keeps a name that begins with "-" from being
-    // read as an option of put.
-    const QFileInfo local(localPath);
+    // read as an option of put. A path ending in "/." or "/" names the folder itself.
+    const QFileInfo local(QDir::cleanPath(localPath));
+    // The file arrives under a temporary name and takes its own only when it is complete, so
+    // that a transfer cut short never leaves a broken file at the public address. sftp renames
+    // with the server's posix-rename where it has one, which replaces a file of that name.
     return QStringLiteral("cd ") + folder + QLatin1Char('\n') + QStringLiteral("lcd ") +
            quoteForBatch(local.absolutePath()) + QLatin1Char('\n') + QStringLiteral("put ") +
            quoteForBatch(QStringLiteral("./") + local.fileName()) + QLatin1Char(' ') +
+           quoteForBatch(temporaryName) + QLatin1Char('\n') + QStringLiteral("rename ") +
+           quoteForBatch(temporaryName) + QLatin1Char(' ') + quoteForBatch(remoteFileName) +
+           QLatin1Char('\n') + QStringLiteral("bye");
+}
+
+QString removalBatchText(const QString& remotePath, const QString& remoteFileName) {
+    const QString folder = remotePath.isEmpty() ? QString() : quoteForBatch(remotePath);
+    return QStringLiteral("cd ") + folder + QLatin1Char('\n') + QStringLiteral("rm ") +
            quoteForBatch(remoteFileName) + QLatin1Char('\n') + QStringLiteral("bye");
+}
+
+bool reachedTransfer(const QString& standardOutput) {
+    for (const QString& line : standardOutput.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("sftp> put ")))
+            return true;
+    return false;
 }
 
 qint64 wholeSeconds(std::chrono::milliseconds limit) {

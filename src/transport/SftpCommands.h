@@ -31,10 +31,18 @@ std::optional<UploadError> refusal(const QString& localPath, const UploadSetting
 QString quoteForBatch(const QString& text);
 
 // The batch file both paths give to sftp: enter the remote folder (nothing to enter when it
-// is empty), enter the local file's folder, put the file under its remote name, leave. Four
-// lines, no line feed at the end.
+// is empty), enter the local file's folder, put the file under `temporaryName`, rename it to
+// its remote name, leave. Five lines, no line feed at the end.
 QString batchFileText(const QString& localPath, const QString& remotePath,
-                      const QString& remoteFileName);
+                      const QString& remoteFileName, const QString& temporaryName);
+
+// The batch file that removes `remoteFileName` from the remote folder. sftp's rm expands
+// "*", "?" and "[": only names without them may be given.
+QString removalBatchText(const QString& remotePath, const QString& remoteFileName);
+
+// Whether sftp (or expect) got as far as the put line: only then can a partial file be left
+// on the server.
+bool reachedTransfer(const QString& standardOutput);
 
 // Whole seconds for an ssh or expect option; at least one.
 qint64 wholeSeconds(std::chrono::milliseconds limit);

@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "PrivateTempDir.h"
 #include "StoredPassword.h"
+#include "TemporaryRemoteName.h"
 #include "UploadError.h"
 
 #include <QFileInfo>
@@ -21,18 +22,77 @@ void refuseUnsafe(const QString& localPath, const UploadSettings& settings,
         throw *refused;
 }
 
-TemporaryFile writeBatchFile(const QString& localPath, const UploadSettings& settings,
-                             const QString& remoteFileName) {
-    refuseUnsafe(localPath, settings, remoteFileName);
-    return TemporaryFile(
-        QStringLiteral("sftp_batch_") + TemporaryFile::freshUuid() + QStringLiteral(".txt"),
-        SftpCommands::batchFileText(localPath, settings.remotePath, remoteFileName).toUtf8(), 0600);
+TemporaryFile writeBatchFile(const QString& text) {
+    return TemporaryFile(QStringLiteral("sftp_batch_") + TemporaryFile::freshUuid() +
+                             QStringLiteral(".txt"),
+                         text.toUtf8(), 0600);
 }
 
 // Any kind of entry counts, a dangling link as well.
 bool hasSshEntry() {
     const QFileInfo entry(AccountHome::path() + QStringLiteral("/.ssh"));
     return entry.exists() || entry.isSymLink();
+}
+
+// One batch through sftp with the user's keys; throws what the attempt failed with.
+QCoro::Task<ChildProcessResult> runWithKeys(QString batchText, UploadSettings settings,
+                                            TransferLimits limits) {
+    const TemporaryFile batch = writeBatchFile(batchText);
+    co_return co_await runChildProcess(
+        sftpProgram, SftpCommands::keyArguments(batch.path(), settings, limits), limits.sftpWait);
+}
+
+// One batch through expect driving sftp with the stored password.
+QCoro::Task<ChildProcessResult> runWithPassword(QString batchText, UploadSettings settings,
+                                                TransferLimits limits,
+                                                QStringList expectCandidates) {
+    const TemporaryFile batch = writeBatchFile(batchText);
+    const auto expect = SftpCommands::findExpect(expectCandidates);
+    if (!expect)
+        throw UploadError::uploadFailed(
+            QStringLiteral("expect is not installed. Install it with 'brew install expect' or use "
+                           "SSH key authentication"));
+
+    // The script holds the password: it is created owner-only and goes with this call.
+    const QString password = co_await StoredPassword::load();
+    const TemporaryFile script(
+        QStringLiteral("sftp_expect_") + TemporaryFile::freshUuid() + QStringLiteral(".sh"),
+        SftpCommands::expectScriptText(batch.path(), settings, password, limits).toUtf8(), 0700);
+    const QStringList arguments{QStringLiteral("-f"), script.path()};
+    co_return co_await runChildProcess(*expect, arguments, limits.expectWait);
+}
+
+std::optional<UploadError> judgeKeys(const ChildProcessResult& result) {
+    return SftpCommands::judgeKeyAttempt(decodeOutput(result.standardError), result.exitStatus);
+}
+
+std::optional<UploadError> judgePassword(const ChildProcessResult& result) {
+    return SftpCommands::judgePasswordAttempt(
+        decodeOutput(result.standardOutput), decodeOutput(result.standardError), result.exitStatus);
+}
+
+// After a failed transfer: removes the partial file it may have left, through the same way in,
+// and says in the log when that is not possible. Never throws.
+QCoro::Task<void> removePartial(UploadSettings settings, QString partialName, TransferLimits limits,
+                                bool withPassword, QStringList expectCandidates) {
+    QString problem;
+    try {
+        const QString batch = SftpCommands::removalBatchText(settings.remotePath, partialName);
+        // (Two statements: GCC mishandles co_await in the branches of a conditional.)
+        ChildProcessResult result;
+        if (withPassword)
+            result = co_await runWithPassword(batch, settings, limits, expectCandidates);
+        else
+            result = co_await runWithKeys(batch, settings, limits);
+        if (result.exitStatus == 0)
+            co_return;
+        const auto failure = withPassword ? judgePassword(result) : judgeKeys(result);
+        problem = failure ? failure->errorDescription() : QString();
+    } catch (...) {
+        problem = SftpCommands::renderError(std::current_exception());
+    }
+    Log::write(QStringLiteral("⚠️ Could not remove the partial upload %1 from the server: %2")
+                   .arg(partialName, problem));
 }
 
 } // namespace
@@ -60,34 +120,43 @@ QCoro::Task<void> uploadSFTP(QString localPath, UploadSettings settings, QString
 
 QCoro::Task<void> uploadSFTPWithKeys(QString localPath, UploadSettings settings,
                                      QString remoteFileName, TransferLimits limits) {
-    const TemporaryFile batch = writeBatchFile(localPath, settings, remoteFileName);
-    const ChildProcessResult result = co_await runChildProcess(
-        sftpProgram, SftpCommands::keyArguments(batch.path(), settings, limits), limits.sftpWait);
-    if (const auto failure =
-            SftpCommands::judgeKeyAttempt(decodeOutput(result.standardError), result.exitStatus))
+    refuseUnsafe(localPath, settings, remoteFileName);
+    const QString partial = temporaryRemoteName();
+    const ChildProcessResult result = co_await runWithKeys(
+        SftpCommands::batchFileText(localPath, settings.remotePath, remoteFileName, partial),
+        settings, limits);
+    if (const auto failure = judgeKeys(result)) {
+        if (SftpCommands::reachedTransfer(decodeOutput(result.standardOutput)))
+            co_await removePartial(settings, partial, limits, false, {});
         throw *failure;
+    }
 }
 
 QCoro::Task<void> uploadSFTPWithPassword(QString localPath, UploadSettings settings,
                                          QString remoteFileName, TransferLimits limits,
                                          QStringList expectCandidates) {
-    const TemporaryFile batch = writeBatchFile(localPath, settings, remoteFileName);
-    const auto expect = SftpCommands::findExpect(expectCandidates);
-    if (!expect)
-        throw UploadError::uploadFailed(
-            QStringLiteral("expect is not installed. Install it with 'brew install expect' or use "
-                           "SSH key authentication"));
+    refuseUnsafe(localPath, settings, remoteFileName);
+    const QString partial = temporaryRemoteName();
+    const ChildProcessResult result = co_await runWithPassword(
+        SftpCommands::batchFileText(localPath, settings.remotePath, remoteFileName, partial),
+        settings, limits, expectCandidates);
+    if (const auto failure = judgePassword(result)) {
+        if (SftpCommands::reachedTransfer(decodeOutput(result.standardOutput)))
+            co_await removePartial(settings, partial, limits, true, expectCandidates);
+        throw *failure;
+    }
+}
 
-    // The script holds the password: it is created owner-only and goes with this call.
-    const QString password = co_await StoredPassword::load();
-    const TemporaryFile script(
-        QStringLiteral("sftp_expect_") + TemporaryFile::freshUuid() + QStringLiteral(".sh"),
-        SftpCommands::expectScriptText(batch.path(), settings, password, limits).toUtf8(), 0700);
-    const QStringList arguments{QStringLiteral("-f"), script.path()};
+QCoro::Task<void> removeSFTP(UploadSettings settings, QString remoteFileName,
+                             TransferLimits limits) {
+    const QString batch = SftpCommands::removalBatchText(settings.remotePath, remoteFileName);
+    if (hasSshEntry()) {
+        const ChildProcessResult result = co_await runWithKeys(batch, settings, limits);
+        if (result.exitStatus == 0)
+            co_return;
+    }
     const ChildProcessResult result =
-        co_await runChildProcess(*expect, arguments, limits.expectWait);
-    if (const auto failure = SftpCommands::judgePasswordAttempt(decodeOutput(result.standardOutput),
-                                                                decodeOutput(result.standardError),
-                                                                result.exitStatus))
+        co_await runWithPassword(batch, settings, limits, SftpCommands::expectPaths());
+    if (const auto failure = judgePassword(result))
         throw *failure;
 }

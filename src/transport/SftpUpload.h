@@ -23,3 +23,9 @@ QCoro::Task<void>
 uploadSFTPWithPassword(QString localPath, UploadSettings settings, QString remoteFileName,
                        TransferLimits limits,
                        QStringList expectCandidates = SftpCommands::expectPaths());
+
+// Removes `remoteFileName` (a name without "*", "?" or "[") from settings.remotePath, the same
+// way in as an upload: the keys first when there are any, then the password. Throws UploadError
+// when the file could not be removed.
+QCoro::Task<void> removeSFTP(UploadSettings settings, QString remoteFileName,
+                             TransferLimits limits);

@@ -13,3 +13,10 @@ QCoro::Task<void> UploadService::upload(QString localPath, UploadSettings settin
     else
         co_await uploadFTPWithCurl(localPath, settings, remoteFileName, m_limits);
 }
+
+QCoro::Task<void> UploadService::remove(UploadSettings settings, QString remoteFileName) const {
+    if (settings.serverType == UploadSettings::ServerType::sftp)
+        co_await removeSFTP(settings, remoteFileName, m_limits);
+    else
+        co_await removeFTPWithCurl(settings, remoteFileName, m_limits);
+}

@@ -20,6 +20,10 @@ public:
     QCoro::Task<void> upload(QString localPath, UploadSettings settings,
                              QString remoteFileName) const;
 
+    // Removes `remoteFileName` (a name without "*", "?" or "[") from settings.remotePath on
+    // that server. Throws as upload() does when it stays.
+    QCoro::Task<void> remove(UploadSettings settings, QString remoteFileName) const;
+
     // Kept for the record: uploads are bounded by the limits of their paths.
     double uploadTimeout() const { return m_uploadTimeout; }
     const TransferLimits& limits() const { return m_limits; }

@@ -272,6 +272,20 @@ QCoro::Task<> SettingsView::testConnection() {
                     QStringLiteral("❌ Connection test failed: %1").arg(describeFailure(error)));
             } catch (...) {
             }
+            // The test file would otherwise stay reachable at the public address.
+            if (succeeded) {
+                try {
+                    co_await service.remove(edited, name);
+                } catch (const std::exception& error) {
+                    Log::write(QStringLiteral("⚠️ Could not remove the test file %1 from the "
+                                              "server: %2")
+                                   .arg(name, describeFailure(error)));
+                } catch (...) {
+                    Log::write(QStringLiteral("⚠️ Could not remove the test file %1 from the "
+                                              "server")
+                                   .arg(name));
+                }
+            }
         }
     }
     if (!self)

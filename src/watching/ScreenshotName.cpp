@@ -209,11 +209,13 @@ Kind classify(QStringView fileName) {
             return Kind::notImage;
         return asciiHasScreenshotPrefix(fileName) ? Kind::screenshot : Kind::otherImage;
     }
-    const QString lowered = lowerCase(fileName);
-    const qsizetype dot = lowered.lastIndexOf(u'.');
-    const QStringView extension = dot < 0 ? QStringView() : QStringView(lowered).sliced(dot + 1);
-    if (!isImageExtension(extension))
+    // The name and its extension are lower-cased apart: a capital sigma that ends the name
+    // ends its last word, whatever extension follows the dot.
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString extension = dot < 0 ? QString() : lowerCase(fileName.sliced(dot + 1));
+    if (dot < 0 || !isImageExtension(extension))
         return Kind::notImage;
+    const QString lowered = lowerCase(fileName.first(dot)) + u'.' + extension;
     return hasScreenshotPrefix(lowered) ? Kind::screenshot : Kind::otherImage;
 }
 

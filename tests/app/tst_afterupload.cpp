@@ -171,6 +171,47 @@ private slots:
         QVERIFY(UploadHistory(file).entries().isEmpty());
     }
 
+    // The same name twice in one run (here the original name of one file uploaded twice; the
+    // timestamp style gives the same for uploads within one second): the second gets "-2"
+    // before its extension, so that it never replaces the first on the server.
+    void aNameIsNeverHandedOutTwice() {
+        if (!m_server)
+            QSKIP(qPrintable(m_serverMissing));
+        UploadSettings settings = ftpSettings(m_server->port());
+        settings.filenameStyle = UploadSettings::FilenameStyle::original;
+        settings.remotePath = QStringLiteral("twice");
+        settings.save();
+        const QString remoteFolder = FtpTestServer::accountHome() + u"/twice"_qs;
+        QVERIFY(QDir().mkpath(remoteFolder));
+        QCOMPARE(
+            TestSupport::runProgram(u"/usr/bin/chown"_qs, {FtpTestServer::account(), remoteFolder}),
+            0);
+        const QString local = TestSupport::testRoot() + u"/shot.png"_qs;
+        auto state = std::make_unique<AppState>();
+        QStringList urls;
+        for (const QByteArray& contents : {QByteArray("first"), QByteArray("second")}) {
+            QFile file(local);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(contents);
+            file.close();
+            const ClipboardOwner owner(QUrl::fromLocalFile(local).toEncoded(), u"text/uri-list"_qs);
+            const qsizetype before = m_recorder->calls().size();
+            QTRY_VERIFY(state->hasStoredPassword());
+            state->uploadClipboard();
+            QTRY_VERIFY_WITH_TIMEOUT(m_recorder->calls().size() >= before + 2, 30000);
+            QCOMPARE(m_recorder->calls().at(before + 1).summary, u"✅ Screenshot Uploaded"_qs);
+            urls.append(state->history().entries().first().url);
+        }
+        QCOMPARE(urls, (QStringList{publicBase + u"/shot.png"_qs, publicBase + u"/shot-2.png"_qs}));
+        QFile first(remoteFolder + u"/shot.png"_qs);
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), QByteArray("first"));
+        QFile second(remoteFolder + u"/shot-2.png"_qs);
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        QCOMPARE(second.readAll(), QByteArray("second"));
+        finish(state);
+    }
+
     void failureNotificationOpensTheSettings_data() {
         QTest::addColumn<bool>("configured");
         QTest::addColumn<QString>("title");

@@ -1,5 +1,7 @@
 #include "LogCapture.h"
 #include "StdoutCapture.h"
+#include "TestSupport.h"
+#include "TinyDisk.h"
 #include "UploadHistory.h"
 
 #include <QDir>
@@ -41,7 +43,8 @@ class UploadHistoryTest : public QObject {
 private slots:
     void init() {
         QFile::remove(historyPath());
-        QFile::remove(historyPath() + u".bad"_qs);
+        for (const QString& aside : {u".bad"_qs, u"-2.bad"_qs, u"-3.bad"_qs})
+            QFile::remove(historyPath() + aside);
     }
 
     void keptInTheDataFolder() {
@@ -96,37 +99,86 @@ private slots:
         QTest::newRow("cut short") << QByteArray("{\"entries\": [{\"url\": \"https://h/a.png\"");
         QTest::newRow("a list") << QByteArray("[{\"url\": \"https://h/a.png\"}]");
         QTest::newRow("no entries") << QByteArray("{\"uploads\": []}");
-        QTest::newRow("entry without url")
-            << QByteArray("{\"entries\": [{\"displayName\": \"a\", \"protocol\": \"FTP\", "
-                          "\"time\": \"2026-12-18T10:00:00Z\"}]}");
-        QTest::newRow("unknown protocol")
-            << QByteArray("{\"entries\": [{\"url\": \"u\", \"displayName\": \"a\", \"protocol\": "
-                          "\"HTTP\", \"time\": \"2026-12-18T10:00:00Z\"}]}");
-        QTest::newRow("no time") << QByteArray(
-            "{\"entries\": [{\"url\": \"u\", \"displayName\": \"a\", \"protocol\": \"FTP\", "
-            "\"time\": \"yesterday\"}]}");
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
     }
 
-    // A file that cannot be parsed is kept beside under ".bad" (an older one there gives way),
-    // said so in one line, and the history starts empty and is written anew.
+    // A file that cannot be parsed is kept beside under ".bad", said so in one line, and the
+    // history starts empty and is written anew. An older file set aside stays as it was: the
+    // next one goes to "-2.bad", then "-3.bad".
     void unreadableFileIsMovedAside() {
         QFETCH(QByteArray, contents);
         writeFile(historyPath() + u".bad"_qs, "an older bad file");
-        writeFile(historyPath(), contents);
-        const LogCapture log;
-        UploadHistory history(historyPath());
-        QVERIFY(history.entries().isEmpty());
-        QCOMPARE(log.lines().size(), 1);
-        QVERIFY2(log.lines().first().startsWith(u"⚠️ Could not read the upload history ("_qs),
-                 qPrintable(log.lines().first()));
-        QVERIFY(log.lines().first().endsWith(u"): moved it to "_qs + historyPath() + u".bad"_qs));
-        QCOMPARE(readFile(historyPath() + u".bad"_qs), contents);
-        QVERIFY(!QFile::exists(historyPath()));
+        for (const QString& aside : {u"-2.bad"_qs, u"-3.bad"_qs}) {
+            writeFile(historyPath(), contents);
+            const LogCapture log;
+            UploadHistory history(historyPath());
+            QVERIFY(history.entries().isEmpty());
+            QCOMPARE(log.lines().size(), 1);
+            QVERIFY2(
+                log.lines().first().startsWith(u"⚠️ Could not read the upload history ("_qs),
+                qPrintable(log.lines().first()));
+            QVERIFY2(log.lines().first().endsWith(u"): moved it to "_qs + historyPath() + aside),
+                     qPrintable(log.lines().first()));
+            QCOMPARE(readFile(historyPath() + aside), contents);
+            QCOMPARE(readFile(historyPath() + u".bad"_qs), "an older bad file");
+            QVERIFY(!QFile::exists(historyPath()));
 
-        QVERIFY(history.add(numbered(1)));
-        QCOMPARE(UploadHistory(historyPath()).entries(), QList<Entry>{numbered(1)});
-        QCOMPARE(readFile(historyPath() + u".bad"_qs), contents);
+            QVERIFY(history.add(numbered(1)));
+            QCOMPARE(UploadHistory(historyPath()).entries(), QList<Entry>{numbered(1)});
+        }
+    }
+
+    // An entry that is not an upload is left out with one line naming it; the good ones
+    // around it stay, and the file is not set aside.
+    void malformedEntriesAreSkipped() {
+        const QByteArray good1 = "{\"url\": \"https://h/1.png\", \"displayName\": \"1.png\", "
+                                 "\"protocol\": \"FTP\", \"time\": \"2026-12-18T10:00:01.000Z\"}";
+        const QByteArray good2 = "{\"url\": \"https://h/2.png\", \"displayName\": \"2.png\", "
+                                 "\"protocol\": \"SFTP\", \"time\": \"2026-12-18T10:00:02.000Z\"}";
+        const QByteArrayList bad{
+            "{\"displayName\": \"a\", \"protocol\": \"FTP\", \"time\": \"2026-12-18T10:00:00Z\"}",
+            "{\"url\": \"u\", \"displayName\": \"a\", \"protocol\": \"HTTP\", "
+            "\"time\": \"2026-12-18T10:00:00Z\"}",
+            "{\"url\": \"u\", \"displayName\": \"a\", \"protocol\": \"FTP\", \"time\": "
+            "\"yesterday\"}",
+            "\"just text\"",
+        };
+        writeFile(historyPath(), "{\"entries\": [" + bad.at(0) + ", " + good1 + ", " + bad.at(1) +
+                                     ", " + bad.at(2) + ", " + good2 + ", " + bad.at(3) + "]}");
+        const LogCapture log;
+        const UploadHistory history(historyPath());
+        QCOMPARE(history.entries().size(), 2);
+        QCOMPARE(history.entries().at(0).url, u"https://h/1.png"_qs);
+        QCOMPARE(history.entries().at(1).protocol, ServerType::sftp);
+        QCOMPARE(log.lines(),
+                 QStringList{u"⚠️ Left out 4 unreadable entries of the upload history "
+                             "(entry 1, 3, 4, 6); kept the other 2"_qs});
+        QVERIFY(QFile::exists(historyPath()));
+        QVERIFY(!QFile::exists(historyPath() + u".bad"_qs));
+    }
+
+    // On a full disk a save fails with one line, and the file keeps every entry it had.
+    void fullDiskKeepsTheOldFile() {
+        const TinyDisk disk(TestSupport::testRoot() + u"/tiny"_qs);
+        if (!disk.isMounted())
+            QSKIP("needs root and the harness's private mount namespace");
+        const QString path = disk.folder() + u"/history.json"_qs;
+        UploadHistory history(path);
+        for (int n = 1; n <= 20; ++n)
+            QVERIFY(history.add(numbered(n)));
+        const QByteArray before = readFile(path);
+        QVERIFY(disk.fill());
+        const LogCapture log;
+        QVERIFY(!history.add(numbered(21)));
+        QVERIFY(!history.clear());
+        QCOMPARE(log.lines().size(), 2);
+        QVERIFY2(log.lines().first().startsWith(u"❌ Could not save the upload history to "_qs +
+                                                path + u": "_qs),
+                 qPrintable(log.lines().first()));
+        QVERIFY2(log.lines().first().contains(u"No space left on device"_qs),
+                 qPrintable(log.lines().first()));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(UploadHistory(path).entries().size(), 20);
     }
 
     // A folder in the file's place cannot be read either; it is moved aside whole.

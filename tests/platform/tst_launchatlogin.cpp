@@ -4,6 +4,7 @@
 #include "LaunchAtLogin.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
+#include "TinyDisk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -163,6 +164,28 @@ private slots:
                      qPrintable(lines[0]));
             QVERIFY(LaunchAtLogin::isEnabled());
         }
+    }
+
+    // On a full disk the entry already there stays whole (it would be emptied by a write that
+    // renames a file whose last bytes never reached the disk), and one line says why.
+    void fullDiskKeepsTheOldEntry() {
+        const TinyDisk disk(autostartDir());
+        if (!disk.isMounted())
+            QSKIP("needs root and the harness's private mount namespace");
+        const QByteArray other = "[Desktop Entry]\nType=Application\nExec=/usr/bin/true\n";
+        writeEntry(other);
+        QVERIFY(disk.fill());
+        LogCapture log;
+        LaunchAtLogin::setEnabled(true);
+        const QStringList lines = log.lines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(u"Failed to enable launch at login: "_qs) &&
+                     lines[0].contains(u"No space left on device"_qs),
+                 qPrintable(lines[0]));
+        QVERIFY(!LaunchAtLogin::isEnabled());
+        QFile entry(LaunchAtLogin::entryPath());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QCOMPARE(entry.readAll(), other);
     }
 
     // An entry of the same name that the system starts for everyone cannot be removed by

@@ -73,6 +73,48 @@ private Q_SLOTS:
         QTEST(FileNaming::stem(name), "stem");
     }
 
+    // A name handed out before gets "-2", "-3"… before its extension; a free one stays.
+    void firstFree_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("free") << "1766000000.png" << QStringList{"1765999999.png"}
+                              << "1766000000.png";
+        QTest::newRow("taken once")
+            << "1766000000.png" << QStringList{"1766000000.png"} << "1766000000-2.png";
+        QTest::newRow("taken thrice")
+            << "a.b.png" << QStringList{"a.b.png", "a.b-2.png", "a.b-3.png"} << "a.b-4.png";
+        QTest::newRow("no extension") << "notes" << QStringList{"notes"} << "notes-2";
+        QTest::newRow("leading dot only") << ".profile" << QStringList{".profile"} << ".profile-2";
+    }
+    void firstFree() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, expected);
+        QCOMPARE(FileNaming::firstFree(name, [&](const QString& n) { return taken.contains(n); }),
+                 expected);
+    }
+
+    // A remote name is a name, never a path: no "/" from the symbols, and nothing that is ""
+    // "." or ".." (those give way to the time).
+    void remoteNameIsNeverAPath() {
+        S settings;
+        settings.filenameStyle = S::FilenameStyle::random;
+        settings.randomFilenameConfig = {12, false, false, false, true, QStringLiteral("/")};
+        const QString slashOnly = generateRemoteFilename(settings, screenshot);
+        QVERIFY2(!slashOnly.contains(u'/'), qPrintable(slashOnly));
+        settings.randomFilenameConfig = {2, false, false, false, true, QStringLiteral(".")};
+        QCOMPARE(generateRemoteFilename(settings, QUrl::fromLocalFile(QStringLiteral("/tmp/notes")))
+                     .size(),
+                 FileNaming::formatSeconds(1766000000).size());
+        settings.filenameStyle = S::FilenameStyle::original;
+        for (const QString& path :
+             {QStringLiteral("/tmp/shots/."), QStringLiteral("/tmp/shots/..")}) {
+            const QString name = generateRemoteFilename(settings, QUrl::fromLocalFile(path));
+            QVERIFY2(name != u"." && name != u".." && !name.isEmpty(), qPrintable(name));
+        }
+    }
+
     void secondsRoundHalfToEven_data() {
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("text");

@@ -6,6 +6,7 @@
 #include "PreferenceDomain.h"
 #include "SecretToolItem.h"
 #include "TestSupport.h"
+#include "TinyDisk.h"
 #include "UploadSettings.h"
 
 #include <QDir>
@@ -424,6 +425,45 @@ private Q_SLOTS:
                      log.lines()[0].contains(suitePath()),
                  qPrintable(log.lines()[0]));
         QCOMPARE(fileBytes(standardPath()), standardBefore);
+    }
+
+    // A full disk: the save fails with one line, and both files keep the record they had.
+    void fullDisk() {
+        const TinyDisk disk(configDir());
+        if (!disk.isMounted())
+            QSKIP("needs root and the harness's private mount namespace");
+        const S before = customRecord();
+        before.save();
+        const QByteArray suiteBefore = fileBytes(suitePath());
+        const QByteArray standardBefore = fileBytes(standardPath());
+        QVERIFY(!suiteBefore.isEmpty());
+        QVERIFY(disk.fill());
+
+        S changed = before;
+        changed.hostname = QStringLiteral("changed.example.org");
+        changed.publicURLBase =
+            QStringLiteral("https://changed.example.org/") + QString(4000, u'p');
+        LogCapture log;
+        changed.save();
+        const QStringList lines = log.lines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(u"❌ Failed to save settings: "), qPrintable(lines[0]));
+        QCOMPARE(fileBytes(suitePath()), suiteBefore);
+        QCOMPARE(fileBytes(standardPath()), standardBefore);
+        QCOMPARE(S::load().hostname, before.hostname);
+    }
+
+    // The file keeps its mode when it is replaced (the older layout's is the owner's alone).
+    void replacementKeepsTheMode() {
+        customRecord().save();
+        QVERIFY(PreferenceDomain::standard().restrictToOwner());
+        S changed = customRecord();
+        changed.port = 2222;
+        changed.save();
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(standardPath()).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0600u);
+        QCOMPARE(S::load().port, 2222);
     }
 
     void failedWriteDoesNotLinger() {

@@ -3,6 +3,7 @@
 // stored values give.
 #include "LogCapture.h"
 #include "PreferenceDomain.h"
+#include "TinyDisk.h"
 #include "UploadSettings.h"
 #include "WatchedFolders.h"
 
@@ -105,6 +106,48 @@ private slots:
                  qPrintable(log.lines().first()));
         QVERIFY(QDir(suitePath()).removeRecursively());
         QCOMPARE(WatchedFolders::load(), WatchedFolders{});
+    }
+
+    // On a full disk the save fails with one line and the stored folders stay as they were,
+    // also where no file existed before (nothing half-written is left in its place).
+    void fullDisk_data() {
+        QTest::addColumn<bool>("storedBefore");
+        QTest::newRow("folders stored before") << true;
+        QTest::newRow("no file before") << false;
+    }
+    void fullDisk() {
+        QFETCH(bool, storedBefore);
+        const TinyDisk disk(qEnvironmentVariable("XDG_CONFIG_HOME"));
+        if (!disk.isMounted())
+            QSKIP("needs root and the harness's private mount namespace");
+        const WatchedFolders before{{F{QStringLiteral("/home/me/Shots"), true}}};
+        if (storedBefore)
+            QVERIFY(before.save());
+        const QByteArray bytesBefore = fileBytes(suitePath());
+        QVERIFY(disk.fill());
+
+        LogCapture log;
+        const WatchedFolders after{{F{QStringLiteral("/srv/") + QString(3000, u'x'), false}}};
+        QVERIFY(!after.save());
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(log.lines().first().startsWith(
+                     QStringLiteral("❌ Failed to save watched folders: the preferences file ") +
+                     suitePath()),
+                 qPrintable(log.lines().first()));
+        QCOMPARE(QFile::exists(suitePath()), storedBefore);
+        QCOMPARE(fileBytes(suitePath()), bytesBefore);
+        QCOMPARE(WatchedFolders::load(), storedBefore ? before : WatchedFolders{});
+        const QStringList left = QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left.filter(QStringLiteral("preferences")), QStringList{});
+    }
+
+    // Saves in quick succession of the same size are each read back, never an earlier one.
+    void quickSuccessiveSaves() {
+        for (int round = 0; round < 50; ++round) {
+            const WatchedFolders folders{{F{QStringLiteral("/shots/%1").arg(round % 10), true}}};
+            QVERIFY(folders.save());
+            QCOMPARE(WatchedFolders::load(), folders);
+        }
     }
 };
 

@@ -45,12 +45,12 @@ constexpr char openSslConfig[] = "openssl_conf = default_conf\n"
 } // namespace
 
 FtpTestServer::FtpTestServer(Security security, const QString& workFolder,
-                             const QByteArray& greeting) {
+                             const QByteArray& greeting, const QByteArray& extraConfig) {
     // A port found free may be taken by someone else before vsftpd binds it: try again.
     for (int attempt = 0; attempt < 5 && !m_running; ++attempt) {
         const QString folder =
             QDir(workFolder).filePath(QStringLiteral("vsftpd-%1").arg(attempt + 1));
-        m_running = start(security, folder, greeting);
+        m_running = start(security, folder, greeting, extraConfig);
     }
 }
 
@@ -62,6 +62,13 @@ FtpTestServer::~FtpTestServer() {
             m_process->waitForFinished(3000);
         }
     }
+}
+
+void FtpTestServer::killNow() {
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        return;
+    TestSupport::killProcessTree(m_process->processId());
+    m_process->waitForFinished(3000);
 }
 
 QString FtpTestServer::account() {
@@ -89,7 +96,8 @@ bool FtpTestServer::canRun(QString* reason) {
     return true;
 }
 
-bool FtpTestServer::start(Security security, const QString& folder, const QByteArray& greeting) {
+bool FtpTestServer::start(Security security, const QString& folder, const QByteArray& greeting,
+                          const QByteArray& extraConfig) {
     m_port = freeLoopbackPort();
     if (m_port == 0 || !QDir().mkpath(folder)) {
         m_error = QStringLiteral("no free port or work folder");
@@ -124,6 +132,7 @@ bool FtpTestServer::start(Security security, const QString& folder, const QByteA
     config += "secure_chroot_dir=" + QFile::encodeName(empty) + '\n';
     if (!greeting.isEmpty())
         config += "ftpd_banner=" + greeting + '\n';
+    config += extraConfig;
 
     if (security == Security::implicitTls) {
         const QString certificate = dir.filePath(QStringLiteral("cert.pem"));

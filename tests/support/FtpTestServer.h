@@ -17,8 +17,10 @@ public:
         implicitTls // ftps://: TLS from the first byte, self-signed certificate, TLS 1.2 at most
     };
 
-    // `greeting`, when given, replaces vsftpd's own text after "220 " in its first reply.
-    FtpTestServer(Security security, const QString& workFolder, const QByteArray& greeting = {});
+    // `greeting`, when given, replaces vsftpd's own text after "220 " in its first reply;
+    // `extraConfig` (lines of vsftpd.conf) is added to the configuration.
+    FtpTestServer(Security security, const QString& workFolder, const QByteArray& greeting = {},
+                  const QByteArray& extraConfig = {});
     ~FtpTestServer();
 
     FtpTestServer(const FtpTestServer&) = delete;
@@ -29,6 +31,9 @@ public:
     const QString& errorText() const { return m_error; }
 
     quint16 port() const { return m_port; }
+    // Kills the server and every session it serves at once (SIGKILL), as a crash would.
+    void killNow();
+
     static QString account();
     static QString accountPassword();
     // The login directory: where uploads to a relative folder arrive.
@@ -38,7 +43,8 @@ public:
     static bool canRun(QString* reason);
 
 private:
-    bool start(Security security, const QString& folder, const QByteArray& greeting);
+    bool start(Security security, const QString& folder, const QByteArray& greeting,
+               const QByteArray& extraConfig);
 
     std::unique_ptr<QProcess> m_process;
     quint16 m_port = 0;

@@ -71,6 +71,14 @@ void SshTestServer::stop() {
     m_process.reset();
 }
 
+void SshTestServer::killNow() {
+    if (!m_process)
+        return;
+    TestSupport::killProcessTree(m_process->processId());
+    m_process->waitForFinished(5000);
+    m_process.reset();
+}
+
 bool SshTestServer::restart() {
     stop();
     return launch();

@@ -27,6 +27,8 @@ public:
     // same host key and returns whether it answers again.
     void stop();
     bool restart();
+    // Kills the server and every session it serves at once (SIGKILL), as a crash would.
+    void killNow();
 
     // The server's log (sshd -E).
     QString logText() const;

@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
 #include <QtGlobal>
+
+#include <signal.h>
 
 namespace TestSupport {
 
@@ -53,6 +56,25 @@ bool addDualStackHostName(const QString& name) {
     if (!hosts.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return hosts.write(contents) == contents.size() && hosts.flush();
+}
+
+void killProcessTree(qint64 pid) {
+    QList<qint64> doomed{pid};
+    for (qsizetype next = 0; next < doomed.size(); ++next) {
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            // "pid (name) state ppid …": the name may hold blanks, so count from its end.
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields.at(1).toLongLong() == doomed.at(next) &&
+                !doomed.contains(entry.toLongLong()))
+                doomed.append(entry.toLongLong());
+        }
+    }
+    for (const qint64 doomedPid : doomed)
+        ::kill(pid_t(doomedPid), SIGKILL);
 }
 
 bool spinUntil(const std::function<bool()>& done, int timeoutMs) {

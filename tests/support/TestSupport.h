@@ -27,6 +27,10 @@ bool hasPrivateNamespace();
 // client tries and serve the second. False outside the private namespace.
 bool addDualStackHostName(const QString& name);
 
+// Sends SIGKILL to the process `pid` and to all its descendants (found through /proc), as a
+// crash of a server and all its sessions would end them. For processes the test started.
+void killProcessTree(qint64 pid);
+
 // Runs the event loop (a real one, never sleeping in between) until `done` is true or
 // `timeoutMs` has passed; returns `done()`.
 bool spinUntil(const std::function<bool()>& done, int timeoutMs);

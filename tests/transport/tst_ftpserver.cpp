@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 using TestSupport::await;
 
@@ -433,6 +434,95 @@ private slots:
             QCOMPARE(upload(settings, localFile(QStringLiteral("h.png"), "h"),
                             QStringLiteral("h.png"), limits),
                      QStringLiteral("Connection timed out"));
+        }
+    }
+
+    // A server that dies in the middle of the transfer leaves at most a partial file under a
+    // temporary name: never a broken file at the public address. The partial file cannot be
+    // removed from a server that is gone, and the log says so.
+    void aTransferCutShortNeverTakesThePublicName() {
+        FtpTestServer slow(FtpTestServer::Security::plain,
+                           QDir(TestSupport::testRoot()).filePath(QStringLiteral("ftp-slow")), {},
+                           "local_max_rate=65536\n");
+        QVERIFY2(slow.isRunning(), qPrintable(slow.errorText()));
+        const QString remoteFolder = accountFolder(QStringLiteral("cut"));
+        UploadSettings settings = settingsFor(Server::plain);
+        settings.port = slow.port();
+        settings.remotePath = QStringLiteral("cut");
+        const QString local = localFile(QStringLiteral("big.png"), QByteArray(4 << 20, 'b'));
+
+        const UploadService service;
+        std::optional<QString> outcome;
+        auto run = [&]() -> QCoro::Task<> {
+            try {
+                co_await service.upload(local, settings, QStringLiteral("big.png"));
+                outcome = QStringLiteral("success");
+            } catch (const std::exception& error) {
+                outcome = QString::fromLocal8Bit(error.what());
+            }
+        };
+        auto task = run();
+        const auto partialArrived = [&] {
+            const QFileInfoList partial =
+                QDir(remoteFolder).entryInfoList({QStringLiteral("pellidor-*.part")}, QDir::Files);
+            return !partial.isEmpty() && partial.first().size() > 0;
+        };
+        QVERIFY(TestSupport::spinUntil(partialArrived, 30000));
+        slow.killNow();
+        QVERIFY(TestSupport::spinUntil([&] { return outcome.has_value(); }, 60000));
+        QVERIFY2(*outcome != u"success", qPrintable(*outcome));
+        QVERIFY(!QFileInfo::exists(QDir(remoteFolder).filePath(QStringLiteral("big.png"))));
+        std::fflush(stdout);
+        QVERIFY(readAll(QDir(TestSupport::testRoot()).filePath(QStringLiteral("stdout.log")))
+                    .contains("Could not remove the partial upload pellidor-"));
+    }
+
+    // A transfer that fails after the data went through (the name is taken by a folder, which
+    // no rename replaces) removes its partial file and reports the failure.
+    void aFailedRenameRemovesThePartialFile() {
+        const QString remoteFolder = accountFolder(QStringLiteral("blocked"));
+        accountFolder(QStringLiteral("blocked/shot.png"));
+        UploadSettings settings = settingsFor(Server::plain);
+        settings.remotePath = QStringLiteral("blocked");
+        QVERIFY(upload(settings, localFile(QStringLiteral("shot.png"), "shot"),
+                       QStringLiteral("shot.png")) != u"success");
+        QCOMPARE(QDir(remoteFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("shot.png")});
+        QVERIFY(QFileInfo(QDir(remoteFolder).filePath(QStringLiteral("shot.png"))).isDir());
+    }
+
+    // A remote name with a line break would end the rename command early: refused before
+    // anything runs.
+    void aNameThatWouldSplitTheRenameIsRefused() {
+        const QString remoteFolder = accountFolder(QStringLiteral("split"));
+        UploadSettings settings = settingsFor(Server::plain);
+        settings.remotePath = QStringLiteral("split");
+        QCOMPARE(upload(settings, localFile(QStringLiteral("s.png"), "s"),
+                        QStringLiteral("s.png\r\nDELE other.png")),
+                 QStringLiteral("Upload failed: The file name contains a line break or another "
+                                "control character"));
+        QCOMPARE(QDir(remoteFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // What the connection test relies on: a file uploaded is removed again, over FTP and FTPS;
+    // one that is not there cannot be, and that is an error.
+    void removal() {
+        for (const Server server : {Server::plain, Server::tls}) {
+            const QString remoteFolder = accountFolder(QStringLiteral("removal"));
+            UploadSettings settings = settingsFor(server);
+            settings.allowInsecureCertificates = true;
+            settings.remotePath = QStringLiteral("removal");
+            QCOMPARE(upload(settings, localFile(QStringLiteral("test_1.txt"), "Test"),
+                            QStringLiteral("test_1.txt")),
+                     QStringLiteral("success"));
+            QVERIFY(QFileInfo::exists(QDir(remoteFolder).filePath(QStringLiteral("test_1.txt"))));
+            const UploadService service;
+            await(service.remove(settings, QStringLiteral("test_1.txt")));
+            QCOMPARE(QDir(remoteFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList());
+            QVERIFY_THROWS_EXCEPTION(UploadError,
+                                     await(service.remove(settings, QStringLiteral("test_1.txt"))));
         }
     }
 };

@@ -61,38 +61,55 @@ private slots:
         QTest::newRow("plain") << "/tmp/a.png"
                                << "/uploads"
                                << "a.png"
-                               << "cd \"/uploads\"\nlcd \"/tmp\"\nput \"./a.png\" \"a.png\"\nbye";
-        QTest::newRow("empty folder") << "/tmp/a.png"
-                                      << ""
-                                      << "a.png"
-                                      << "cd \nlcd \"/tmp\"\nput \"./a.png\" \"a.png\"\nbye";
+                               << "cd \"/uploads\"\nlcd \"/tmp\"\nput \"./a.png\" "
+                                  "\"T.part\"\nrename \"T.part\" \"a.png\"\nbye";
+        QTest::newRow("empty folder")
+            << "/tmp/a.png"
+            << ""
+            << "a.png"
+            << "cd \nlcd \"/tmp\"\nput \"./a.png\" \"T.part\"\nrename \"T.part\" \"a.png\"\nbye";
         QTest::newRow("folder with a blank")
             << "/tmp/My Shots/a b.png"
             << "My Shots"
             << "a.png"
-            << "cd \"My Shots\"\nlcd \"/tmp/My Shots\"\nput \"./a b.png\" \"a.png\"\nbye";
+            << "cd \"My Shots\"\nlcd \"/tmp/My Shots\"\nput \"./a b.png\" \"T.part\"\nrename "
+               "\"T.part\" \"a.png\"\nbye";
         QTest::newRow("quotes and backslashes everywhere")
             << "/tmp/\"q\\/x\\y\".png"
             << "/up \"q\"\\"
             << "say \"hi\".png"
             << "cd \"/up \\\"q\\\"\\\\\"\nlcd \"/tmp/\\\"q\\\\\"\n"
-               "put \"./x\\\\y\\\".png\" \"say \\\"hi\\\".png\"\nbye";
-        QTest::newRow("folder kept as stored") << "/a"
-                                               << " /up "
-                                               << "b"
-                                               << "cd \" /up \"\nlcd \"/\"\nput \"./a\" \"b\"\nbye";
+               "put \"./x\\\\y\\\".png\" \"T.part\"\nrename \"T.part\" \"say \\\"hi\\\".png\"\nbye";
+        QTest::newRow("folder kept as stored")
+            << "/a"
+            << " /up "
+            << "b"
+            << "cd \" /up \"\nlcd \"/\"\nput \"./a\" \"T.part\"\nrename \"T.part\" \"b\"\nbye";
         QTest::newRow("name read as an option") << "/tmp/-r.png"
                                                 << "/up"
                                                 << "-r.png"
                                                 << "cd \"/up\"\nlcd \"/tmp\"\nput \"./-r.png\" "
+                                                   "\"T.part\"\nrename \"T.part\" "
                                                    "\"-r.png\"\nbye";
+        // A path ending in "/." or "/" is the folder itself, never "." in its parent.
+        QTest::newRow("path ending in /.")
+            << "/tmp/shots/."
+            << "/up"
+            << "b"
+            << "cd \"/up\"\nlcd \"/tmp\"\nput \"./shots\" \"T.part\"\nrename \"T.part\" \"b\"\nbye";
+        QTest::newRow("path ending in /")
+            << "/tmp/shots/"
+            << "/up"
+            << "b"
+            << "cd \"/up\"\nlcd \"/tmp\"\nput \"./shots\" \"T.part\"\nrename \"T.part\" \"b\"\nbye";
     }
     void batchFile() {
         QFETCH(QString, localPath);
         QFETCH(QString, remotePath);
         QFETCH(QString, remoteName);
         QFETCH(QString, expected);
-        QCOMPARE(batchFileText(localPath, remotePath, remoteName), expected);
+        QCOMPARE(batchFileText(localPath, remotePath, remoteName, QStringLiteral("T.part")),
+                 expected);
     }
 
     void refusal_data() {
@@ -130,6 +147,14 @@ private slots:
                                                 << "/"
                                                 << "a" << true;
         const QString nul(QChar(u'\0'));
+        QTest::newRow("local path names no file") << "/."
+                                                  << "me"
+                                                  << "/"
+                                                  << "a" << true;
+        QTest::newRow("local path above the root") << "/.."
+                                                   << "me"
+                                                   << "/"
+                                                   << "a" << true;
         QTest::newRow("NUL in the local path") << "/a" + nul + "b"
                                                << "me"
                                                << "/"
@@ -141,7 +166,8 @@ private slots:
                                          << "me"
                                          << "/" << nul + "a" << true;
         // The lines as sftp reads them: 'cd "…"' is 5 bytes more than the folder,
-        // 'lcd "…"' 6 more than the local folder, 'put "./a" "…"' 12 more than the name.
+        // 'lcd "…"' 6 more than the local folder, 'rename "<temporary name>" "…"' 62 more
+        // than the name.
         const int longest = int(longestBatchLine);
         QTest::newRow("longest remote folder")
             << "/a"
@@ -159,14 +185,14 @@ private slots:
                                                       << "a" << true;
         QTest::newRow("longest name") << "/a"
                                       << "me"
-                                      << "/" << QString(longest - 12, u'n') << false;
+                                      << "/" << QString(longest - 62, u'n') << false;
         QTest::newRow("name one byte longer") << "/a"
                                               << "me"
-                                              << "/" << QString(longest - 11, u'n') << true;
+                                              << "/" << QString(longest - 61, u'n') << true;
         QTest::newRow("length counted in bytes")
             << "/a"
             << "me"
-            << "/" << QString((longest - 11) / 2 + 1, u'ä') << true;
+            << "/" << QString((longest - 61) / 2 + 1, u'ä') << true;
     }
     void refusal() {
         QFETCH(QString, localPath);

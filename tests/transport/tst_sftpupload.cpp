@@ -263,6 +263,109 @@ private slots:
             QVERIFY2(!logText().contains(fallbackLine), qPrintable(logText()));
     }
 
+    // The file takes its public name only once it is whole: a file already there under that
+    // name is replaced (posix-rename), a folder there is not, and the partial file then goes
+    // again. Through both ways in.
+    void theNameIsTakenOnlyWhenTheFileIsWhole_data() {
+        QTest::addColumn<bool>("withKeys");
+        QTest::newRow("keys") << true;
+        QTest::newRow("password") << false;
+    }
+    void theNameIsTakenOnlyWhenTheFileIsWhole() {
+        QFETCH(bool, withKeys);
+        if (withKeys) {
+            useKeys(true);
+            storePassword(QStringLiteral("not the password"));
+        }
+        const QString folder = m_accountHome + QStringLiteral("/uploads");
+        const auto entries = [&] {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        };
+        QFile old(folder + QStringLiteral("/same.png"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older file of that name");
+        old.close();
+        QVERIFY(chownToAccount(old.fileName(), m_account));
+        QCOMPARE(upload(settings(QStringLiteral("uploads")), QStringLiteral("same.png")),
+                 std::nullopt);
+        QCOMPARE(contentsOf(folder + QStringLiteral("/same.png")), m_payload);
+        QCOMPARE(entries(), QStringList{QStringLiteral("same.png")});
+        if (withKeys)
+            QVERIFY2(!logText().contains(fallbackLine), qPrintable(logText()));
+
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/taken.png")));
+        QVERIFY(chownToAccount(folder + QStringLiteral("/taken.png"), m_account));
+        QVERIFY(upload(settings(QStringLiteral("uploads")), QStringLiteral("taken.png")));
+        QCOMPARE(entries(), (QStringList{QStringLiteral("same.png"), QStringLiteral("taken.png")}));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/taken.png")).isDir());
+    }
+
+    // A server that dies in the middle of the transfer never leaves a broken file under the
+    // public name; the partial file cannot be removed from a server that is gone, which the
+    // log says.
+    void aTransferCutShortNeverTakesThePublicName() {
+        useKeys(true);
+        SshTestServer doomed(TestSupport::testRoot() + QStringLiteral("/sshd-doomed"), m_account);
+        QVERIFY2(doomed.isRunning(), qPrintable(doomed.errorText()));
+        const QString big = TestSupport::testRoot() + QStringLiteral("/big.png");
+        {
+            QFile file(big); // sparse: a gigabyte of zeros that takes no room here
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30));
+        }
+        UploadSettings target = settings(QStringLiteral("uploads"));
+        target.port = doomed.port();
+        const QString folder = m_accountHome + QStringLiteral("/uploads");
+
+        std::optional<QString> outcome;
+        auto run = [&]() -> QCoro::Task<> {
+            try {
+                co_await UploadService().upload(big, target, QStringLiteral("big.png"));
+                outcome = QStringLiteral("success");
+            } catch (const std::exception& error) {
+                outcome = QString::fromLocal8Bit(error.what());
+            }
+        };
+        auto task = run();
+        QVERIFY(TestSupport::spinUntil(
+            [&] { return !QDir(folder).entryList({QStringLiteral("pellidor-*.part")}).isEmpty(); },
+            30000));
+        doomed.killNow();
+        QVERIFY(TestSupport::spinUntil([&] { return outcome.has_value(); }, 120000));
+        QFile::remove(big);
+        QVERIFY2(*outcome != u"success", qPrintable(*outcome));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/big.png")));
+        QVERIFY2(
+            logText().contains(QStringLiteral("Could not remove the partial upload pellidor-")),
+            qPrintable(logText()));
+        for (const QString& partial : QDir(folder).entryList({QStringLiteral("pellidor-*")}))
+            QFile::remove(folder + u'/' + partial);
+    }
+
+    // What the connection test relies on: an uploaded file is removed again, with keys and
+    // with the password; one that is not there cannot be, and that is an error.
+    void removal_data() {
+        QTest::addColumn<bool>("withKeys");
+        QTest::newRow("keys") << true;
+        QTest::newRow("password") << false;
+    }
+    void removal() {
+        QFETCH(bool, withKeys);
+        if (withKeys) {
+            useKeys(true);
+            storePassword(QStringLiteral("not the password"));
+        }
+        const UploadSettings target = settings(QStringLiteral("uploads"));
+        QCOMPARE(upload(target, QStringLiteral("test_1.txt")), std::nullopt);
+        QVERIFY(QFileInfo::exists(m_accountHome + QStringLiteral("/uploads/test_1.txt")));
+        const UploadService service;
+        await(service.remove(target, QStringLiteral("test_1.txt")));
+        QCOMPARE(QDir(m_accountHome + QStringLiteral("/uploads"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY_THROWS_EXCEPTION(UploadError,
+                                 await(service.remove(target, QStringLiteral("test_1.txt"))));
+    }
+
     void aRefusedKeyFallsBackToThePassword() {
         useKeys(false); // a key the server does not know
         QCOMPARE(upload(settings(QStringLiteral("uploads")), QStringLiteral("fallback.png")),

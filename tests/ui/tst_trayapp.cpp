@@ -501,7 +501,7 @@ private slots:
     }
 
     // The connection test on the real SSH server: unsaved edits, success and failure, the
-    // spinner while it runs, and no local test file afterwards.
+    // spinner while it runs, and no test file afterwards, neither here nor on the server.
     void connectionTest() {
         if (!TestSupport::hasPrivateNamespace())
             QSKIP("needs root for the SSH server and its account");
@@ -543,12 +543,10 @@ private slots:
             QCOMPARE(temporaryFiles(), QStringList());
             QTRY_VERIFY_WITH_TIMEOUT(!view.statusBadge()->isVisible(), 5000);
         }
-        // The good test left its file on the server; the saved settings never changed.
-        const QStringList uploaded = QDir(accountHome).entryList({u"test_*.txt"_s}, QDir::Files);
-        QCOMPARE(uploaded.size(), 1);
-        QFile file(QDir(accountHome).filePath(uploaded.first()));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("Test"));
+        // The good test took its file away again (nothing stays at the public address, nor
+        // under a temporary name); the saved settings never changed.
+        QCOMPARE(QDir(accountHome).entryList({u"test_*"_s, u"pellidor-*"_s}, QDir::Files),
+                 QStringList());
         QCOMPARE(state.settings(), UploadSettings());
     }
 };

@@ -82,6 +82,9 @@ private slots:
         row("decomposed e acute", QStringLiteral("capture d'e\u0301cran.png"), true, false);
         row("greek capitals, final sigma", QStringLiteral("ΣΤΙΓΜΙΌΤΥΠΟ ΟΘΌΝΗΣ 2025.png"), true,
             false);
+        // The sigma ends the name's last word even with the extension right after it.
+        row("greek capitals, final sigma before the dot", QStringLiteral("ΣΤΙΓΜΙΌΤΥΠΟ ΟΘΌΝΗΣ.png"),
+            true, false);
         row("greek", QStringLiteral("Στιγμιότυπο οθόνης 2025-12-01.jpeg"), true, false);
         row("accents after the prefix", QStringLiteral("Screenshot café.png"), true, false);
         row("no word boundary", QStringLiteral("screenshotter.png"), true, false);
