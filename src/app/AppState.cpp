@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <utility>
@@ -174,6 +175,10 @@ AppState::AppState(QObject* parent, TransferLimits limits)
     // A keyring that starts, stops or is replaced may hold another password, or none.
     connect(m_secretServiceWatcher, &SecretServiceWatcher::ownerChanged, this,
             &AppState::readStoredPassword);
+    // So may one whose items are created, changed or deleted by another program (secret-tool,
+    // a password manager), or whose collection is unlocked after login.
+    connect(m_secretServiceWatcher, &SecretServiceWatcher::contentsChanged, this,
+            &AppState::readStoredPassword);
     readStoredPassword();
     setupNotifications();
     setupGlobalHotkey();
@@ -209,6 +214,8 @@ void AppState::readStoredPassword() {
     const auto take = [this, change, read](bool stored) {
         if (change == m_passwordChanges && read == m_passwordReads)
             setHasStoredPassword(stored);
+        m_passwordReadsAnswered = std::max(m_passwordReadsAnswered, read);
+        emit storedPasswordChecked();
     };
     // With nothing in the password's queue, the Secret Service is asked straight away, which
     // needs no secret-store library; otherwise the read goes behind what is queued, so that
@@ -220,6 +227,10 @@ void AppState::readStoredPassword() {
     PasswordQueue::whenDone(
         this, PasswordQueue::load(),
         [take](const std::optional<QString>& password) { take(password && !password->isEmpty()); });
+}
+
+void AppState::refreshStoredPassword() {
+    readStoredPassword();
 }
 
 void AppState::storePassword(const QString& password) {
@@ -256,6 +267,8 @@ void AppState::startMonitoring() {
     if (m_shuttingDown)
         return;
     Log::write(QStringLiteral("🚀 Starting monitoring..."));
+    // The screenshots to come are judged by the flag; it is asked afresh for them.
+    readStoredPassword();
     Log::write(QStringLiteral("🚀 Settings valid: %1")
                    .arg(settingsAreValid() ? QStringLiteral("true") : QStringLiteral("false")));
     Log::write(QStringLiteral("🚀 Server: %1").arg(m_settings.hostname));
@@ -314,6 +327,10 @@ void AppState::updateHotkey() {
 
 // The global shortcut.
 
+std::optional<std::int64_t> AppState::charToKeyCode(const QString& key) {
+    return shortcutKeyCode({key, {}});
+}
+
 std::optional<QString> AppState::keyCodeToChar(std::int64_t keyCode) {
     for (const auto& [code, character] : keyCharacters)
         if (code == keyCode)
@@ -330,22 +347,32 @@ void AppState::setupGlobalHotkey() {
     if (m_shuttingDown)
         return;
     const UploadSettings::KeyboardShortcut& shortcut = m_settings.uploadClipboardShortcut;
-    // A key that no position produces can never match; there is nothing to hold then.
+    const QString shown = shortcut.displayString();
+    QString reason;
+    // A key that no position produces can never match; there is nothing to hold then, and
+    // the shortcut is not registered.
     if (const std::optional<std::int64_t> keyCode = shortcutKeyCode(shortcut)) {
         const QPointer<AppState> self(this);
-        QString reason;
         m_keyGrab = GlobalKeyGrab::install(
             *keyCode, requiredFlags(shortcut),
             [self](const GlobalKeyPress& press) { return self && self->handleKeyPress(press); },
             &reason);
-        if (!m_keyGrab) {
+        if (!m_keyGrab)
             Log::write(QStringLiteral("❌ Failed to create event tap. Grant Accessibility "
                                       "permission in System Settings."));
-            Log::write(QStringLiteral("   - ") + reason);
-            return;
-        }
+    } else {
+        reason = QStringLiteral("no key on the keyboard has \"%1\"").arg(shortcut.key);
+        Log::write(QStringLiteral("❌ Global hotkey not registered: %1").arg(shown));
     }
-    Log::write(QStringLiteral("✅ Global hotkey registered: %1").arg(shortcut.displayString()));
+    if (!m_keyGrab) {
+        Log::write(QStringLiteral("   - ") + reason);
+        m_hotkeyFailure = reason;
+        emit hotkeyChanged();
+        return;
+    }
+    m_hotkeyFailure.clear();
+    Log::write(QStringLiteral("✅ Global hotkey registered: %1").arg(shown));
+    emit hotkeyChanged();
 }
 
 // Judges a key press of the held combination against the shortcut as it is now; true takes
@@ -428,6 +455,21 @@ QCoro::Task<> AppState::storedPasswordAnswer() {
     // The store's own calls are bounded at about 2.5 s; this only keeps a lost answer from
     // holding the upload for ever.
     co_await qCoro(this, &AppState::storedPasswordKnown, std::chrono::seconds(5));
+}
+
+QCoro::Task<> AppState::freshStoredPasswordAnswer() {
+    const QPointer<AppState> self(this);
+    readStoredPassword();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // Until the latest read asked for is answered: a read asked for meanwhile (the watcher
+    // reporting the same change) supersedes this one.
+    while (self && self->m_passwordReadsAnswered < self->m_passwordReads) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds(0))
+            break;
+        co_await qCoro(self.data(), &AppState::storedPasswordChecked, left);
+    }
 }
 
 // The screenshot pipeline.
@@ -517,7 +559,8 @@ void AppState::uploadClipboard() {
 QCoro::Task<> AppState::handleUploadClipboard() {
     const QPointer<AppState> self(this);
     Log::write(QStringLiteral("📋 Upload clipboard triggered"));
-    co_await storedPasswordAnswer();
+    // Another program may have stored the password since it was last asked.
+    co_await freshStoredPasswordAnswer();
     if (!self)
         co_return;
     if (!settingsAreValid()) {

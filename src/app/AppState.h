@@ -52,8 +52,9 @@ public:
     void setSettings(const UploadSettings& settings);
 
     // Whether the secret store holds a non-empty server password, as this controller knows it
-    // without asking: read off the interface thread at start-up and whenever the Secret
-    // Service changes hands, and set by storePassword(). False until the first read is back.
+    // without asking: read off the interface thread at start-up, whenever the Secret Service
+    // changes hands or reports a change of its items or collections, when refreshed, and set
+    // by storePassword(). False until the first read is back.
     bool hasStoredPassword() const { return m_hasStoredPassword; }
     // The live settings' isValid with the kept flag; what the pipeline, the clipboard upload,
     // the menu and the log go by.
@@ -63,6 +64,10 @@ public:
     // upload or connection test started from now on reads this text. The flag follows the
     // text at once; should the store refuse it, the flag follows what the store holds then.
     void storePassword(const QString& password);
+    // Asks the secret store again whether a password is stored and returns at once; the flag
+    // follows the answer. For the moments a user looks (the menu opens, the settings window
+    // is shown): another program may have stored or removed it meanwhile.
+    void refreshStoredPassword();
 
     void startMonitoring();
     void stopMonitoring();
@@ -93,11 +98,17 @@ public:
     const UploadService& uploadService() const { return *m_uploadService; }
     const ScreenshotMonitor* screenshotMonitor() const { return m_screenshotMonitor.get(); }
     bool hasHotkey() const { return m_keyGrab != nullptr; }
+    // Why the saved shortcut is not held (the key types no character a key position gives,
+    // or the desktop refused the grab); empty while it is held.
+    const QString& hotkeyFailure() const { return m_hotkeyFailure; }
     int runningTasks() const { return m_runningTasks; }
 
     // The character of the key at a virtual key code on a US keyboard (lower case), or
     // nothing for keys that have none.
     static std::optional<QString> keyCodeToChar(std::int64_t keyCode);
+    // The virtual key code whose character is `key` (either case); nothing when no key has
+    // it, and the global shortcut then cannot hold a combination with it.
+    static std::optional<std::int64_t> charToKeyCode(const QString& key);
 
 signals:
     void isMonitoringChanged(bool isMonitoring);
@@ -106,9 +117,13 @@ signals:
     void hasStoredPasswordChanged(bool hasStoredPassword);
     // The first answer on whether a password is stored has come (or one was stored since).
     void storedPasswordKnown();
+    // A read of the flag has been answered (taken or not).
+    void storedPasswordChecked();
     // The last task under way has finished.
     void tasksFinished();
     void historyChanged();
+    // The global shortcut was set anew: held, or not with hotkeyFailure() saying why.
+    void hotkeyChanged();
     // The user asked for the settings window (from a failure's notification).
     void settingsWindowRequested();
 
@@ -129,6 +144,8 @@ private:
     // Resumes once it is known whether a password is stored (at once, except just after
     // start-up while the first read is under way; bounded for a store that never answers).
     QCoro::Task<> storedPasswordAnswer();
+    // Asks again and resumes once the latest read has been answered (bounded the same way).
+    QCoro::Task<> freshStoredPasswordAnswer();
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
     QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
@@ -151,11 +168,14 @@ private:
     // Counts reads of the flag; only the latest one's answer is taken, as the reads need not
     // answer in the order they were asked (a service that is replaced may answer late).
     std::uint64_t m_passwordReads = 0;
+    // The latest read that has been answered.
+    std::uint64_t m_passwordReadsAnswered = 0;
     std::unique_ptr<ScreenshotMonitor> m_screenshotMonitor;
     // Shared with the uploads under way, which keep it while they run.
     std::shared_ptr<const UploadService> m_uploadService;
     SecretServiceWatcher* m_secretServiceWatcher = nullptr;
     std::unique_ptr<GlobalKeyGrab> m_keyGrab;
+    QString m_hotkeyFailure;
     std::unique_ptr<NotificationCenter> m_notifications;
     int m_runningTasks = 0;
     bool m_shuttingDown = false;

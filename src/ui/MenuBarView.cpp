@@ -19,10 +19,11 @@ constexpr int menuMinimumWidth = 250;
 constexpr int statusLineLength = 40;
 constexpr int iconSize = 16;
 
-// The desktop's key for preferences; Ctrl+, where the desktop names none.
-QKeySequence preferencesKey() {
-    const QList<QKeySequence> bindings = QKeySequence::keyBindings(QKeySequence::Preferences);
-    return bindings.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Comma) : bindings.first();
+// The desktop's key for a standard action; `fallback` where the desktop names none (Qt's
+// generic and X11 themes define no Preferences key, and some no Quit key).
+QKeySequence standardKey(QKeySequence::StandardKey key, QKeyCombination fallback) {
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    return bindings.isEmpty() ? QKeySequence(fallback) : bindings.first();
 }
 
 QIcon tintedIcon(QStringView symbol, const QColor& color) {
@@ -62,14 +63,17 @@ MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
     addSeparator();
 
     m_settings = addAction(QStringLiteral("Settings..."));
-    m_settings->setShortcut(preferencesKey());
+    m_settings->setShortcut(standardKey(QKeySequence::Preferences, Qt::CTRL | Qt::Key_Comma));
     connect(m_settings, &QAction::triggered, this, &MenuBarView::settingsRequested);
     addSeparator();
 
     m_quit = addAction(QStringLiteral("Quit"));
-    m_quit->setShortcut(QKeySequence::Quit);
+    m_quit->setShortcut(standardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     connect(m_quit, &QAction::triggered, this, &MenuBarView::quitRequested);
 
+    // Opening the menu asks again whether a password is stored (another program may have
+    // stored one); the rows follow the answer while the menu is open.
+    connect(this, &QMenu::aboutToShow, &m_appState, &AppState::refreshStoredPassword);
     connect(&m_appState, &AppState::isMonitoringChanged, this, &MenuBarView::redraw);
     connect(&m_appState, &AppState::lastUploadStatusChanged, this, &MenuBarView::redraw);
     connect(&m_appState, &AppState::settingsChanged, this, &MenuBarView::redraw);
@@ -142,10 +146,14 @@ void MenuBarView::redraw() {
     m_startStop->setText(monitoring ? QStringLiteral("Stop Monitoring")
                                     : QStringLiteral("Start Monitoring"));
     m_startStop->setIcon(SettingsTheme::icon(monitoring ? u"stop.circle" : u"play.circle"));
-    m_startStop->setEnabled(valid);
+    // Watching that is on can always be stopped, whatever became of the settings meanwhile.
+    m_startStop->setEnabled(valid || monitoring);
 
-    // The global shortcut, shown in the shortcut column; it is not a key of this menu.
-    m_upload->setText(QStringLiteral("Upload from Clipboard\t") +
-                      KeyNames::shortcutText(m_appState.settings().uploadClipboardShortcut));
+    // The global shortcut, shown in the shortcut column; it is not a key of this menu. Its
+    // text is free text: Shift+Ctrl+& keeps its "&".
+    m_upload->setText(
+        QStringLiteral("Upload from Clipboard\t") +
+        MenuText::literal(KeyNames::shortcutText(m_appState.settings().uploadClipboardShortcut),
+                          m_exported));
     m_upload->setEnabled(valid);
 }
