@@ -1,5 +1,6 @@
 #include "ShortcutsSettingsContent.h"
 
+#include "AppState.h"
 #include "KeyNames.h"
 #include "KeyboardShortcutView.h"
 #include "SettingsCard.h"
@@ -36,8 +37,10 @@ TintedBox* orangeBox(QWidget* parent) {
 
 } // namespace
 
-ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& draft, QWidget* parent)
+ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsDraft& draft,
+                                                   QWidget* parent)
     : QWidget(parent)
+    , m_appState(appState)
     , m_draft(draft)
     , m_recorder(new ShortcutRecorder(this)) {
     QVBoxLayout* cards = TabPage::make(this);
@@ -95,11 +98,14 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& dra
     hintLayout->setContentsMargins(10, 10, 10, 10);
     hintLayout->addWidget(
         SettingsTheme::makeSymbol(u"info.circle", 10, SettingsTheme::orange(), 12, m_hint));
-    hintLayout->addWidget(
-        SettingsTheme::makeLabel(QStringLiteral("Press your desired key combination"), 10, m_hint,
-                                 SettingsTheme::orange()),
-        1);
+    m_hintText = SettingsTheme::makeLabel(QString(), 10, m_hint, SettingsTheme::orange());
+    m_hintText->setWordWrap(true);
+    hintLayout->addWidget(m_hintText, 1);
     uploadLayout->addWidget(m_hint);
+
+    m_hotkeyFailure = SettingsTheme::makeLabel(QString(), 10, upload, SettingsTheme::red());
+    m_hotkeyFailure->setWordWrap(true);
+    uploadLayout->addWidget(m_hotkeyFailure);
     cards->addWidget(
         new SettingsCard(QStringLiteral("Upload Shortcut"), QStringLiteral("command"), upload));
 
@@ -143,6 +149,8 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& dra
             m_draft.edit([&](S& s) { s.uploadClipboardShortcut = *shortcut; });
     });
     connect(m_recorder, &ShortcutRecorder::changed, this, &ShortcutsSettingsContent::showState);
+    connect(&m_appState, &AppState::hotkeyChanged, this,
+            &ShortcutsSettingsContent::showHotkeyState);
     connect(&m_draft, &SettingsDraft::edited, this, &ShortcutsSettingsContent::showState);
     // A fresh showing of the window starts idle, whatever was left recording when it closed.
     connect(&m_draft, &SettingsDraft::reloaded, this, [this] {
@@ -151,6 +159,7 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState&, SettingsDraft& dra
         showState();
     });
     showState();
+    showHotkeyState();
 }
 
 void ShortcutsSettingsContent::showEvent(QShowEvent* event) {
@@ -184,4 +193,18 @@ void ShortcutsSettingsContent::showState() {
     m_apply->setVisible(recording);
     m_apply->setEnabled(key.has_value());
     m_hint->setVisible(recording);
+    m_hintText->setText(m_recorder->refusal().isEmpty()
+                            ? QStringLiteral("Press your desired key combination")
+                            : m_recorder->refusal());
+}
+
+void ShortcutsSettingsContent::showHotkeyState() {
+    const QString& failure = m_appState.hotkeyFailure();
+    m_hotkeyFailure->setText(
+        failure.isEmpty()
+            ? QString()
+            : QStringLiteral("The saved shortcut %1 is not registered: %2.")
+                  .arg(KeyNames::shortcutText(m_appState.settings().uploadClipboardShortcut),
+                       failure));
+    m_hotkeyFailure->setVisible(!failure.isEmpty());
 }

@@ -25,6 +25,10 @@ public:
     KeyboardShortcutView* shortcutView() const { return m_shortcutView; }
     QWidget* placeholder() const { return m_placeholder; }
     QWidget* recordingHint() const { return m_hint; }
+    // The hint's text: what to do, or why the last combination was refused.
+    QLabel* recordingHintText() const { return m_hintText; }
+    // Shown while the saved shortcut is not held, saying why.
+    QLabel* hotkeyFailureLine() const { return m_hotkeyFailure; }
     QPushButton* recordButton() const { return m_record; }
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* applyButton() const { return m_apply; }
@@ -38,12 +42,18 @@ private:
     // Shows the recorder's state and the draft's shortcut.
     void showState();
 
+    // Shows whether the saved shortcut is held.
+    void showHotkeyState();
+
+    AppState& m_appState;
     SettingsDraft& m_draft;
     ShortcutRecorder* m_recorder;
     QLabel* m_caption;
     KeyboardShortcutView* m_shortcutView;
     QWidget* m_placeholder;
     QWidget* m_hint;
+    QLabel* m_hintText;
+    QLabel* m_hotkeyFailure;
     QPushButton* m_record;
     QPushButton* m_cancel;
     QPushButton* m_apply;
