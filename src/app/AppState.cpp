@@ -18,6 +18,7 @@
 #include "UrlPathEncoding.h"
 
 #include <QBuffer>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -212,10 +213,7 @@ void AppState::readStoredPassword() {
     const std::uint64_t change = m_passwordChanges;
     const std::uint64_t read = ++m_passwordReads;
     const auto take = [this, change, read](bool stored) {
-        if (change == m_passwordChanges && read == m_passwordReads)
-            setHasStoredPassword(stored);
-        m_passwordReadsAnswered = std::max(m_passwordReadsAnswered, read);
-        emit storedPasswordChecked();
+        takeStoredPasswordAnswer(change, read, stored);
     };
     // With nothing in the password's queue, the Secret Service is asked straight away, which
     // needs no secret-store library; otherwise the read goes behind what is queued, so that
@@ -227,6 +225,16 @@ void AppState::readStoredPassword() {
     PasswordQueue::whenDone(
         this, PasswordQueue::load(),
         [take](const std::optional<QString>& password) { take(password && !password->isEmpty()); });
+}
+
+void AppState::takeStoredPasswordAnswer(std::uint64_t change, std::uint64_t read, bool stored) {
+    // Taken unless the password was stored since it was asked, or the answer to a read asked
+    // for later has been taken already (the reads need not answer in the order asked).
+    if (change == m_passwordChanges && read > m_passwordReadTaken) {
+        m_passwordReadTaken = read;
+        setHasStoredPassword(stored);
+    }
+    emit storedPasswordChecked();
 }
 
 void AppState::refreshStoredPassword() {
@@ -459,17 +467,18 @@ QCoro::Task<> AppState::storedPasswordAnswer() {
 
 QCoro::Task<> AppState::freshStoredPasswordAnswer() {
     const QPointer<AppState> self(this);
-    readStoredPassword();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    // Until the latest read asked for is answered: a read asked for meanwhile (the watcher
-    // reporting the same change) supersedes this one.
-    while (self && self->m_passwordReadsAnswered < self->m_passwordReads) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left <= std::chrono::milliseconds(0))
-            break;
-        co_await qCoro(self.data(), &AppState::storedPasswordChecked, left);
+    const std::uint64_t change = m_passwordChanges;
+    const std::uint64_t read = ++m_passwordReads;
+    // As readStoredPassword() asks, but awaited here: the upload goes on with the answer.
+    bool stored = false;
+    if (PasswordQueue::isIdle()) {
+        stored = co_await KeychainHelper::hasPassword();
+    } else {
+        const std::optional<QString> password = co_await PasswordQueue::load();
+        stored = password && !password->isEmpty();
     }
+    if (self)
+        self->takeStoredPasswordAnswer(change, read, stored);
 }
 
 // The screenshot pipeline.

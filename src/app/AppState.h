@@ -144,8 +144,9 @@ private:
     // Resumes once it is known whether a password is stored (at once, except just after
     // start-up while the first read is under way; bounded for a store that never answers).
     QCoro::Task<> storedPasswordAnswer();
-    // Asks again and resumes once the latest read has been answered (bounded the same way).
+    // Asks again and resumes with the answer taken (bounded as the store's calls are).
     QCoro::Task<> freshStoredPasswordAnswer();
+    void takeStoredPasswordAnswer(std::uint64_t change, std::uint64_t read, bool stored);
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
     QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
@@ -165,11 +166,11 @@ private:
     bool m_storedPasswordKnown = false;
     // Counts storePassword() calls; an answer asked for before the latest call is stale.
     std::uint64_t m_passwordChanges = 0;
-    // Counts reads of the flag; only the latest one's answer is taken, as the reads need not
-    // answer in the order they were asked (a service that is replaced may answer late).
+    // Counts reads of the flag; an answer older than one already taken is dropped, as the
+    // reads need not answer in the order they were asked (a service that is replaced may
+    // answer late).
     std::uint64_t m_passwordReads = 0;
-    // The latest read that has been answered.
-    std::uint64_t m_passwordReadsAnswered = 0;
+    std::uint64_t m_passwordReadTaken = 0;
     std::unique_ptr<ScreenshotMonitor> m_screenshotMonitor;
     // Shared with the uploads under way, which keep it while they run.
     std::shared_ptr<const UploadService> m_uploadService;
