@@ -33,4 +33,8 @@ struct Folder {
 // The folders of the tools present, in the order of the table above; one entry per tool.
 QList<Folder> detect();
 
+// Pictures/"Screenshots" with the folder's name in the user's language, as GNOME Shell names
+// it; Spectacle and many screenshot scripts save there too.
+QString screenshotsFolder();
+
 } // namespace ScreenshotToolFolders
