@@ -9,6 +9,7 @@
 #include "ServerRules.h"
 #include "SettingsDraft.h"
 #include "SettingsView.h"
+#include "ShortcutRecorder.h"
 #include "ShortcutsSettingsContent.h"
 #include "UploadHistory.h"
 
@@ -52,6 +53,13 @@ QPalette darkPalette() {
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x84));
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x84));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x84));
+    return p;
+}
+
+// A dark theme whose highlight is dark too, as some desktop themes have it.
+QPalette darkHighlightPalette() {
+    QPalette p = darkPalette();
+    p.setColor(QPalette::Highlight, QColor(0x26, 0x3a, 0x55));
     return p;
 }
 
@@ -133,8 +141,10 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(QDir::home().filePath(QStringLiteral("Desktop")));
     state.startMonitoring();
 
-    for (const auto& [name, palette] : {std::pair{QStringLiteral("light"), lightPalette()},
-                                        std::pair{QStringLiteral("dark"), darkPalette()}}) {
+    for (const auto& [name, palette] :
+         {std::pair{QStringLiteral("light"), lightPalette()},
+          std::pair{QStringLiteral("dark"), darkPalette()},
+          std::pair{QStringLiteral("dark-highlight"), darkHighlightPalette()}}) {
         QApplication::setPalette(palette);
         MenuBarView menu(state);
         menu.popup(QPoint(40, 40));
@@ -182,6 +192,9 @@ int main(int argc, char* argv[]) {
         auto* shortcuts = qobject_cast<ShortcutsSettingsContent*>(view.content());
         shortcuts->recordButton()->click();
         shoot(2, QStringLiteral("shortcuts-recording"));
+        // Something captured: Apply can be pressed.
+        shortcuts->recorder()->handleKeyPress(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+        shoot(2, QStringLiteral("shortcuts-captured"));
         shortcuts->cancelButton()->click();
         shoot(3, QStringLiteral("general"));
         // The footer just after Save.

@@ -1,6 +1,7 @@
 #include "ShortcutsSettingsContent.h"
 
 #include "AppState.h"
+#include "FooterButton.h"
 #include "KeyNames.h"
 #include "KeyboardShortcutView.h"
 #include "SettingsCard.h"
@@ -76,15 +77,10 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsD
                                             SettingsTheme::primary(palette()),
                                             devicePixelRatioF()));
     m_cancel = SettingsTheme::makeButton(QStringLiteral("Cancel"), 11, upload);
-    m_apply = SettingsTheme::makeButton(QStringLiteral("Apply"), 11, upload);
-    // Prominent: the accent colour behind white text while it can be pressed; disabled it
-    // looks like any disabled button.
-    QPalette prominent = m_apply->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        prominent.setColor(group, QPalette::Button, SettingsTheme::accent(prominent));
-        prominent.setColor(group, QPalette::ButtonText, Qt::white);
-    }
-    m_apply->setPalette(prominent);
+    // Prominent: white on the accent, with the contrast its text needs; disabled it looks
+    // like any disabled button.
+    m_apply = new FooterButton(FooterButton::Kind::prominent, QStringLiteral("checkmark"),
+                               QStringLiteral("Apply"), upload);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     buttons->addWidget(m_record);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class AppState;
+class QAbstractButton;
 class KeyboardShortcutView;
 class QLabel;
 class QPushButton;
@@ -31,7 +32,7 @@ public:
     QLabel* hotkeyFailureLine() const { return m_hotkeyFailure; }
     QPushButton* recordButton() const { return m_record; }
     QPushButton* cancelButton() const { return m_cancel; }
-    QPushButton* applyButton() const { return m_apply; }
+    QAbstractButton* applyButton() const { return m_apply; }
     const QList<ShortcutSuggestion*>& suggestions() const { return m_suggestions; }
 
 protected:
@@ -56,6 +57,6 @@ private:
     QLabel* m_hotkeyFailure;
     QPushButton* m_record;
     QPushButton* m_cancel;
-    QPushButton* m_apply;
+    QAbstractButton* m_apply;
     QList<ShortcutSuggestion*> m_suggestions;
 };
