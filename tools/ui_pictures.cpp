@@ -195,6 +195,9 @@ int main(int argc, char* argv[]) {
         // Something captured: Apply can be pressed.
         shortcuts->recorder()->handleKeyPress(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
         shoot(2, QStringLiteral("shortcuts-captured"));
+        // A key the global shortcut cannot hold: refused, with the reason under the recorder.
+        shortcuts->recorder()->handleKeyPress(Qt::Key_F5, Qt::ControlModifier);
+        shoot(2, QStringLiteral("shortcuts-refused"));
         shortcuts->cancelButton()->click();
         shoot(3, QStringLiteral("general"));
         // The footer just after Save.
@@ -203,6 +206,18 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < 10; ++i)
             QApplication::processEvents();
         save(view, out.filePath(QStringLiteral("settings-%1-saved.png").arg(name)));
+        // A saved shortcut that cannot be held, as an earlier version could record it.
+        const UploadSettings kept = state.settings();
+        UploadSettings unheld = kept;
+        unheld.uploadClipboardShortcut = {QStringLiteral("!"),
+                                          {UploadSettings::KeyModifier::shift}};
+        state.setSettings(unheld);
+        state.updateHotkey();
+        view.hide();
+        view.open();
+        shoot(2, QStringLiteral("shortcuts-not-registered"));
+        state.setSettings(kept);
+        state.updateHotkey();
         view.hide();
     }
     return 0;
