@@ -22,6 +22,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -101,6 +104,17 @@ private slots:
         app.appState().setSettings(filledSettings());
         setPassword(app.appState(), u"pw"_s);
         QTRY_COMPARE(tray.summary().value(3), u"Start Monitoring|on"_s);
+
+        // Opened by the shell: the stored password is asked again.
+        {
+            QSignalSpy asked(&app.appState(), &AppState::storedPasswordChecked);
+            QDBusMessage opened = QDBusMessage::createMethodCall(
+                tray.itemService(), tray.itemProperty(u"Menu"_s).value<QDBusObjectPath>().path(),
+                u"com.canonical.dbusmenu"_s, u"AboutToShow"_s);
+            opened << 0;
+            QCOMPARE(TrayHost::call(opened).type(), QDBusMessage::ReplyMessage);
+            QTRY_VERIFY(asked.size() >= 1);
+        }
 
         // Chosen as a shell chooses them.
         QVERIFY(tray.click(u"Start Monitoring"_s));
