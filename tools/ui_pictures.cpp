@@ -9,6 +9,7 @@
 #include "ServerRules.h"
 #include "SettingsDraft.h"
 #include "SettingsView.h"
+#include "ShortcutRecorder.h"
 #include "ShortcutsSettingsContent.h"
 #include "TrayStatus.h"
 #include "UploadHistory.h"
@@ -54,6 +55,13 @@ QPalette darkPalette() {
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x84));
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x84));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x84));
+    return p;
+}
+
+// A dark theme whose highlight is dark too, as some desktop themes have it.
+QPalette darkHighlightPalette() {
+    QPalette p = darkPalette();
+    p.setColor(QPalette::Highlight, QColor(0x26, 0x3a, 0x55));
     return p;
 }
 
@@ -169,8 +177,10 @@ int main(int argc, char* argv[]) {
     state.startMonitoring();
 
     saveTrayIcons(out.filePath(QStringLiteral("tray-icons.png")));
-    for (const auto& [name, palette] : {std::pair{QStringLiteral("light"), lightPalette()},
-                                        std::pair{QStringLiteral("dark"), darkPalette()}}) {
+    for (const auto& [name, palette] :
+         {std::pair{QStringLiteral("light"), lightPalette()},
+          std::pair{QStringLiteral("dark"), darkPalette()},
+          std::pair{QStringLiteral("dark-highlight"), darkHighlightPalette()}}) {
         QApplication::setPalette(palette);
         MenuBarView menu(state);
         menu.popup(QPoint(40, 40));
@@ -218,6 +228,12 @@ int main(int argc, char* argv[]) {
         auto* shortcuts = qobject_cast<ShortcutsSettingsContent*>(view.content());
         shortcuts->recordButton()->click();
         shoot(2, QStringLiteral("shortcuts-recording"));
+        // Something captured: Apply can be pressed.
+        shortcuts->recorder()->handleKeyPress(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+        shoot(2, QStringLiteral("shortcuts-captured"));
+        // A key the global shortcut cannot hold: refused, with the reason under the recorder.
+        shortcuts->recorder()->handleKeyPress(Qt::Key_F5, Qt::ControlModifier);
+        shoot(2, QStringLiteral("shortcuts-refused"));
         shortcuts->cancelButton()->click();
         shoot(3, QStringLiteral("general"));
         // The footer just after Save.
@@ -226,6 +242,18 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < 10; ++i)
             QApplication::processEvents();
         save(view, out.filePath(QStringLiteral("settings-%1-saved.png").arg(name)));
+        // A saved shortcut that cannot be held, as an earlier version could record it.
+        const UploadSettings kept = state.settings();
+        UploadSettings unheld = kept;
+        unheld.uploadClipboardShortcut = {QStringLiteral("!"),
+                                          {UploadSettings::KeyModifier::shift}};
+        state.setSettings(unheld);
+        state.updateHotkey();
+        view.hide();
+        view.open();
+        shoot(2, QStringLiteral("shortcuts-not-registered"));
+        state.setSettings(kept);
+        state.updateHotkey();
         view.hide();
     }
     return 0;

@@ -25,6 +25,7 @@
 #include "UrlPathEncoding.h"
 
 #include <QBuffer>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <utility>
@@ -185,6 +187,10 @@ AppState::AppState(QObject* parent, TransferLimits limits, Role role)
     // A keyring that starts, stops or is replaced may hold another password, or none.
     connect(m_secretServiceWatcher, &SecretServiceWatcher::ownerChanged, this,
             &AppState::readStoredPassword);
+    // So may one whose items are created, changed or deleted by another program (secret-tool,
+    // a password manager), or whose collection is unlocked after login.
+    connect(m_secretServiceWatcher, &SecretServiceWatcher::contentsChanged, this,
+            &AppState::readStoredPassword);
     readStoredPassword();
     if (m_role == Role::command)
         return;
@@ -221,10 +227,7 @@ void AppState::readStoredPassword() {
     const std::uint64_t change = m_passwordChanges;
     const std::uint64_t read = ++m_passwordReads;
     const auto take = [this, change, read](bool stored, const QString& problem) {
-        if (change != m_passwordChanges || read != m_passwordReads)
-            return;
-        m_passwordProblem = problem;
-        setHasStoredPassword(stored);
+        takeStoredPasswordAnswer(change, read, stored, problem);
     };
     // With nothing in the password's queue, the Secret Service is asked straight away, which
     // needs no secret-store library; otherwise the read goes behind what is queued, so that
@@ -240,6 +243,22 @@ void AppState::readStoredPassword() {
                             [take](const KeychainHelper::PasswordRead& found) {
                                 take(found.password && !found.password->isEmpty(), found.problem);
                             });
+}
+
+void AppState::takeStoredPasswordAnswer(std::uint64_t change, std::uint64_t read, bool stored,
+                                        const QString& problem) {
+    // Taken unless the password was stored since it was asked, or the answer to a read asked
+    // for later has been taken already (the reads need not answer in the order asked).
+    if (change == m_passwordChanges && read > m_passwordReadTaken) {
+        m_passwordReadTaken = read;
+        m_passwordProblem = problem;
+        setHasStoredPassword(stored);
+    }
+    emit storedPasswordChecked();
+}
+
+void AppState::refreshStoredPassword() {
+    readStoredPassword();
 }
 
 void AppState::storePassword(const QString& password) {
@@ -277,6 +296,8 @@ void AppState::startMonitoring() {
     if (m_shuttingDown)
         return;
     Log::write(QStringLiteral("🚀 Starting monitoring..."));
+    // The screenshots to come are judged by the flag; it is asked afresh for them.
+    readStoredPassword();
     Log::write(QStringLiteral("🚀 Settings valid: %1")
                    .arg(settingsAreValid() ? QStringLiteral("true") : QStringLiteral("false")));
     Log::write(QStringLiteral("🚀 Server: %1").arg(m_settings.hostname));
@@ -356,6 +377,10 @@ void AppState::updateHotkey() {
 
 // The global shortcut.
 
+std::optional<std::int64_t> AppState::charToKeyCode(const QString& key) {
+    return shortcutKeyCode({key, {}});
+}
+
 std::optional<QString> AppState::keyCodeToChar(std::int64_t keyCode) {
     for (const auto& [code, character] : keyCharacters)
         if (code == keyCode)
@@ -377,22 +402,32 @@ void AppState::setupGlobalHotkey() {
         return;
     }
     const UploadSettings::KeyboardShortcut& shortcut = m_settings.uploadClipboardShortcut;
-    // A key that no position produces can never match; there is nothing to hold then.
+    const QString shown = shortcut.displayString();
+    QString reason;
+    // A key that no position produces can never match; there is nothing to hold then, and
+    // the shortcut is not registered.
     if (const std::optional<std::int64_t> keyCode = shortcutKeyCode(shortcut)) {
         const QPointer<AppState> self(this);
-        QString reason;
         m_keyGrab = GlobalKeyGrab::install(
             *keyCode, requiredFlags(shortcut),
             [self](const GlobalKeyPress& press) { return self && self->handleKeyPress(press); },
             &reason);
-        if (!m_keyGrab) {
+        if (!m_keyGrab)
             Log::write(QStringLiteral("❌ Failed to create event tap. Grant Accessibility "
                                       "permission in System Settings."));
-            Log::write(QStringLiteral("   - ") + reason);
-            return;
-        }
+    } else {
+        reason = QStringLiteral("no key on the keyboard has \"%1\"").arg(shortcut.key);
+        Log::write(QStringLiteral("❌ Global hotkey not registered: %1").arg(shown));
     }
-    Log::write(QStringLiteral("✅ Global hotkey registered: %1").arg(shortcut.displayString()));
+    if (!m_keyGrab) {
+        Log::write(QStringLiteral("   - ") + reason);
+        m_hotkeyFailure = reason;
+        emit hotkeyChanged();
+        return;
+    }
+    m_hotkeyFailure.clear();
+    Log::write(QStringLiteral("✅ Global hotkey registered: %1").arg(shown));
+    emit hotkeyChanged();
 }
 
 void AppState::bindThroughPortal() {
@@ -526,6 +561,26 @@ QCoro::Task<> AppState::storedPasswordAnswer() {
     // The store's own calls are bounded at about 2.5 s; this only keeps a lost answer from
     // holding the upload for ever.
     co_await qCoro(this, &AppState::storedPasswordKnown, std::chrono::seconds(5));
+}
+
+QCoro::Task<> AppState::freshStoredPasswordAnswer() {
+    const QPointer<AppState> self(this);
+    const std::uint64_t change = m_passwordChanges;
+    const std::uint64_t read = ++m_passwordReads;
+    // As readStoredPassword() asks, but awaited here: the upload goes on with the answer.
+    bool stored = false;
+    QString problem;
+    if (PasswordQueue::isIdle()) {
+        const KeychainHelper::PasswordPresence presence = co_await KeychainHelper::askForPassword();
+        stored = presence.stored;
+        problem = presence.problem;
+    } else {
+        const KeychainHelper::PasswordRead found = co_await PasswordQueue::read();
+        stored = found.password && !found.password->isEmpty();
+        problem = found.problem;
+    }
+    if (self)
+        self->takeStoredPasswordAnswer(change, read, stored, problem);
 }
 
 // The screenshot pipeline.
@@ -712,7 +767,8 @@ AppState::Outcome AppState::settingsMissing() {
 QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
     const QPointer<AppState> self(this);
     Log::write(QStringLiteral("📋 Upload clipboard triggered"));
-    co_await storedPasswordAnswer();
+    // Another program may have stored the password since it was last asked.
+    co_await freshStoredPasswordAnswer();
     if (!self)
         co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
     if (!settingsAreValid())

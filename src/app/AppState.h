@@ -75,8 +75,9 @@ public:
     void setSettings(const UploadSettings& settings);
 
     // Whether the secret store holds a non-empty server password, as this controller knows it
-    // without asking: read off the interface thread at start-up and whenever the Secret
-    // Service changes hands, and set by storePassword(). False until the first read is back.
+    // without asking: read off the interface thread at start-up, whenever the Secret Service
+    // changes hands or reports a change of its items or collections, when refreshed, and set
+    // by storePassword(). False until the first read is back.
     bool hasStoredPassword() const { return m_hasStoredPassword; }
     // The live settings' isValid with the kept flag; what the pipeline, the clipboard upload,
     // the menu and the log go by.
@@ -86,6 +87,10 @@ public:
     // upload or connection test started from now on reads this text. The flag follows the
     // text at once; should the store refuse it, the flag follows what the store holds then.
     void storePassword(const QString& password);
+    // Asks the secret store again whether a password is stored and returns at once; the flag
+    // follows the answer. For the moments a user looks (the menu opens, the settings window
+    // is shown): another program may have stored or removed it meanwhile.
+    void refreshStoredPassword();
 
     void startMonitoring();
     void stopMonitoring();
@@ -128,11 +133,17 @@ public:
     ShortcutRoute shortcutRoute() const { return m_shortcutRoute; }
     // The keys the desktop assigned, in its own words, while it holds the shortcut.
     const QString& assignedShortcut() const { return m_assignedShortcut; }
+    // Why the saved shortcut is not held (the key types no character a key position gives,
+    // or the desktop refused the grab); empty while it is held.
+    const QString& hotkeyFailure() const { return m_hotkeyFailure; }
     int runningTasks() const { return m_runningTasks; }
 
     // The character of the key at a virtual key code on a US keyboard (lower case), or
     // nothing for keys that have none.
     static std::optional<QString> keyCodeToChar(std::int64_t keyCode);
+    // The virtual key code whose character is `key` (either case); nothing when no key has
+    // it, and the global shortcut then cannot hold a combination with it.
+    static std::optional<std::int64_t> charToKeyCode(const QString& key);
 
 signals:
     void isMonitoringChanged(bool isMonitoring);
@@ -141,9 +152,13 @@ signals:
     void hasStoredPasswordChanged(bool hasStoredPassword);
     // The first answer on whether a password is stored has come (or one was stored since).
     void storedPasswordKnown();
+    // A read of the flag has been answered (taken or not).
+    void storedPasswordChecked();
     // The last task under way has finished.
     void tasksFinished();
     void historyChanged();
+    // The global shortcut was set anew: held, or not with hotkeyFailure() saying why.
+    void hotkeyChanged();
     // The user asked for the settings window (from a failure's notification).
     void settingsWindowRequested();
     void shortcutRouteChanged();
@@ -169,6 +184,10 @@ private:
     // start-up while the first read is under way; bounded for a store that never answers).
     QCoro::Task<> storedPasswordAnswer();
     QCoro::Task<> watchAtLaunch();
+    // Asks again and resumes with the answer taken (bounded as the store's calls are).
+    QCoro::Task<> freshStoredPasswordAnswer();
+    void takeStoredPasswordAnswer(std::uint64_t change, std::uint64_t read, bool stored,
+                                  const QString& problem);
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<Outcome> handleUploadClipboard();
     QCoro::Task<Outcome> uploadNamedFile(QString path);
@@ -214,9 +233,11 @@ private:
     bool m_storedPasswordKnown = false;
     // Counts storePassword() calls; an answer asked for before the latest call is stale.
     std::uint64_t m_passwordChanges = 0;
-    // Counts reads of the flag; only the latest one's answer is taken, as the reads need not
-    // answer in the order they were asked (a service that is replaced may answer late).
+    // Counts reads of the flag; an answer older than one already taken is dropped, as the
+    // reads need not answer in the order they were asked (a service that is replaced may
+    // answer late).
     std::uint64_t m_passwordReads = 0;
+    std::uint64_t m_passwordReadTaken = 0;
     std::unique_ptr<ScreenshotMonitor> m_screenshotMonitor;
     // Shared with the uploads under way, which keep it while they run.
     std::shared_ptr<const UploadService> m_uploadService;
@@ -227,6 +248,7 @@ private:
     QString m_assignedShortcut;
     // The log says once that this session has no way to a global shortcut.
     bool m_noShortcutLogged = false;
+    QString m_hotkeyFailure;
     std::unique_ptr<NotificationCenter> m_notifications;
     // The uploads' progress, results and burst summaries (after the centre it posts through).
     std::unique_ptr<UploadNotifications> m_uploadNotices;

@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 #include <xcb/xcb.h>
 
@@ -180,4 +181,12 @@ std::optional<std::uint8_t> GlobalKeyGrab::xKeyCode(std::int64_t virtualKeyCode)
         if (code == virtualKeyCode)
             return static_cast<std::uint8_t>(evdev + evdevOffset);
     return std::nullopt;
+}
+
+std::optional<std::int64_t> GlobalKeyGrab::virtualKeyCode(const QKeyEvent& event) {
+    // On X the native scan code of a key event is its X key code.
+    const quint32 code = event.nativeScanCode();
+    if (code == 0 || code > 0xff)
+        return std::nullopt;
+    return virtualKeyCode(static_cast<std::uint8_t>(code));
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+class QKeyEvent;
+
 // Modifier flags of a key event, as bits of a 64-bit mask. Only the four modifiers count for
 // shortcuts; the lock bits are reported but never make a difference.
 namespace KeyFlag {
@@ -49,6 +51,9 @@ public:
     static std::optional<std::int64_t> virtualKeyCode(std::uint8_t xKeyCode);
     // The X key code of a virtual key code; nothing for codes without a key.
     static std::optional<std::uint8_t> xKeyCode(std::int64_t virtualKeyCode);
+    // The virtual key code of the physical key of a press in one of this program's windows;
+    // nothing for keys without one, or when the press names no physical key.
+    static std::optional<std::int64_t> virtualKeyCode(const QKeyEvent& event);
 
 protected:
     GlobalKeyGrab() = default;

@@ -193,11 +193,8 @@ QStringView fileNamePart(QStringView pattern) {
 std::optional<Folder> gnomeShell() {
     if (!installed(QStringLiteral("gnome-shell")))
         return std::nullopt;
-    // The folder is made by the shell on the first screenshot, named in the user's language.
-    QString name = MessageCatalog::translate(QStringLiteral("gnome-shell"), "Screenshots");
-    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
-        name = QStringLiteral("Screenshots");
-    return Folder{picturesFolder() + u'/' + name, QStringLiteral("GNOME Shell"), true};
+    // The folder is made by the shell on the first screenshot.
+    return Folder{screenshotsFolder(), QStringLiteral("GNOME Shell"), true};
 }
 
 std::optional<Folder> gnomeScreenshot() {
@@ -431,6 +428,13 @@ QString namePattern(QStringView pattern, PatternSyntax syntax) {
     if (!fixed)
         return {};
     return expression + counterSuffix();
+}
+
+QString screenshotsFolder() {
+    QString name = MessageCatalog::translate(QStringLiteral("gnome-shell"), "Screenshots");
+    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
+        name = QStringLiteral("Screenshots");
+    return picturesFolder() + u'/' + name;
 }
 
 QList<Folder> detect() {

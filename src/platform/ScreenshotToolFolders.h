@@ -59,4 +59,8 @@ enum class PatternSyntax {
 // when the pattern has neither a literal character nor a numeric field.
 QString namePattern(QStringView pattern, PatternSyntax syntax);
 
+// Pictures/"Screenshots" with the folder's name in the user's language, as GNOME Shell names
+// it; Spectacle and many screenshot scripts save there too.
+QString screenshotsFolder();
+
 } // namespace ScreenshotToolFolders

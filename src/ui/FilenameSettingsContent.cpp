@@ -1,6 +1,7 @@
 #include "FilenameSettingsContent.h"
 
 #include "CharacterToggle.h"
+#include "ElidedLabel.h"
 #include "FieldFrame.h"
 #include "FilenameExampleRow.h"
 #include "FilenamePreview.h"
@@ -159,8 +160,13 @@ FilenameSettingsContent::FilenameSettingsContent(AppState&, SettingsDraft& draft
     auto* previewRow = new QHBoxLayout(previewBox);
     previewRow->setContentsMargins(12, 12, 12, 12);
     previewRow->addWidget(SettingsTheme::makeSymbol(
-        QStringLiteral("doc.fill"), 14, SettingsTheme::accent(palette()), 16, previewBox));
-    m_preview = SettingsTheme::makeLabel(QString(), 13, previewBox, QColor(), QFont::Medium, true);
+        QStringLiteral("doc.fill"), 14,
+        SettingsTheme::accentOn(palette(), SettingsTheme::cardBackground(palette())), 16,
+        previewBox));
+    // A long name (32 random characters and the date) is shortened in the middle rather than
+    // widening the tab beyond the window.
+    m_preview = new ElidedLabel(previewBox);
+    m_preview->setFont(SettingsTheme::font(13, QFont::Medium, true));
     m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
     previewRow->addWidget(m_preview, 1);
     cards->addWidget(
@@ -218,6 +224,6 @@ void FilenameSettingsContent::showSettings() {
     if (m_customSymbols->text() != config.customSymbols)
         m_customSymbols->setText(config.customSymbols);
     m_pool->setText(FilenamePreview::poolDisplay(config));
-    m_preview->setText(FilenamePreview::previewName(s));
+    m_preview->setFullText(FilenamePreview::previewName(s));
     m_randomExample->setExample(FilenamePreview::randomExample(config));
 }

@@ -7,6 +7,7 @@ class AppState;
 class CharacterToggle;
 class FilenameExampleRow;
 class QCheckBox;
+class ElidedLabel;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -32,7 +33,7 @@ public:
     QWidget* customSymbolsSection() const { return m_customSection; }
     QLineEdit* customSymbolsField() const { return m_customSymbols; }
     QLabel* poolLabel() const { return m_pool; }
-    QLabel* previewLabel() const { return m_preview; }
+    ElidedLabel* previewLabel() const { return m_preview; }
     FilenameExampleRow* randomExampleRow() const { return m_randomExample; }
 
 private:
@@ -50,6 +51,6 @@ private:
     QWidget* m_customSection;
     QLineEdit* m_customSymbols;
     QLabel* m_pool;
-    QLabel* m_preview;
+    ElidedLabel* m_preview;
     FilenameExampleRow* m_randomExample;
 };

@@ -67,8 +67,8 @@ void FooterButton::paintEvent(QPaintEvent*) {
     shape.addRoundedRect(bounds, SettingsTheme::buttonRadius, SettingsTheme::buttonRadius);
 
     QColor foreground;
-    if (m_kind == Kind::prominent) {
-        QColor fill = SettingsTheme::accent(pal);
+    if (m_kind == Kind::prominent && isEnabled()) {
+        QColor fill = SettingsTheme::prominentFill(pal);
         if (isDown())
             fill = fill.darker(115);
         painter.fillPath(shape, fill);

@@ -7,7 +7,8 @@ class QTimer;
 
 // A button of the settings window's footer: a symbol (or, while busy, a small spinner) and a
 // text, 4 pixels apart, at 11 pixels. Bordered: the desktop's button fill with an outline.
-// Prominent: semibold white on the accent colour.
+// Prominent: semibold white on the accent colour (darkened where white would not read on
+// it); disabled, it looks like a disabled bordered button.
 class FooterButton : public QAbstractButton {
     Q_OBJECT
 

@@ -19,10 +19,11 @@ constexpr int menuMinimumWidth = 250;
 constexpr int statusLineLength = 40;
 constexpr int iconSize = 16;
 
-// The desktop's key for preferences; Ctrl+, where the desktop names none.
-QKeySequence preferencesKey() {
-    const QList<QKeySequence> bindings = QKeySequence::keyBindings(QKeySequence::Preferences);
-    return bindings.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Comma) : bindings.first();
+// The desktop's key for a standard action; `fallback` where the desktop names none (Qt's
+// generic and X11 themes define no Preferences key, and some no Quit key).
+QKeySequence standardKey(QKeySequence::StandardKey key, QKeyCombination fallback) {
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    return bindings.isEmpty() ? QKeySequence(fallback) : bindings.first();
 }
 
 QIcon tintedIcon(QStringView symbol, const QColor& color) {
@@ -82,14 +83,17 @@ MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
     addSeparator();
 
     m_settings = addAction(QStringLiteral("Settings..."));
-    m_settings->setShortcut(preferencesKey());
+    m_settings->setShortcut(standardKey(QKeySequence::Preferences, Qt::CTRL | Qt::Key_Comma));
     connect(m_settings, &QAction::triggered, this, &MenuBarView::settingsRequested);
     addSeparator();
 
     m_quit = addAction(QStringLiteral("Quit"));
-    m_quit->setShortcut(QKeySequence::Quit);
+    m_quit->setShortcut(standardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     connect(m_quit, &QAction::triggered, this, &MenuBarView::quitRequested);
 
+    // Opening the menu asks again whether a password is stored (another program may have
+    // stored one); the rows follow the answer while the menu is open.
+    connect(this, &QMenu::aboutToShow, &m_appState, &AppState::refreshStoredPassword);
     connect(&m_appState, &AppState::isMonitoringChanged, this, &MenuBarView::redraw);
     connect(&m_appState, &AppState::lastUploadStatusChanged, this, &MenuBarView::redraw);
     connect(&m_appState, &AppState::settingsChanged, this, &MenuBarView::redraw);
@@ -163,16 +167,19 @@ void MenuBarView::redraw() {
     m_startStop->setText(monitoring ? QStringLiteral("Stop Monitoring")
                                     : QStringLiteral("Start Monitoring"));
     m_startStop->setIcon(paletteIcon(monitoring ? u"stop.circle" : u"play.circle", palette()));
-    m_startStop->setEnabled(valid);
+    // Watching that is on can always be stopped, whatever became of the settings meanwhile.
+    m_startStop->setEnabled(valid || monitoring);
 
     // The global shortcut, shown in the shortcut column; it is not a key of this menu. Where
-    // the desktop holds it, the keys it assigned; where nobody can, none.
+    // the desktop holds it, the keys it assigned; where nobody can, none. Its text is free
+    // text: Shift+Ctrl+& keeps its "&".
     const AppState::ShortcutRoute route = m_appState.shortcutRoute();
     const QString keys = route == AppState::ShortcutRoute::x11Grab
                              ? KeyNames::shortcutText(m_appState.settings().uploadClipboardShortcut)
                          : route == AppState::ShortcutRoute::desktop ? m_appState.assignedShortcut()
                                                                      : QString();
-    m_upload->setText(QStringLiteral("Upload from Clipboard\t") + keys);
+    m_upload->setText(QStringLiteral("Upload from Clipboard\t") +
+                      MenuText::literal(keys, m_exported));
     m_upload->setIcon(paletteIcon(u"doc.on.clipboard", palette()));
     m_upload->setEnabled(valid);
 }

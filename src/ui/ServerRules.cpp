@@ -31,10 +31,13 @@ UploadSettings applyChangeRules(const UploadSettings& before, UploadSettings aft
         after.port = defaultPort(after.serverType);
     if (after.port != before.port)
         *portEdited = true;
-    if (after.hostname != before.hostname)
-        if (const std::optional<QString> host = hostOfAddress(after.hostname))
-            after.hostname = *host;
     return after;
+}
+
+UploadSettings applyHostRule(UploadSettings settings) {
+    if (const std::optional<QString> host = hostOfAddress(settings.hostname))
+        settings.hostname = *host;
+    return settings;
 }
 
 } // namespace ServerRules

@@ -19,9 +19,13 @@ std::optional<QString> hostOfAddress(const QString& text);
 
 // `after` once the change rules have reacted to the edit from `before`: a new protocol
 // brings its default port unless the port was changed by hand; any change of the port
-// (that one included) sets *portEdited; a host name given as an address is cut down to
-// its host.
+// (that one included) sets *portEdited. The host name is left as it is: while it is being
+// typed, "ftp://a" is not yet an address.
 UploadSettings applyChangeRules(const UploadSettings& before, UploadSettings after,
                                 bool* portEdited);
+
+// `settings` with a host name given as a full address cut down to its host; for a host name
+// pasted, or once its edit is finished.
+UploadSettings applyHostRule(UploadSettings settings);
 
 } // namespace ServerRules

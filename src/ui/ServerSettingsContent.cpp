@@ -118,8 +118,13 @@ ServerSettingsContent::ServerSettingsContent(AppState& appState, SettingsDraft& 
     // The user's edits go into the draft.
     connect(m_protocol, &ProtocolSelector::selected, this,
             [this](S::ServerType type) { edit([&](S& s) { s.serverType = type; }); });
-    connect(m_hostname, &StyledTextField::edited, this,
-            [this](const QString& text) { edit([&](S& s) { s.hostname = text; }); });
+    connect(m_hostname, &StyledTextField::edited, this, [this](const QString& text) {
+        m_hostEdited = true;
+        edit([&](S& s) { s.hostname = text; });
+    });
+    connect(m_hostname, &StyledTextField::pasted, this, &ServerSettingsContent::finishEditing);
+    connect(m_hostname, &StyledTextField::editingFinished, this,
+            &ServerSettingsContent::finishEditing);
     connect(m_port, &StyledNumberField::edited, this,
             [this](std::int64_t port) { edit([&](S& s) { s.port = port; }); });
     connect(m_passive, &QCheckBox::clicked, this,
@@ -143,6 +148,7 @@ ServerSettingsContent::ServerSettingsContent(AppState& appState, SettingsDraft& 
 
     connect(&m_draft, &SettingsDraft::edited, this, &ServerSettingsContent::onDraftEdited);
     connect(&m_draft, &SettingsDraft::reloaded, this, [this] {
+        m_hostEdited = false;
         m_seen = m_draft.settings();
         showSettings();
         showStoredPassword();
@@ -153,6 +159,14 @@ ServerSettingsContent::ServerSettingsContent(AppState& appState, SettingsDraft& 
 
 template <typename Change> void ServerSettingsContent::edit(Change&& change) {
     m_draft.edit(std::forward<Change>(change));
+}
+
+void ServerSettingsContent::finishEditing() {
+    // Only what was typed while the tab is shown: a loaded value stays as it was stored.
+    if (!m_hostEdited || !isVisible())
+        return;
+    m_hostEdited = false;
+    edit([](S& s) { s = ServerRules::applyHostRule(s); });
 }
 
 void ServerSettingsContent::onDraftEdited() {

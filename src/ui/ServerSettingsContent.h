@@ -17,8 +17,9 @@ class StyledTextField;
 
 // The Server tab: protocol, host, port, credentials, folders and TLS options. While it is
 // shown it keeps the fields consistent: the port follows the protocol until the port has been
-// changed, and a host name given as a full address is cut down to its host. The password goes
-// to the secret store with every edit, without the window's Save.
+// changed, and a host name given as a full address is cut down to its host once it is pasted
+// or its edit is finished (never while it is being typed). The password goes to the secret
+// store with every edit, without the window's Save.
 class ServerSettingsContent : public QWidget {
     Q_OBJECT
 
@@ -32,6 +33,10 @@ public:
     StyledTextField* publicUrlField() const { return m_publicUrl; }
     QCheckBox* passiveModeToggle() const { return m_passive; }
     SettingsCard* tlsCard() const { return m_tlsCard; }
+
+    // Ends the edit under way as leaving the field would: a host name typed as an address
+    // becomes its host. The window calls it before switching tabs, saving and testing.
+    void finishEditing();
 
 private:
     void onDraftEdited();
@@ -47,6 +52,8 @@ private:
     // The values the rules last saw: each edit is judged against them.
     UploadSettings m_seen;
     bool m_applyingRules = false;
+    // The host name was edited since it was shown or last finished.
+    bool m_hostEdited = false;
     // Counts password edits and reads; an answer older than the latest is dropped.
     std::uint64_t m_passwordGeneration = 0;
 

@@ -21,13 +21,16 @@ public:
         : QWidget(parent)
         , m_symbol(symbol) {
         setFixedSize(iconSquare, iconSquare);
+        setObjectName(QStringLiteral("cardIcon"));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor accent = SettingsTheme::accent(palette());
+        // Drawn on the card, so that a dark highlight in a dark theme still shows.
+        const QColor accent =
+            SettingsTheme::accentOn(palette(), SettingsTheme::cardBackground(palette()));
         QPainterPath square;
         square.addRoundedRect(QRectF(rect()), SettingsTheme::iconSquareRadius,
                               SettingsTheme::iconSquareRadius);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 // The shipped icons live in this static library's resources, which a program linking it
@@ -95,6 +96,34 @@ QColor borderColor(const QPalette& palette) {
 
 QColor accent(const QPalette& palette) {
     return palette.color(QPalette::Highlight);
+}
+
+qreal contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& color) {
+        const auto channel = [](qreal c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+               0.0722 * channel(color.blueF());
+    };
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor prominentFill(const QPalette& palette) {
+    QColor fill = accent(palette);
+    for (int step = 0; step < 40 && contrastRatio(fill, Qt::white) < 4.5; ++step)
+        fill = fill.darker(105);
+    return fill;
+}
+
+QColor accentOn(const QPalette& palette, const QColor& background) {
+    QColor color = accent(palette);
+    const bool darkGround = background.lightnessF() < 0.5;
+    for (int step = 0; step < 40 && contrastRatio(color, background) < 3.0; ++step)
+        color = darkGround ? color.lighter(110) : color.darker(110);
+    return color;
 }
 
 QColor primary(const QPalette& palette) {

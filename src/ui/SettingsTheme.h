@@ -44,6 +44,14 @@ QColor inputBackground(const QPalette& palette);
 QColor borderColor(const QPalette& palette);
 // The user's accent colour (the palette's highlight).
 QColor accent(const QPalette& palette);
+// The accent as a fill behind white text: darkened where needed until the text has the
+// contrast readable text needs (4.5:1).
+QColor prominentFill(const QPalette& palette);
+// The accent for a symbol drawn on `background`: lightened or darkened where needed until
+// it stands out from it as a graphic must (3:1), for themes whose highlight is dark.
+QColor accentOn(const QPalette& palette, const QColor& background);
+// The contrast ratio of two opaque colours, 1 to 21.
+qreal contrastRatio(const QColor& a, const QColor& b);
 // Label colours: ordinary text and its muted form.
 QColor primary(const QPalette& palette);
 QColor secondary(const QPalette& palette);

@@ -123,7 +123,8 @@ SettingsView::SettingsView(AppState& appState, QWidget* parent)
 
     // The content: the four tabs, and an empty page for any other index.
     m_pages = new QStackedWidget(this);
-    m_pages->addWidget(new ServerSettingsContent(m_appState, *m_draft, m_pages));
+    m_server = new ServerSettingsContent(m_appState, *m_draft, m_pages);
+    m_pages->addWidget(m_server);
     m_pages->addWidget(new FilenameSettingsContent(m_appState, *m_draft, m_pages));
     m_pages->addWidget(new ShortcutsSettingsContent(m_appState, *m_draft, m_pages));
     m_pages->addWidget(new GeneralSettingsContent(m_appState, *m_draft, m_pages));
@@ -178,6 +179,8 @@ QWidget* SettingsView::content() const {
 }
 
 void SettingsView::setSelectedTab(int tab) {
+    // Leaving a tab finishes the edit under way there.
+    m_server->finishEditing();
     m_selectedTab = tab;
     for (int index = 0; index < m_tabButtons.size(); ++index)
         m_tabButtons[index]->setSelected(index == tab);
@@ -191,6 +194,9 @@ void SettingsView::showEvent(QShowEvent* event) {
         return;
     // Every opening starts from what is saved; edits of an earlier opening are gone.
     m_draft->reload(m_appState.settings(), LaunchAtLogin::isEnabled());
+    // The footer goes by whether a password is stored, which another program may have
+    // changed since it was last asked; the answer redraws it.
+    m_appState.refreshStoredPassword();
 }
 
 bool SettingsView::draftIsValid() const {
@@ -231,6 +237,7 @@ void SettingsView::clearSaveMessageAfter(int milliseconds) {
 }
 
 void SettingsView::save() {
+    m_server->finishEditing();
     m_appState.setSettings(m_draft->settings());
     QString reason;
     if (!m_appState.saveSettings(&reason)) {
@@ -243,6 +250,7 @@ void SettingsView::save() {
 }
 
 QCoro::Task<> SettingsView::testConnection() {
+    m_server->finishEditing();
     const QPointer<SettingsView> self(this);
     m_isTesting = true;
     redrawFooter();

@@ -10,6 +10,7 @@
 class AppState;
 class FooterButton;
 class QStackedWidget;
+class ServerSettingsContent;
 class SettingsDraft;
 class StatusBadge;
 class TabButton;
@@ -67,6 +68,7 @@ private:
 
     QList<TabButton*> m_tabButtons;
     QStackedWidget* m_pages;
+    ServerSettingsContent* m_server;
     StatusBadge* m_badge;
     FooterButton* m_testButton;
     FooterButton* m_saveButton;

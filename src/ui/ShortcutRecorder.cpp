@@ -1,5 +1,8 @@
 #include "ShortcutRecorder.h"
 
+#include "AppState.h"
+#include "GlobalKeyGrab.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -71,6 +74,7 @@ void ShortcutRecorder::record() {
     m_recording = true;
     m_recordedKey.reset();
     m_recordedModifiers.clear();
+    m_refusal.clear();
     emit changed();
 }
 
@@ -78,6 +82,7 @@ void ShortcutRecorder::cancel() {
     m_recording = false;
     m_recordedKey.reset();
     m_recordedModifiers.clear();
+    m_refusal.clear();
     emit changed();
 }
 
@@ -89,22 +94,39 @@ std::optional<UploadSettings::KeyboardShortcut> ShortcutRecorder::apply() {
     return shortcut;
 }
 
-bool ShortcutRecorder::handleKeyPress(int key, Qt::KeyboardModifiers modifiers) {
+bool ShortcutRecorder::handleKeyPress(int key, Qt::KeyboardModifiers modifiers,
+                                      std::optional<std::int64_t> physicalKey) {
     if (!m_recording)
         return false;
     QList<UploadSettings::KeyModifier> held;
     for (const auto& [modifier, qtModifier] : modifierKeys)
         if (modifiers.testFlag(qtModifier))
             held.append(modifier);
-    if (!held.isEmpty() && !isModifierKey(key)) {
-        // QString::toLower follows the full Unicode case mapping.
-        const QString text = keyText(key).toLower();
-        if (!text.isEmpty()) {
-            m_recordedModifiers = held;
-            m_recordedKey = text;
-            emit changed();
-        }
+    if (held.isEmpty() || isModifierKey(key))
+        return true;
+    // Shift+Tab arrives as a key of its own; it is Tab with Shift.
+    if (key == Qt::Key_Backtab)
+        key = Qt::Key_Tab;
+    // QString::toLower follows the full Unicode case mapping.
+    const QString typed = keyText(key).toLower();
+    if (typed.isEmpty())
+        return true;
+    std::optional<QString> text;
+    if (AppState::charToKeyCode(typed))
+        text = typed;
+    else if (physicalKey)
+        // A shifted character ("!" for Shift+1): the shortcut holds the key that typed it.
+        text = AppState::keyCodeToChar(*physicalKey);
+    if (text) {
+        m_recordedModifiers = held;
+        m_recordedKey = *text;
+        m_refusal.clear();
+    } else {
+        m_refusal = QStringLiteral("%1 cannot be a global shortcut: use a letter, digit or "
+                                   "punctuation key")
+                        .arg(QKeySequence(key).toString(QKeySequence::NativeText));
     }
+    emit changed();
     return true;
 }
 
@@ -119,7 +141,8 @@ bool ShortcutRecorder::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         // Swallowed at its first receiver, so it never travels on to a widget.
         const auto* const keyEvent = static_cast<const QKeyEvent*>(event);
-        return handleKeyPress(keyEvent->key(), keyEvent->modifiers());
+        return handleKeyPress(keyEvent->key(), keyEvent->modifiers(),
+                              GlobalKeyGrab::virtualKeyCode(*keyEvent));
     }
     default:
         return QObject::eventFilter(watched, event);

@@ -6,14 +6,18 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 class QKeyEvent;
 
 // The Shortcuts tab's key recorder. While active (the tab is shown) it filters the key
 // presses addressed to the application's own windows; while recording it swallows every one
-// of them and keeps the last combination that held a modifier. No key has a meaning of its
-// own while recording: Escape does not cancel, Return does not apply.
+// of them and keeps the last combination that held a modifier and that the global shortcut
+// can hold. No key has a meaning of its own while recording: Escape does not cancel, Return
+// does not apply. A shifted character is recorded as its key (Shift+1 as Shift and "1", not
+// "!"); a key that types no character a key position gives (F5, Return, Space) is refused,
+// and refusal() says why.
 class ShortcutRecorder : public QObject {
     Q_OBJECT
 
@@ -31,6 +35,8 @@ public:
     const QList<UploadSettings::KeyModifier>& recordedModifiers() const {
         return m_recordedModifiers;
     }
+    // Why the last combination pressed was not taken; empty when it was, or before the first.
+    const QString& refusal() const { return m_refusal; }
 
     // Starts recording with nothing captured.
     void record();
@@ -40,9 +46,11 @@ public:
     // no combination with a modifier has been captured.
     std::optional<UploadSettings::KeyboardShortcut> apply();
 
-    // One key press while recording: `key` and `modifiers` as Qt reports them. Returns true
-    // when the press is to be swallowed.
-    bool handleKeyPress(int key, Qt::KeyboardModifiers modifiers);
+    // One key press while recording: `key` and `modifiers` as Qt reports them, and the
+    // virtual key code of the physical key pressed when known. Returns true when the press is
+    // to be swallowed.
+    bool handleKeyPress(int key, Qt::KeyboardModifiers modifiers,
+                        std::optional<std::int64_t> physicalKey = std::nullopt);
 
 signals:
     // Recording started or stopped, or a combination was captured.
@@ -56,4 +64,5 @@ private:
     bool m_recording = false;
     std::optional<QString> m_recordedKey;
     QList<UploadSettings::KeyModifier> m_recordedModifiers;
+    QString m_refusal;
 };

@@ -1,6 +1,7 @@
 #include "ShortcutsSettingsContent.h"
 
 #include "AppState.h"
+#include "FooterButton.h"
 #include "KeyNames.h"
 #include "KeyboardShortcutView.h"
 #include "SettingsCard.h"
@@ -76,15 +77,10 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsD
                                             SettingsTheme::primary(palette()),
                                             devicePixelRatioF()));
     m_cancel = SettingsTheme::makeButton(QStringLiteral("Cancel"), 11, upload);
-    m_apply = SettingsTheme::makeButton(QStringLiteral("Apply"), 11, upload);
-    // Prominent: the accent colour behind white text while it can be pressed; disabled it
-    // looks like any disabled button.
-    QPalette prominent = m_apply->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        prominent.setColor(group, QPalette::Button, SettingsTheme::accent(prominent));
-        prominent.setColor(group, QPalette::ButtonText, Qt::white);
-    }
-    m_apply->setPalette(prominent);
+    // Prominent: white on the accent, with the contrast its text needs; disabled it looks
+    // like any disabled button.
+    m_apply = new FooterButton(FooterButton::Kind::prominent, QStringLiteral("checkmark"),
+                               QStringLiteral("Apply"), upload);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     buttons->addWidget(m_record);
@@ -98,16 +94,19 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsD
     hintLayout->setContentsMargins(10, 10, 10, 10);
     hintLayout->addWidget(
         SettingsTheme::makeSymbol(u"info.circle", 10, SettingsTheme::orange(), 12, m_hint));
-    hintLayout->addWidget(
-        SettingsTheme::makeLabel(QStringLiteral("Press your desired key combination"), 10, m_hint,
-                                 SettingsTheme::orange()),
-        1);
+    m_hintText = SettingsTheme::makeLabel(QString(), 10, m_hint, SettingsTheme::orange());
+    m_hintText->setWordWrap(true);
+    hintLayout->addWidget(m_hintText, 1);
     uploadLayout->addWidget(m_hint);
     m_desktopNote =
         SettingsTheme::makeLabel(QString(), 10, upload, SettingsTheme::secondary(palette()));
     m_desktopNote->setWordWrap(true);
     m_desktopNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
     uploadLayout->addWidget(m_desktopNote);
+
+    m_hotkeyFailure = SettingsTheme::makeLabel(QString(), 10, upload, SettingsTheme::red());
+    m_hotkeyFailure->setWordWrap(true);
+    uploadLayout->addWidget(m_hotkeyFailure);
     cards->addWidget(
         new SettingsCard(QStringLiteral("Upload Shortcut"), QStringLiteral("command"), upload));
 
@@ -151,6 +150,8 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsD
             m_draft.edit([&](S& s) { s.uploadClipboardShortcut = *shortcut; });
     });
     connect(m_recorder, &ShortcutRecorder::changed, this, &ShortcutsSettingsContent::showState);
+    connect(&m_appState, &AppState::hotkeyChanged, this,
+            &ShortcutsSettingsContent::showHotkeyState);
     connect(&m_draft, &SettingsDraft::edited, this, &ShortcutsSettingsContent::showState);
     // A fresh showing of the window starts idle, whatever was left recording when it closed.
     connect(&m_draft, &SettingsDraft::reloaded, this, [this] {
@@ -162,6 +163,7 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsD
             &ShortcutsSettingsContent::showRoute);
     showState();
     showRoute();
+    showHotkeyState();
 }
 
 void ShortcutsSettingsContent::showRoute() {
@@ -229,4 +231,18 @@ void ShortcutsSettingsContent::showState() {
     m_apply->setVisible(recording);
     m_apply->setEnabled(key.has_value());
     m_hint->setVisible(recording);
+    m_hintText->setText(m_recorder->refusal().isEmpty()
+                            ? QStringLiteral("Press your desired key combination")
+                            : m_recorder->refusal());
+}
+
+void ShortcutsSettingsContent::showHotkeyState() {
+    const QString& failure = m_appState.hotkeyFailure();
+    m_hotkeyFailure->setText(
+        failure.isEmpty()
+            ? QString()
+            : QStringLiteral("The saved shortcut %1 is not registered: %2.")
+                  .arg(KeyNames::shortcutText(m_appState.settings().uploadClipboardShortcut),
+                       failure));
+    m_hotkeyFailure->setVisible(!failure.isEmpty());
 }

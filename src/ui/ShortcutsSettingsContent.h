@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class AppState;
+class QAbstractButton;
 class KeyboardShortcutView;
 class QLabel;
 class QPushButton;
@@ -25,9 +26,13 @@ public:
     KeyboardShortcutView* shortcutView() const { return m_shortcutView; }
     QWidget* placeholder() const { return m_placeholder; }
     QWidget* recordingHint() const { return m_hint; }
+    // The hint's text: what to do, or why the last combination was refused.
+    QLabel* recordingHintText() const { return m_hintText; }
+    // Shown while the saved shortcut is not held, saying why.
+    QLabel* hotkeyFailureLine() const { return m_hotkeyFailure; }
     QPushButton* recordButton() const { return m_record; }
     QPushButton* cancelButton() const { return m_cancel; }
-    QPushButton* applyButton() const { return m_apply; }
+    QAbstractButton* applyButton() const { return m_apply; }
     // Who holds the shortcut, where the desktop does or nobody can; hidden under X11.
     QLabel* desktopNote() const { return m_desktopNote; }
     const QList<ShortcutSuggestion*>& suggestions() const { return m_suggestions; }
@@ -41,6 +46,9 @@ private:
     void showState();
     void showRoute();
 
+    // Shows whether the saved shortcut is held.
+    void showHotkeyState();
+
     AppState& m_appState;
     SettingsDraft& m_draft;
     ShortcutRecorder* m_recorder;
@@ -48,9 +56,11 @@ private:
     KeyboardShortcutView* m_shortcutView;
     QWidget* m_placeholder;
     QWidget* m_hint;
+    QLabel* m_hintText;
+    QLabel* m_hotkeyFailure;
     QPushButton* m_record;
     QPushButton* m_cancel;
-    QPushButton* m_apply;
+    QAbstractButton* m_apply;
     QLabel* m_desktopNote;
     QList<ShortcutSuggestion*> m_suggestions;
 };

@@ -12,6 +12,14 @@
 
 namespace {
 
+// The user's locale without group separators: a port or a length reads "3198", not "3,198".
+// Typed text with separators still reads, since the locale's parser accepts them.
+QLocale numberLocale() {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 std::optional<std::int64_t> parse(const QString& text) {
     bool ok = false;
     const qlonglong parsed = QLocale().toLongLong(text, &ok);
@@ -35,7 +43,7 @@ StyledNumberField::StyledNumberField(const QString& label, QWidget* parent)
     auto* frame = new FieldFrame(m_editor, this);
     frame->setFixedWidth(SettingsTheme::numberFieldWidth);
     layout->addWidget(frame, 0, Qt::AlignLeft);
-    m_editor->setText(QLocale().toString(qlonglong(m_value)));
+    m_editor->setText(numberLocale().toString(qlonglong(m_value)));
     connect(m_editor, &QLineEdit::textEdited, this, &StyledNumberField::onTextEdited);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -43,7 +51,7 @@ StyledNumberField::StyledNumberField(const QString& label, QWidget* parent)
 void StyledNumberField::setValue(std::int64_t value) {
     m_value = value;
     if (parse(m_editor->text()) != value)
-        m_editor->setText(QLocale().toString(qlonglong(value)));
+        m_editor->setText(numberLocale().toString(qlonglong(value)));
 }
 
 void StyledNumberField::onTextEdited(const QString& text) {

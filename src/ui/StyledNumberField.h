@@ -8,8 +8,8 @@
 class QLineEdit;
 
 // A labelled integer field, 80 pixels wide, showing the number as the user's locale writes
-// it. Typed text that the locale's integer format reads is reported through edited(); other
-// text leaves the value as it was.
+// it, without group separators. Typed text that the locale's integer format reads is reported
+// through edited(); other text leaves the value as it was.
 class StyledNumberField : public QWidget {
     Q_OBJECT
 

@@ -10,7 +10,9 @@ class QLineEdit;
 
 // A labelled single-line text field (masked when secure), with an optional hint under it.
 // It shows what setText() gives it and reports each edit the user makes through edited();
-// it validates, trims and clamps nothing.
+// it validates, trims and clamps nothing. It also tells when an edit put in several
+// characters at once (a paste or a drop) and when editing is finished (Return, or the focus
+// moved away), for rules that must not act in the middle of typing.
 class StyledTextField : public QWidget {
     Q_OBJECT
 
@@ -30,9 +32,16 @@ public:
 
 signals:
     void edited(const QString& text);
+    // After edited(): the edit put in more than one character at once.
+    void pasted();
+    void editingFinished();
 
 private:
+    void onTextEdited(const QString& text);
+
     QLineEdit* m_editor;
+    // The text before the latest edit, to see how much that edit put in.
+    QString m_lastText;
     QLabel* m_hint = nullptr;
     bool m_isSecure = false;
 };

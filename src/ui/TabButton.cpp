@@ -2,6 +2,7 @@
 
 #include "SettingsTheme.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,6 +41,11 @@ void TabButton::setSelected(bool selected) {
     if (selected == m_isSelected)
         return;
     m_isSelected = selected;
+    // The focus goes with the selection within the bar, so that no ring stays on a tab that is
+    // no longer the one shown.
+    if (selected && parentWidget() && parentWidget()->isAncestorOf(QApplication::focusWidget()) &&
+        qobject_cast<TabButton*>(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     update();
 }
 
@@ -77,7 +83,9 @@ void TabButton::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(iconRect.right() + spacing, 0, width(), height()),
                      Qt::AlignLeft | Qt::AlignVCenter, m_title);
     if (SettingsTheme::showsFocusRing(*this)) {
-        QPen focus(SettingsTheme::accent(pal));
+        // On the selected tab's accent fill the ring is drawn in its text colour.
+        QPen focus(m_isSelected ? SettingsTheme::withOpacity(Qt::white, 0.8)
+                                : SettingsTheme::accent(pal));
         focus.setWidthF(1);
         painter.setPen(focus);
         painter.setBrush(Qt::NoBrush);

@@ -1,12 +1,13 @@
 #include "WatchedFoldersCard.h"
 
 #include "FolderPanel.h"
+#include "MonitoredFolders.h"
 #include "ScreenshotMonitor.h"
-#include "ScreenshotToolFolders.h"
 #include "SettingsTheme.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -116,12 +117,32 @@ void WatchedFoldersCard::refresh() {
         m_detected->addWidget(folderRow(path, tool));
         m_detectedRows.append(tool);
     };
-    addDetected(QDir::cleanPath(ScreenshotMonitor::desktopFolder()),
-                QStringLiteral("Desktop · screenshot names"));
-    for (const ScreenshotToolFolders::Folder& folder : ScreenshotToolFolders::detect())
-        addDetected(folder.path,
-                    folder.tool + (folder.everyNewImage ? QStringLiteral(" · every new image")
-                                                        : QStringLiteral(" · screenshot names")));
+    const auto mode = [](bool everyNewImage) {
+        return everyNewImage ? QStringLiteral(" · every new image")
+                             : QStringLiteral(" · screenshot names");
+    };
+    // One row per folder: the Desktop first, with the tools that save there too.
+    const QString desktop = QDir::cleanPath(ScreenshotMonitor::desktopFolder());
+    QList<MonitoredFolders::ToolFolder> folders = MonitoredFolders::toolFolders();
+    QStringList desktopNames{QStringLiteral("Desktop")};
+    bool desktopEveryImage = false;
+    folders.removeIf([&](const MonitoredFolders::ToolFolder& folder) {
+        if (folder.path != desktop)
+            return false;
+        desktopNames += folder.tools;
+        desktopEveryImage = folder.everyNewImage;
+        return true;
+    });
+    addDetected(desktop, desktopNames.join(QStringLiteral(", ")) + mode(desktopEveryImage));
+    for (const MonitoredFolders::ToolFolder& folder : folders) {
+        QString what = folder.tools.isEmpty() ? QStringLiteral("Screenshots folder")
+                                              : folder.tools.join(QStringLiteral(", "));
+        what += mode(folder.everyNewImage);
+        // Watched for from its parent until then.
+        if (!QFileInfo(folder.path).isDir())
+            what += QStringLiteral(" · created when the tool first saves");
+        addDetected(folder.path, what);
+    }
     m_folders = WatchedFolders::load();
     rebuildOwnRows();
 }

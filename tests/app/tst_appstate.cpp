@@ -322,6 +322,10 @@ private slots:
             QFile::remove(spectacleRc());
             WatchedFolders().save();
         });
+        // An earlier case saved into Pictures/Screenshots: watched while it exists, for
+        // screenshot names, though no tool is detected for it.
+        const QString screenshots = QDir::homePath() + u"/Pictures/Screenshots"_qs;
+        QVERIFY(QDir().mkpath(screenshots));
         auto state = makeState();
         state->startMonitoring();
         QVERIFY(state->screenshotMonitor());
@@ -334,8 +338,10 @@ private slots:
         QCOMPARE(folders,
                  (QList<ScreenshotMonitor::Folder>{{desktop(), false},
                                                    {QDir::homePath() + u"/Grabs"_qs, true},
+                                                   {screenshots, false},
                                                    {u"/srv/shots"_qs, true},
                                                    {QDir::homePath() + u"/Work"_qs, false}}));
+        QVERIFY(logText().contains(u"📸 Screenshots folder: "_qs + screenshots + u"\n"_qs));
         QVERIFY(logText().contains(u"📸 Spectacle saves screenshots in: "_qs + QDir::homePath() +
                                    u"/Grabs\n"_qs));
         finish(state);

@@ -3,6 +3,7 @@
 // that come and go with their values kept, the slider's ends, and what the labels show.
 #include "AppState.h"
 #include "CharacterToggle.h"
+#include "ElidedLabel.h"
 #include "FilenameExampleRow.h"
 #include "FilenamePreview.h"
 #include "FilenameSettingsContent.h"
@@ -170,19 +171,19 @@ private slots:
     void styleAndRandomCard() {
         showWith(S{});
         QVERIFY(!m_tab->randomCard()->isVisible());
-        QCOMPARE(m_tab->previewLabel()->text(), FilenamePreview::sampleName);
+        QCOMPARE(m_tab->previewLabel()->fullText(), FilenamePreview::sampleName);
         clickStyle(Style::random);
         QCOMPARE(m_draft->settings().filenameStyle, Style::random);
         QVERIFY(m_tab->randomCard()->isVisible());
         QVERIFY(QRegularExpression(u"^[a-z0-9]{8}\\.png$"_qs)
-                    .match(m_tab->previewLabel()->text())
+                    .match(m_tab->previewLabel()->fullText())
                     .hasMatch());
 
         QTest::mouseClick(m_tab->characterToggles()[1], Qt::LeftButton); // ABC on
         QTest::mouseClick(m_tab->characterToggles()[0], Qt::LeftButton); // abc off
         QTest::mouseClick(m_tab->characterToggles()[2], Qt::LeftButton); // 123 off
         QVERIFY(QRegularExpression(u"^[A-Z]{8}\\.png$"_qs)
-                    .match(m_tab->previewLabel()->text())
+                    .match(m_tab->previewLabel()->fullText())
                     .hasMatch());
         QVERIFY(QRegularExpression(u"^[A-Z]{8}\\.png$"_qs)
                     .match(m_tab->randomExampleRow()->example())
@@ -197,7 +198,7 @@ private slots:
         QVERIFY(!m_tab->randomCard()->isVisible());
         QVERIFY(QRegularExpression(u"^\\d{10}_"_qs +
                                    QDate::currentDate().toString(u"yyyy-MM-dd"_qs) + u"\\.png$"_qs)
-                    .match(m_tab->previewLabel()->text())
+                    .match(m_tab->previewLabel()->fullText())
                     .hasMatch());
         const S::RandomFilenameConfig& kept = m_draft->settings().randomFilenameConfig;
         QVERIFY(kept.useUppercase && !kept.useLowercase && !kept.useNumbers);

@@ -3,6 +3,7 @@
 // and the password going to the real secret store while it is typed, also when the store
 // does not answer.
 #include "AppState.h"
+#include "FooterButton.h"
 #include "PasswordQueue.h"
 #include "ProtocolSelector.h"
 #include "SecretToolItem.h"
@@ -10,9 +11,11 @@
 #include "ServerSettingsContent.h"
 #include "SettingsCard.h"
 #include "SettingsDraft.h"
+#include "SettingsView.h"
 #include "StdoutCapture.h"
 #include "StyledNumberField.h"
 #include "StyledTextField.h"
+#include "TabButton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,7 +40,7 @@ namespace {
 
 // Applies a sequence of edits with the rules: "ftp", "ftps", "sftp" switch the protocol,
 // "port=N" types a port, "host=TEXT" types a host name, "reload" is the window's content
-// shown again (the flag cleared).
+// shown again (the flag cleared). A host name counts as typed and finished.
 S applyEdits(S settings, const QStringList& edits, bool* portEdited) {
     for (const QString& edit : edits) {
         if (edit == u"reload") {
@@ -56,6 +59,9 @@ S applyEdits(S settings, const QStringList& edits, bool* portEdited) {
         else if (edit.startsWith(u"host="))
             next.hostname = edit.mid(5);
         settings = ServerRules::applyChangeRules(settings, next, portEdited);
+        // A host name is judged once its edit is finished.
+        if (edit.startsWith(u"host="))
+            settings = ServerRules::applyHostRule(settings);
     }
     return settings;
 }
@@ -250,10 +256,91 @@ private slots:
         QCOMPARE(m_draft->settings().hostname, u"files.example.org"_qs);
         QCOMPARE(host->text(), u"files.example.org"_qs);
         QCOMPARE(m_draft->settings().port, 2222);
-        QCOMPARE(m_tab->portField()->lineEdit()->text(), QLocale().toString(qint64(2222)));
+        QCOMPARE(m_tab->portField()->lineEdit()->text(), u"2222"_qs);
 
         replaceText(host, u"ftp://"_qs);
         QCOMPARE(m_draft->settings().hostname, u"ftp://"_qs);
+    }
+
+    // An address typed key by key stays as typed until its edit is finished, however that
+    // happens; only then does it become its host. Pasting it in the middle of a host name is
+    // a paste all the same.
+    void typedAddressWaitsForTheEditsEnd_data() {
+        QTest::addColumn<QString>("finish");
+        QTest::newRow("Return") << u"Return"_qs;
+        QTest::newRow("Tab to the port") << u"Tab"_qs;
+        QTest::newRow("another tab") << u"tab button"_qs;
+        QTest::newRow("Save") << u"Save"_qs;
+    }
+    void typedAddressWaitsForTheEditsEnd() {
+        QFETCH(QString, finish);
+        AppState& state = *m_state;
+        S saved;
+        saved.port = 3121;
+        state.setSettings(saved);
+        SettingsView view(state);
+        view.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* tab = qobject_cast<ServerSettingsContent*>(view.content());
+        QVERIFY(tab);
+        QLineEdit* host = tab->hostnameField()->lineEdit();
+        host->setFocus();
+        QTest::keyClicks(host, u"ftp://a"_qs);
+        QCOMPARE(host->text(), u"ftp://a"_qs);
+        QTest::keyClicks(host, u"nonymous@127.0.0.1:3121/upload"_qs);
+        const QString typed = u"ftp://anonymous@127.0.0.1:3121/upload"_qs;
+        QCOMPARE(host->text(), typed);
+        QCOMPARE(view.draft().settings().hostname, typed);
+
+        if (finish == u"Return")
+            QTest::keyClick(host, Qt::Key_Return);
+        else if (finish == u"Tab")
+            QTest::keyClick(host, Qt::Key_Tab);
+        else if (finish == u"tab button")
+            QTest::mouseClick(view.tabButtons()[1], Qt::LeftButton);
+        else
+            QTest::mouseClick(view.saveButton(), Qt::LeftButton);
+        QCOMPARE(view.draft().settings().hostname, u"127.0.0.1"_qs);
+        QCOMPARE(host->text(), u"127.0.0.1"_qs);
+        QCOMPARE(view.draft().settings().port, 3121);
+        if (finish == u"Save")
+            QCOMPARE(state.settings().hostname, u"127.0.0.1"_qs);
+
+        // Pasted into a host name already typed: cut at once.
+        view.setSelectedTab(0);
+        host->setFocus();
+        host->selectAll();
+        QTest::keyClicks(host, u"files"_qs);
+        QApplication::clipboard()->setText(u"sftp://me@example.org:2121/x"_qs);
+        QTest::keyClick(host, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(view.draft().settings().hostname, u"example.org"_qs);
+    }
+
+    // The port as digits only, in any locale, also after a reload; typed, it reads as typed.
+    void portWithoutGroupSeparators_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
+        QTest::newRow("hi_IN") << QLocale(QLocale::Hindi, QLocale::India);
+    }
+    void portWithoutGroupSeparators() {
+        QFETCH(QLocale, locale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        // Made with the locale in place, as the window is.
+        m_tab = std::make_unique<ServerSettingsContent>(*m_state, *m_draft);
+        S saved;
+        saved.port = 3198;
+        showWith(saved);
+        QLineEdit* port = m_tab->portField()->lineEdit();
+        QCOMPARE(port->text(), locale.toString(3198).remove(locale.groupSeparator()));
+        saved.port = 65535;
+        showWith(saved);
+        QVERIFY2(!port->text().contains(locale.groupSeparator()), qPrintable(port->text()));
+        replaceText(port, u"12345"_qs);
+        QCOMPARE(m_draft->settings().port, 12345);
     }
 
     // Passive mode only for FTP and FTPS, the TLS card only for FTPS; hiding keeps the values.

@@ -120,19 +120,23 @@ private slots:
 
     void numberFieldParsesInTheLocale_data() {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral("2,222");
-        QTest::newRow("de") << QStringLiteral("de_DE") << QStringLiteral("2.222");
+        QTest::addColumn<QString>("grouped");
+        QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral("2,345");
+        QTest::newRow("de") << QStringLiteral("de_DE") << QStringLiteral("2.345");
     }
+    // Shown without group separators (a port is no amount); typed with them it still reads.
     void numberFieldParsesInTheLocale() {
         QFETCH(QString, locale);
-        QFETCH(QString, shown);
+        QFETCH(QString, grouped);
         QLocale::setDefault(QLocale(locale));
         StyledNumberField field(QStringLiteral("Port"));
         field.show();
         QVERIFY(QTest::qWaitForWindowExposed(&field));
         field.setValue(2222);
-        QCOMPARE(field.lineEdit()->text(), shown);
+        QCOMPARE(field.lineEdit()->text(), QStringLiteral("2222"));
+        field.lineEdit()->selectAll();
+        QTest::keyClicks(field.lineEdit(), grouped);
+        QCOMPARE(field.value(), 2345);
         QCOMPARE(field.lineEdit()->parentWidget()->width(), SettingsTheme::numberFieldWidth);
 
         QSignalSpy edits(&field, &StyledNumberField::edited);

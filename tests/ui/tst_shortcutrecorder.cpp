@@ -5,6 +5,7 @@
 // tab around it: Record, the captured caps, Apply, the suggestions.
 #include "AppState.h"
 #include "KeyboardShortcutView.h"
+#include "LogCapture.h"
 #include "SettingsDraft.h"
 #include "ShortcutRecorder.h"
 #include "ShortcutSuggestion.h"
@@ -108,13 +109,16 @@ private slots:
             << u"super+shift+u"_qs << u"u"_qs << Modifiers{Modifier::command, Modifier::shift};
         QTest::newRow("Shift alone counts")
             << u"shift+a"_qs << u"a"_qs << Modifiers{Modifier::shift};
-        QTest::newRow("shifted digit") << u"shift+1"_qs << u"!"_qs << Modifiers{Modifier::shift};
+        // A shifted character is taken as the key that types it: the global shortcut holds keys.
+        QTest::newRow("shifted digit") << u"shift+1"_qs << u"1"_qs << Modifiers{Modifier::shift};
+        QTest::newRow("Shift+Ctrl+7")
+            << u"shift+ctrl+7"_qs << u"7"_qs << Modifiers{Modifier::shift, Modifier::control};
+        QTest::newRow("shifted slash")
+            << u"super+shift+slash"_qs << u"/"_qs << Modifiers{Modifier::command, Modifier::shift};
         QTest::newRow("Ctrl+Alt+K")
             << u"ctrl+alt+k"_qs << u"k"_qs << Modifiers{Modifier::option, Modifier::control};
         QTest::newRow("window shortcut Ctrl+Q")
             << u"ctrl+q"_qs << u"q"_qs << Modifiers{Modifier::control};
-        QTest::newRow("Ctrl+Return")
-            << u"ctrl+Return"_qs << u"return"_qs << Modifiers{Modifier::control};
     }
 
     // Each combination is captured and swallowed: the field stays empty and the window's own
@@ -160,6 +164,71 @@ private slots:
         QCOMPARE(changes.size(), 1); // the marker only
         QVERIFY(m_recorder->isRecording());
         QCOMPARE(m_window->field->text(), QString());
+    }
+
+    // Keys the global shortcut cannot hold are refused with the reason, and an earlier capture
+    // stays; the next good combination clears the reason.
+    void refusesWhatCannotBeHeld_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("F5") << u"ctrl+F5"_qs << u"F5"_qs;
+        QTest::newRow("Return") << u"ctrl+Return"_qs << u"Return"_qs;
+        QTest::newRow("Space") << u"super+space"_qs << u"Space"_qs;
+        QTest::newRow("Shift+Tab") << u"shift+Tab"_qs << u"Tab"_qs;
+    }
+    void refusesWhatCannotBeHeld() {
+        QFETCH(QString, keys);
+        QFETCH(QString, named);
+        m_recorder->record();
+        QVERIFY(pressKeys(u"alt+k"_qs));
+        QTRY_COMPARE(m_recorder->recordedKey(), std::optional<QString>(u"k"_qs));
+        QVERIFY(pressKeys(keys));
+        QTRY_VERIFY(!m_recorder->refusal().isEmpty());
+        QVERIFY2(m_recorder->refusal().contains(named), qPrintable(m_recorder->refusal()));
+        QCOMPARE(m_recorder->recordedKey(), std::optional<QString>(u"k"_qs));
+        QCOMPARE(m_recorder->recordedModifiers(), Modifiers{Modifier::option});
+        QCOMPARE(m_window->field->text(), QString());
+        QVERIFY(pressThenMarker({}));
+        QCOMPARE(m_recorder->refusal(), QString());
+    }
+
+    // A stored shortcut that cannot be held (recorded before the recorder refused such keys)
+    // is not reported as registered: the log says why and so does the tab.
+    void shortcutThatCannotBeHeldIsReported_data() {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("shifted character") << u"!"_qs;
+        QTest::newRow("named key") << u"f5"_qs;
+    }
+    void shortcutThatCannotBeHeldIsReported() {
+        QFETCH(QString, key);
+        UploadSettings settings;
+        settings.uploadClipboardShortcut = {key, {Modifier::shift}};
+        settings.save();
+        const LogCapture capture;
+        AppState state;
+        QVERIFY(!state.hasHotkey());
+        QVERIFY(!state.hotkeyFailure().isEmpty());
+        const QStringList lines = capture.lines();
+        QVERIFY(lines.contains(u"❌ Global hotkey not registered: ⇧"_qs + key.toUpper()));
+        QVERIFY(!lines.contains(u"✅ Global hotkey registered: ⇧"_qs + key.toUpper()));
+
+        SettingsDraft draft;
+        draft.reload(state.settings(), false);
+        ShortcutsSettingsContent tab(state, draft);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QVERIFY(tab.hotkeyFailureLine()->isVisible());
+        QVERIFY2(tab.hotkeyFailureLine()->text().contains(u"not registered"_qs),
+                 qPrintable(tab.hotkeyFailureLine()->text()));
+
+        // A shortcut that can be held: registered, and the line goes.
+        UploadSettings good = state.settings();
+        good.uploadClipboardShortcut = {u"1"_qs, {Modifier::shift, Modifier::control}};
+        state.setSettings(good);
+        state.updateHotkey();
+        QVERIFY(state.hasHotkey());
+        QVERIFY(!tab.hotkeyFailureLine()->isVisible());
+        UploadSettings().save();
     }
 
     // A later combination replaces the earlier one.
@@ -226,9 +295,14 @@ private slots:
                  (QStringList{u"Shift"_qs, u"Ctrl"_qs, u"Super"_qs, u"Alt"_qs, u"K"_qs}));
         QVERIFY(tab.applyButton()->isEnabled());
         QVERIFY(pressKeys(u"Escape"_qs));
+        // A refused key says why under the recorder, and Apply keeps what was captured.
+        QVERIFY(pressKeys(u"ctrl+F5"_qs));
+        QTRY_VERIFY(tab.recordingHintText()->text().contains(u"F5"_qs));
+        QVERIFY(tab.applyButton()->isEnabled());
         QVERIFY(pressKeys(u"alt+shift+j"_qs));
         QTRY_COMPARE(tab.shortcutView()->capTexts(),
                      (QStringList{u"Shift"_qs, u"Alt"_qs, u"J"_qs}));
+        QCOMPARE(tab.recordingHintText()->text(), u"Press your desired key combination"_qs);
         QVERIFY(tab.recorder()->isRecording());
 
         QTest::mouseClick(tab.applyButton(), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "MenuBarView.h"
 #include "PellidorApp.h"
 #include "PrivateTempDir.h"
+#include "SecretToolItem.h"
 #include "SettingsDraft.h"
 #include "SettingsView.h"
 #include "SshTestServer.h"
@@ -22,6 +23,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -107,6 +111,17 @@ private slots:
         setPassword(app.appState(), u"pw"_s);
         QTRY_COMPARE(tray.summary().value(3), u"Start Monitoring|on"_s);
 
+        // Opened by the shell: the stored password is asked again.
+        {
+            QSignalSpy asked(&app.appState(), &AppState::storedPasswordChecked);
+            QDBusMessage opened = QDBusMessage::createMethodCall(
+                tray.itemService(), tray.itemProperty(u"Menu"_s).value<QDBusObjectPath>().path(),
+                u"com.canonical.dbusmenu"_s, u"AboutToShow"_s);
+            opened << 0;
+            QCOMPARE(TrayHost::call(opened).type(), QDBusMessage::ReplyMessage);
+            QTRY_VERIFY(asked.size() >= 1);
+        }
+
         // Chosen as a shell chooses them.
         QVERIFY(tray.click(u"Start Monitoring"_s));
         QTRY_VERIFY(app.appState().isMonitoring());
@@ -139,6 +154,14 @@ private slots:
         QVERIFY(drawn != &app.menu());
         QCOMPARE(drawn->statusActions(0)->text(), u"📤 Uploading a_b&&c.txt from clipboard..."_s);
         drawn->close();
+
+        // The shortcut's "&" reaches the shell as a character to show, not a mnemonic mark.
+        UploadSettings ampersand = app.appState().settings();
+        ampersand.uploadClipboardShortcut = {
+            u"&"_s, {UploadSettings::KeyModifier::shift, UploadSettings::KeyModifier::control}};
+        app.appState().setSettings(ampersand);
+        QTRY_VERIFY2(tray.summary().value(4).contains(u"\tShift+Ctrl+_&|"_s),
+                     qPrintable(tray.summary().value(4)));
         TestSupport::await(app.appState().shutDown());
     }
 
@@ -318,6 +341,81 @@ private slots:
         TestSupport::await(app.appState().shutDown());
     }
 
+    // A password stored, removed or locked away by another program while Pellidor runs: the
+    // menu, the settings window's footer and the shortcut's upload follow without a restart.
+    void passwordChangedByAnotherProgram() {
+        SecretToolItem::clear();
+        UploadSettings::KeyboardShortcut shortcut{u"j"_s, {UploadSettings::KeyModifier::control}};
+        UploadSettings settings = filledSettings();
+        settings.uploadClipboardShortcut = shortcut;
+        settings.save();
+        AppState state;
+        QTRY_VERIFY(!state.hasStoredPassword());
+        MenuBarView menu(state);
+        SettingsView view(state);
+        view.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.statusBadge()->message(), u"Fill required fields"_s);
+        QVERIFY(!menu.startStopAction()->isEnabled());
+
+        QVERIFY(SecretToolItem::store("stored elsewhere"));
+        QTRY_VERIFY(menu.startStopAction()->isEnabled());
+        QVERIFY(menu.uploadAction()->isEnabled());
+        QVERIFY(!view.statusBadge()->isVisible());
+        QVERIFY(view.testButton()->isEnabled());
+        {
+            const LogCapture capture;
+            QVERIFY(TestSupport::runProgram(u"/usr/bin/xdotool"_s, {u"key"_s, u"ctrl+j"_s}) == 0);
+            QTRY_VERIFY(capture.lines().contains(u"📋 Upload clipboard triggered"_s));
+            QTRY_VERIFY(capture.lines().contains(u"❌ Clipboard Empty"_s) ||
+                        capture.lines().contains(u"❌ Settings not valid"_s) ||
+                        state.runningTasks() == 0);
+            QVERIFY(!capture.lines().contains(u"❌ Settings not valid"_s));
+        }
+
+        SecretToolItem::clear();
+        QTRY_VERIFY(!menu.startStopAction()->isEnabled());
+        QCOMPARE(view.statusBadge()->message(), u"Fill required fields"_s);
+    }
+
+    // The moments a user looks or acts ask the secret store again: the menu opening, the
+    // settings window shown, Start Monitoring, the shortcut's upload.
+    void userMomentsAskAgain_data() {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("menu opens") << u"menu"_s;
+        QTest::newRow("settings window shown") << u"window"_s;
+        QTest::newRow("Start Monitoring") << u"start"_s;
+        QTest::newRow("shortcut") << u"shortcut"_s;
+    }
+    void userMomentsAskAgain() {
+        QFETCH(QString, moment);
+        UploadSettings settings = filledSettings();
+        settings.uploadClipboardShortcut = {u"j"_s, {UploadSettings::KeyModifier::control}};
+        settings.save();
+        AppState state;
+        MenuBarView menu(state);
+        SettingsView view(state);
+        QSignalSpy known(&state, &AppState::storedPasswordKnown);
+        QVERIFY(known.wait() || state.hasStoredPassword() || known.size() > 0);
+        QTest::qWait(0);
+        QSignalSpy asked(&state, &AppState::storedPasswordChecked);
+        if (moment == u"menu") {
+            menu.popup(QPoint(50, 50));
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        } else if (moment == u"window") {
+            view.open();
+        } else if (moment == u"start") {
+            menu.startStopAction()->setEnabled(true);
+            state.startMonitoring();
+        } else {
+            QVERIFY(TestSupport::runProgram(u"/usr/bin/xdotool"_s, {u"key"_s, u"ctrl+j"_s}) == 0);
+        }
+        QTRY_VERIFY(asked.size() >= 1);
+        menu.close();
+        state.stopMonitoring();
+        TestSupport::await(state.shutDown());
+    }
+
     // The rows in each state a user meets: first launch, settings made valid, watching,
     // settings made invalid while watching, a long status, another shortcut.
     void menuFollowsTheController() {
@@ -329,7 +427,8 @@ private slots:
                  (QStringList{u"Monitoring Inactive|off"_s, u"Ready|off"_s, u"-"_s,
                               u"Start Monitoring|off"_s, upload + u"|off"_s, u"Recent Uploads|on"_s,
                               u"-"_s, u"Settings...|on"_s, u"-"_s, u"Quit|on"_s}));
-        QCOMPARE(menu.quitAction()->shortcut(), QKeySequence(QKeySequence::Quit));
+        // Each with a key also where the platform theme defines none.
+        QCOMPARE(menu.quitAction()->shortcut().toString(), u"Ctrl+Q"_s);
         QCOMPARE(menu.settingsAction()->shortcut().toString(), u"Ctrl+,"_s);
         QVERIFY(menu.uploadAction()->shortcut().isEmpty());
 
@@ -346,14 +445,16 @@ private slots:
                  (QStringList{u"Monitoring Active|off"_s, u"Monitoring for screenshots...|off"_s,
                               u"-"_s, u"Stop Monitoring|on"_s}));
 
-        // Invalid while watching: watching cannot be stopped from the menu.
+        // Invalid while watching: watching can still be stopped from the menu.
         setPassword(state, QString());
-        QVERIFY(!menu.startStopAction()->isEnabled());
-        setPassword(state, u"pw"_s);
+        QVERIFY(menu.startStopAction()->isEnabled());
+        QVERIFY(!menu.uploadAction()->isEnabled());
         menu.startStopAction()->trigger();
         QCOMPARE(rows(menu).mid(0, 4),
                  (QStringList{u"Monitoring Inactive|off"_s, u"Monitoring stopped|off"_s, u"-"_s,
-                              u"Start Monitoring|on"_s}));
+                              u"Start Monitoring|off"_s}));
+        setPassword(state, u"pw"_s);
+        QVERIFY(menu.startStopAction()->isEnabled());
 
         UploadSettings other = state.settings();
         other.uploadClipboardShortcut = {u"k"_s,
@@ -362,6 +463,11 @@ private slots:
                                           UploadSettings::KeyModifier::control}};
         state.setSettings(other);
         QCOMPARE(menu.uploadAction()->text(), u"Upload from Clipboard\tCtrl+Super+Alt+K"_s);
+        // A key that is the mark of a mnemonic in a menu's text is shown as it is.
+        other.uploadClipboardShortcut = {
+            u"&"_s, {UploadSettings::KeyModifier::shift, UploadSettings::KeyModifier::control}};
+        state.setSettings(other);
+        QCOMPARE(menu.uploadAction()->text(), u"Upload from Clipboard\tShift+Ctrl+&&"_s);
         state.stopMonitoring();
     }
 
@@ -548,6 +654,23 @@ private slots:
         QCOMPARE(QDir(accountHome).entryList({u"test_*"_s, u"pellidor-*"_s}, QDir::Files),
                  QStringList());
         QCOMPARE(state.settings(), UploadSettings());
+    }
+
+    // Last: the keyring's collection locked (it cannot be unlocked here without a prompt).
+    // A locked collection holds nothing to read, and the menu follows at once.
+    void passwordLockedAwayByTheKeyring() {
+        filledSettings().save();
+        AppState state;
+        MenuBarView menu(state);
+        QVERIFY(SecretToolItem::store("stored elsewhere"));
+        QTRY_VERIFY(menu.startStopAction()->isEnabled());
+        QVERIFY(TestSupport::runProgram(
+                    u"busctl"_s,
+                    {u"--user"_s, u"call"_s, u"org.freedesktop.secrets"_s,
+                     u"/org/freedesktop/secrets"_s, u"org.freedesktop.Secret.Service"_s, u"Lock"_s,
+                     u"ao"_s, u"1"_s, u"/org/freedesktop/secrets/collection/login"_s}) == 0);
+        QTRY_VERIFY(!state.hasStoredPassword());
+        QVERIFY(!menu.startStopAction()->isEnabled());
     }
 };
 

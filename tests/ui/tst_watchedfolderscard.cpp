@@ -1,6 +1,7 @@
 // The "Watched Folders" card on a real X server: the tools' folders detected from a settings
 // file in the test's own XDG_CONFIG_HOME, and the user's folders added through the real folder
 // dialog, ticked and removed, each change stored at once.
+#include "MonitoredFolders.h"
 #include "WatchedFolders.h"
 #include "WatchedFoldersCard.h"
 
@@ -73,7 +74,8 @@ private slots:
         for (const QLabel* row : card.detectedRows())
             tools.append(row->text());
         QCOMPARE(tools, (QStringList{QStringLiteral("Desktop · screenshot names"),
-                                     QStringLiteral("Spectacle · every new image")}));
+                                     QStringLiteral("Spectacle · every new image · created when "
+                                                    "the tool first saves")}));
         QVERIFY(card.everyImageToggles().isEmpty());
 
         answerDialog(card, QString()); // cancelled: nothing added
@@ -105,6 +107,57 @@ private slots:
         QTest::mouseClick(card.removeButtons().first(), Qt::LeftButton);
         QTRY_COMPARE(card.everyImageToggles().size(), 0);
         QCOMPARE(WatchedFolders::load(), WatchedFolders{});
+    }
+
+    // Two tools saving in one folder make one row naming both; a folder that is not there yet
+    // says so. The screenshots folder in Pictures is listed, and watched, whenever it exists,
+    // for screenshot names only, with no tool detected for it.
+    void oneRowPerFolder() {
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        const QString pictures = QDir::homePath() + QStringLiteral("/Pictures");
+        QVERIFY(QDir().mkpath(config + QStringLiteral("/xfce4")));
+        QVERIFY(QDir().mkpath(config + QStringLiteral("/flameshot")));
+        QFile xfce(config + QStringLiteral("/xfce4/xfce4-screenshooter"));
+        QVERIFY(xfce.open(QIODevice::WriteOnly));
+        xfce.write("[Default]\nscreenshot_dir=file://" + QFile::encodeName(pictures) + "\n");
+        xfce.close();
+        QFile flameshot(config + QStringLiteral("/flameshot/flameshot.ini"));
+        QVERIFY(flameshot.open(QIODevice::WriteOnly));
+        flameshot.write("[General]\nsavePath=" + QFile::encodeName(pictures) + "\n");
+        flameshot.close();
+        const auto rows = [](const WatchedFoldersCard& card) {
+            QStringList shown;
+            for (const QLabel* row : card.detectedRows())
+                shown.append(row->text());
+            return shown;
+        };
+
+        WatchedFoldersCard card;
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        const QString spectacle =
+            QStringLiteral("Spectacle · every new image · created when the tool first saves");
+        QCOMPARE(rows(card),
+                 (QStringList{QStringLiteral("Desktop · screenshot names"), spectacle,
+                              QStringLiteral("Xfce Screenshooter, Flameshot · screenshot names · "
+                                             "created when the tool first saves")}));
+
+        QVERIFY(QDir().mkpath(pictures + QStringLiteral("/Screenshots")));
+        card.hide();
+        card.show();
+        QCOMPARE(rows(card),
+                 (QStringList{QStringLiteral("Desktop · screenshot names"), spectacle,
+                              QStringLiteral("Xfce Screenshooter, Flameshot · "
+                                             "screenshot names"),
+                              QStringLiteral("Screenshots folder · screenshot names")}));
+        const QList<ScreenshotMonitor::Folder> watched = MonitoredFolders::besideDesktop();
+        QVERIFY(watched.contains(
+            ScreenshotMonitor::Folder{pictures + QStringLiteral("/Screenshots"), false}));
+        QCOMPARE(watched.count(ScreenshotMonitor::Folder{pictures, false}), 1);
+
+        QFile::remove(xfce.fileName());
+        QFile::remove(flameshot.fileName());
+        QDir(pictures).removeRecursively();
     }
 };
 
