@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 QFileDialog* openDialog() {
@@ -153,7 +155,17 @@ private slots:
         const QList<ScreenshotMonitor::Folder> watched = MonitoredFolders::besideDesktop();
         QVERIFY(watched.contains(
             ScreenshotMonitor::Folder{pictures + QStringLiteral("/Screenshots"), false}));
-        QCOMPARE(watched.count(ScreenshotMonitor::Folder{pictures, false}), 1);
+        // Pictures once, with the own file names of both tools that save there.
+        const auto inPictures =
+            std::find_if(watched.begin(), watched.end(),
+                         [&](const ScreenshotMonitor::Folder& f) { return f.path == pictures; });
+        QVERIFY(inPictures != watched.end());
+        QCOMPARE(
+            std::count_if(watched.begin(), watched.end(),
+                          [&](const ScreenshotMonitor::Folder& f) { return f.path == pictures; }),
+            1);
+        QVERIFY(!inPictures->everyNewImage);
+        QCOMPARE(inPictures->ownNames.size(), 2);
 
         QFile::remove(xfce.fileName());
         QFile::remove(flameshot.fileName());
