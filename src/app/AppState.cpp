@@ -9,9 +9,9 @@
 #include "MonitoredFolders.h"
 #include "NotificationCenter.h"
 #include "PasswordQueue.h"
-#include "PrivateTempDir.h"
 #include "ScreenshotMonitor.h"
 #include "SecretServiceWatcher.h"
+#include "StateDirectory.h"
 #include "SystemError.h"
 #include "UploadError.h"
 #include "UploadService.h"
@@ -94,32 +94,33 @@ QString describe(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
-// A temporary file for clipboard content, "clipboard_{seconds}{extension}" in the private
-// temporary directory. When that name is taken (a second clipboard upload within the same
-// second) a counter goes before the extension, so no upload shares another's file.
-TemporaryFile createClipboardFile(const QString& extension, const QByteArray& contents) {
-    QString error;
-    const std::optional<QString> directory = PrivateTempDir::path(&error);
-    if (!directory)
-        throw SystemError(error);
+// A file for clipboard content, "clipboard_{seconds}{extension}" in the upload queue's private
+// folder, where it stays until its upload has ended (a restart in between too). When that
+// name is taken (a second clipboard upload within the same second) a counter goes before the
+// extension, so no upload shares another's file.
+QString createClipboardFile(const QString& folder, const QString& extension,
+                            const QByteArray& contents) {
+    if (folder.isEmpty())
+        throw SystemError(QStringLiteral("there is no private folder for it"));
     const double seconds = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
     const QString stem = QStringLiteral("clipboard_") + QString::asprintf("%.0f", seconds);
     for (int attempt = 1;; ++attempt) {
         const QString name = attempt == 1
                                  ? stem + extension
                                  : QStringLiteral("%1-%2%3").arg(stem).arg(attempt).arg(extension);
-        if (QFileInfo::exists(QDir(*directory).filePath(name)))
+        if (QFileInfo::exists(QDir(folder).filePath(name)) ||
+            QFileInfo(QDir(folder).filePath(name)).isSymLink())
             continue;
-        try {
-            // Readable by all: sftp gives the uploaded file the local file's mode, and the
-            // web server behind the public URL must be able to read it. The private directory
-            // still keeps everyone else out while the file exists here.
-            return TemporaryFile(name, contents, 0644);
-        } catch (const SystemError&) {
-            // Taken in between by another upload: try the next name. Anything else is final.
-            if (!QFileInfo::exists(QDir(*directory).filePath(name)) || attempt >= 1000)
-                throw;
-        }
+        QString error;
+        // Readable by all: sftp gives the uploaded file the local file's mode, and the web
+        // server behind the public URL must be able to read it. The private folder still
+        // keeps everyone else out while the file exists here.
+        if (std::optional<QString> path =
+                StateDirectory::createFile(folder, name, contents, 0644, &error))
+            return *path;
+        // Taken in between by another upload: try the next name. Anything else is final.
+        if (!QFileInfo::exists(QDir(folder).filePath(name)) || attempt >= 1000)
+            throw SystemError(error);
     }
 }
 
@@ -161,22 +162,46 @@ QCoro::Task<> postNotification(NotificationCenter& center, QString title, QStrin
 
 } // namespace
 
-AppState::AppState(QObject* parent, TransferLimits limits)
+AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule retries)
     : QObject(parent)
     , m_lastUploadStatus(QStringLiteral("Ready"))
     , m_settings(UploadSettings::load())
     , m_history(UploadHistory::defaultFilePath())
-    , m_uploadService(std::make_shared<const UploadService>(limits))
     , m_secretServiceWatcher(new SecretServiceWatcher(this))
     , m_notifications(std::make_unique<NotificationCenter>()) {
+    UploadQueue::Options options = UploadQueue::defaultOptions();
+    options.schedule = std::move(retries);
+    // Each attempt goes with the settings of its start, when they are valid then.
+    const auto settingsNow = [this]() -> std::optional<UploadSettings> {
+        return settingsAreValid() ? std::optional(m_settings) : std::nullopt;
+    };
+    m_queue = new UploadQueue(
+        std::make_shared<const UploadService>(limits), settingsNow,
+        [this](QCoro::Task<> task) { track(std::move(task)); }, std::move(options), this);
+    connect(m_queue, &UploadQueue::finished, this, &AppState::reportOutcome);
+    connect(m_queue, &UploadQueue::startedWaiting, this,
+            [this](quint64, const QString& name, const QString& detail) {
+                sendWaitingNotification(name, detail);
+            });
+    connect(m_queue, &UploadQueue::waitingChanged, this, [this] {
+        if (const QString waiting = m_queue->statusText(); !waiting.isEmpty())
+            setLastUploadStatus(waiting);
+    });
     // Whatever a controller before this one stopped when it quit, this one may run programs.
     allowChildProcesses();
     // A keyring that starts, stops or is replaced may hold another password, or none.
     connect(m_secretServiceWatcher, &SecretServiceWatcher::ownerChanged, this,
             &AppState::readStoredPassword);
     readStoredPassword();
+    // The uploads kept from the last run need to know, like any other, whether a password is
+    // stored before they can be judged.
+    QCoro::connect(storedPasswordAnswer(), this, [this] { m_queue->resume(); });
     setupNotifications();
     setupGlobalHotkey();
+}
+
+const UploadService& AppState::uploadService() const {
+    return m_queue->service();
 }
 
 AppState::~AppState() {
@@ -385,6 +410,19 @@ void AppState::sendFailureNotification(const QString& title, const QString& body
                      {{QStringLiteral("default"), QStringLiteral("Settings..."), openSettings}});
 }
 
+void AppState::sendWaitingNotification(const QString& displayName, const QString& detail) {
+    const QPointer<AppState> self(this);
+    const auto retry = [self] {
+        if (self)
+            self->m_queue->retryNow();
+    };
+    sendNotification(QStringLiteral("⏳ Upload Waiting"),
+                     QStringLiteral("%1: %2. It is tried again by itself.").arg(displayName, detail),
+                     false,
+                     {{QStringLiteral("default"), QStringLiteral("Retry Now"), retry},
+                      {QStringLiteral("retry"), QStringLiteral("Retry Now"), retry}});
+}
+
 // Tasks.
 
 void AppState::track(QCoro::Task<> task) {
@@ -402,6 +440,8 @@ QCoro::Task<> AppState::runTracked(QCoro::Task<> task) {
 
 QCoro::Task<> AppState::shutDown() {
     m_shuttingDown = true;
+    // What waits, and what is under way now, is tried again at the next start.
+    m_queue->shutDown();
     cleanupEventTap();
     if (m_screenshotMonitor)
         m_screenshotMonitor->stop();
@@ -449,33 +489,21 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
     setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
     sendNotification(QStringLiteral("Uploading Screenshot"), name, false);
-    co_await uploadFile(fileUrl.toLocalFile(), remoteFileName, name);
+    m_queue->add({fileUrl.toLocalFile(), remoteFileName, UploadQueue::Kind::screenshot,
+                  QDateTime::currentDateTimeUtc()});
 }
 
-QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName) {
-    const QPointer<AppState> self(this);
-    // The service stays with this upload even if the controller goes meanwhile.
-    const std::shared_ptr<const UploadService> service = m_uploadService;
-    const UploadSettings snapshot = m_settings;
-    QString failure;
-    bool failed = false;
-    try {
-        co_await service->upload(localPath, snapshot, remoteFileName);
-    } catch (const std::exception& error) {
-        failed = true;
-        failure = describe(error);
-    } catch (...) {
-        failed = true;
-        failure = QStringLiteral("Unknown error");
+void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
+    if (m_shuttingDown)
+        return;
+    if (outcome.failure) {
+        setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(*outcome.failure));
+        sendFailureNotification(QStringLiteral("❌ Upload Failed"), *outcome.failure);
+        return;
     }
-    if (!self || self->m_shuttingDown)
-        co_return;
-
-    if (failed) {
-        setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(failure));
-        sendFailureNotification(QStringLiteral("❌ Upload Failed"), failure);
-        co_return;
-    }
+    const QString& displayName = outcome.displayName;
+    const UploadSettings& snapshot = outcome.settings;
+    const QString& remoteFileName = outcome.request.remoteFileName;
 
     // The base as the user typed it (spaces and tabs around it dropped), the name encoded so
     // that the address stays one valid URL even when the name has blanks in it.
@@ -483,14 +511,29 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
     if (!base.endsWith(u'/'))
         base += u'/';
     const QString url = base + encodeUrlPath(remoteFileName);
-    Clipboard::setText(url);
-    m_history.add({url, displayName, snapshot.serverType, QDateTime::currentDateTimeUtc()});
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    m_history.add({url, displayName, snapshot.serverType, now});
     emit historyChanged();
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
     const auto open = [url] { openInBrowser(url); };
+    if (RetryPolicy::replacesClipboard(outcome.request.askedAt, now)) {
+        Clipboard::setText(url);
+        sendNotification(QStringLiteral("✅ Screenshot Uploaded"),
+                         QStringLiteral("URL copied to clipboard: %1").arg(url), false,
+                         {{QStringLiteral("default"), QStringLiteral("Open"), open},
+                          {QStringLiteral("open"), QStringLiteral("Open"), open}});
+        return;
+    }
+    // Long after it was asked for, the clipboard holds what the user has copied since.
+    const QPointer<AppState> self(this);
+    const auto copy = [self, url, displayName] {
+        if (self)
+            self->copyFromHistory({url, displayName, {}, {}});
+    };
     sendNotification(QStringLiteral("✅ Screenshot Uploaded"),
-                     QStringLiteral("URL copied to clipboard: %1").arg(url), false,
+                     QStringLiteral("%1 is online: %2").arg(displayName, url), false,
                      {{QStringLiteral("default"), QStringLiteral("Open"), open},
+                      {QStringLiteral("copy"), QStringLiteral("Copy Link"), copy},
                       {QStringLiteral("open"), QStringLiteral("Open"), open}});
 }
 
@@ -534,28 +577,31 @@ QCoro::Task<> AppState::handleUploadClipboard() {
         const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
         setLastUploadStatus(QStringLiteral("📤 Uploading %1 from clipboard...").arg(name));
         sendNotification(QStringLiteral("Uploading from Clipboard"), name, false);
-        co_await uploadFile(*filePath, remoteFileName, name);
+        m_queue->add({*filePath, remoteFileName, UploadQueue::Kind::clipboardFile,
+                      QDateTime::currentDateTimeUtc()});
         co_return;
     }
 
     if (const QString text = Clipboard::text(); !text.isEmpty()) {
         Log::write(QStringLiteral("📋 Found text in clipboard, creating text file"));
-        std::optional<TemporaryFile> file;
+        QString file;
         try {
-            file.emplace(createClipboardFile(QStringLiteral(".txt"), text.toUtf8()));
+            file = createClipboardFile(m_queue->clipboardFolder(), QStringLiteral(".txt"),
+                                       text.toUtf8());
         } catch (const std::exception& error) {
             sendNotification(QStringLiteral("❌ Upload Failed"),
                              QStringLiteral("Could not create temp file: %1").arg(describe(error)),
                              true);
             co_return;
         }
-        const QString remoteFileName =
-            generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
+        const QString remoteFileName = generateRemoteFilename(m_settings, QUrl::fromLocalFile(file));
         setLastUploadStatus(QStringLiteral("📤 Uploading text from clipboard..."));
         sendNotification(QStringLiteral("Uploading Text"),
                          QStringLiteral("Text content from clipboard"), false);
-        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard text"));
-        co_return; // the temporary file goes with `file`
+        // The queue removes the file when the upload has ended.
+        m_queue->add({file, remoteFileName, UploadQueue::Kind::clipboardText,
+                      QDateTime::currentDateTimeUtc()});
+        co_return;
     }
 
     if (const std::optional<QImage> image = Clipboard::image()) {
@@ -566,21 +612,21 @@ QCoro::Task<> AppState::handleUploadClipboard() {
                              QStringLiteral("Could not convert clipboard image to PNG"), true);
             co_return;
         }
-        std::optional<TemporaryFile> file;
+        QString file;
         try {
-            file.emplace(createClipboardFile(QStringLiteral(".png"), *png));
+            file = createClipboardFile(m_queue->clipboardFolder(), QStringLiteral(".png"), *png);
         } catch (const std::exception& error) {
             sendNotification(
                 QStringLiteral("❌ Upload Failed"),
                 QStringLiteral("Could not save clipboard image: %1").arg(describe(error)), true);
             co_return;
         }
-        const QString remoteFileName =
-            generateRemoteFilename(m_settings, QUrl::fromLocalFile(file->path()));
+        const QString remoteFileName = generateRemoteFilename(m_settings, QUrl::fromLocalFile(file));
         setLastUploadStatus(QStringLiteral("📤 Uploading image from clipboard..."));
         sendNotification(QStringLiteral("Uploading Image"), QStringLiteral("Image from clipboard"),
                          false);
-        co_await uploadFile(file->path(), remoteFileName, QStringLiteral("clipboard image"));
+        m_queue->add({file, remoteFileName, UploadQueue::Kind::clipboardImage,
+                      QDateTime::currentDateTimeUtc()});
         co_return;
     }
 

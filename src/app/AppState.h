@@ -1,8 +1,10 @@
 #pragma once
 
 #include "NotificationCenter.h"
+#include "RetryPolicy.h"
 #include "TransferLimits.h"
 #include "UploadHistory.h"
+#include "UploadQueue.h"
 #include "UploadSettings.h"
 
 #include <QCoro/QCoroTask>
@@ -23,10 +25,10 @@ struct GlobalKeyPress;
 Q_DECLARE_METATYPE(UploadSettings)
 
 // The application controller: holds the live settings, the watching state and the one-line
-// status, owns the screenshot monitor, the upload service and the global shortcut, and runs
-// every upload. Everything happens on the main thread; uploads are tasks that suspend while a
-// transfer program runs, so several can be in flight at once and report in the order in which
-// they finish.
+// status, owns the screenshot monitor, the upload queue and the global shortcut, asks the
+// queue for every upload and reports how each ended. Everything happens on the main thread;
+// uploads are tasks that suspend while a transfer program runs, so several can be in flight at
+// once and report in the order in which they finish.
 class AppState : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isMonitoring READ isMonitoring NOTIFY isMonitoringChanged)
@@ -39,8 +41,11 @@ public:
     static constexpr double uploadTimeout = 60.0;
 
     // Loads the settings, asks for notifications and sets the global shortcut. Never waits for
-    // the user and never starts watching. Uploads run within `limits` (tests shorten them).
-    explicit AppState(QObject* parent = nullptr, TransferLimits limits = {});
+    // the user and never starts watching; the uploads kept from the last run go on once it is
+    // known whether a password is stored. Uploads run within `limits` and failed ones are
+    // tried again on `retries` (tests shorten both).
+    explicit AppState(QObject* parent = nullptr, TransferLimits limits = {},
+                      RetryPolicy::Schedule retries = {});
     ~AppState() override;
 
     AppState(const AppState&) = delete;
@@ -88,9 +93,12 @@ public:
     // program or temporary file outlives the process.
     QCoro::Task<> shutDown();
 
+    // The uploads asked for and not yet done: the menu lists those that wait.
+    UploadQueue& uploadQueue() const { return *m_queue; }
+
     // For those who look inside: the upload service, the monitor while watching, whether the
     // global shortcut is set, and how many tasks are under way.
-    const UploadService& uploadService() const { return *m_uploadService; }
+    const UploadService& uploadService() const;
     const ScreenshotMonitor* screenshotMonitor() const { return m_screenshotMonitor.get(); }
     bool hasHotkey() const { return m_keyGrab != nullptr; }
     int runningTasks() const { return m_runningTasks; }
@@ -131,9 +139,12 @@ private:
     QCoro::Task<> storedPasswordAnswer();
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
-    QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
+    // What the user sees when an upload has ended.
+    void reportOutcome(const UploadQueue::Outcome& outcome);
     // A failure's notification: a click on it opens the settings.
     void sendFailureNotification(const QString& title, const QString& body);
+    // The one notification of an upload that waits to be tried again.
+    void sendWaitingNotification(const QString& displayName, const QString& detail);
 
     // Runs `task` (already started) to its end, counted in runningTasks().
     void track(QCoro::Task<> task);
@@ -152,8 +163,7 @@ private:
     // answer in the order they were asked (a service that is replaced may answer late).
     std::uint64_t m_passwordReads = 0;
     std::unique_ptr<ScreenshotMonitor> m_screenshotMonitor;
-    // Shared with the uploads under way, which keep it while they run.
-    std::shared_ptr<const UploadService> m_uploadService;
+    UploadQueue* m_queue;
     SecretServiceWatcher* m_secretServiceWatcher = nullptr;
     std::unique_ptr<GlobalKeyGrab> m_keyGrab;
     std::unique_ptr<NotificationCenter> m_notifications;

@@ -273,5 +273,5 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
                FtpUpload::maskPassword(standardOutput + u'\n' + standardError, password));
     if (const auto error = FtpUpload::judgeCurlResult(standardOutput, standardError,
                                                       result.exitStatus, host, password))
-        throw *error;
+        throw error->withTranscript(result.exitStatus, standardOutput + u'\n' + standardError);
 }

@@ -47,15 +47,29 @@ QCoro::Task<void> uploadSFTP(QString localPath, UploadSettings settings, QString
         co_return;
     }
 
-    QString keyFailure;
+    std::exception_ptr keyFailure;
     try {
         co_await uploadSFTPWithKeys(localPath, settings, remoteFileName, limits);
         co_return;
     } catch (...) {
-        keyFailure = SftpCommands::renderError(std::current_exception());
+        keyFailure = std::current_exception();
     }
-    Log::write(QStringLiteral("SSH key auth failed, trying password: ") + keyFailure);
-    co_await uploadSFTPWithPassword(localPath, settings, remoteFileName, limits);
+    Log::write(QStringLiteral("SSH key auth failed, trying password: ") +
+               SftpCommands::renderError(keyFailure));
+    try {
+        co_await uploadSFTPWithPassword(localPath, settings, remoteFileName, limits);
+    } catch (const UploadError& passwordFailure) {
+        // The password's failure is the one shown; the key attempt's goes with it, since a
+        // key attempt that the server dropped before the login says more about whether trying
+        // again can help than a password that a key user never stored.
+        try {
+            std::rethrow_exception(keyFailure);
+        } catch (const UploadError& earlier) {
+            throw passwordFailure.after(earlier);
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 QCoro::Task<void> uploadSFTPWithKeys(QString localPath, UploadSettings settings,
@@ -63,9 +77,9 @@ QCoro::Task<void> uploadSFTPWithKeys(QString localPath, UploadSettings settings,
     const TemporaryFile batch = writeBatchFile(localPath, settings, remoteFileName);
     const ChildProcessResult result = co_await runChildProcess(
         sftpProgram, SftpCommands::keyArguments(batch.path(), settings, limits), limits.sftpWait);
-    if (const auto failure =
-            SftpCommands::judgeKeyAttempt(decodeOutput(result.standardError), result.exitStatus))
-        throw *failure;
+    const QString standardError = decodeOutput(result.standardError);
+    if (const auto failure = SftpCommands::judgeKeyAttempt(standardError, result.exitStatus))
+        throw failure->withTranscript(result.exitStatus, standardError);
 }
 
 QCoro::Task<void> uploadSFTPWithPassword(QString localPath, UploadSettings settings,
@@ -86,8 +100,9 @@ QCoro::Task<void> uploadSFTPWithPassword(QString localPath, UploadSettings setti
     const QStringList arguments{QStringLiteral("-f"), script.path()};
     const ChildProcessResult result =
         co_await runChildProcess(*expect, arguments, limits.expectWait);
-    if (const auto failure = SftpCommands::judgePasswordAttempt(decodeOutput(result.standardOutput),
-                                                                decodeOutput(result.standardError),
-                                                                result.exitStatus))
-        throw *failure;
+    const QString standardOutput = decodeOutput(result.standardOutput);
+    const QString standardError = decodeOutput(result.standardError);
+    if (const auto failure =
+            SftpCommands::judgePasswordAttempt(standardOutput, standardError, result.exitStatus))
+        throw failure->withTranscript(result.exitStatus, standardOutput + u'\n' + standardError);
 }
