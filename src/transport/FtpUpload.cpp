@@ -271,7 +271,11 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
     const QString standardError = decodeOutput(result.standardError);
     Log::write(QStringLiteral("📋 Full curl output:\n") +
                FtpUpload::maskPassword(standardOutput + u'\n' + standardError, password));
-    if (const auto error = FtpUpload::judgeCurlResult(standardOutput, standardError,
-                                                      result.exitStatus, host, password))
-        throw error->withTranscript(result.exitStatus, standardOutput + u'\n' + standardError);
+    const std::optional<UploadError> error = FtpUpload::judgeCurlResult(
+        standardOutput, standardError, result.exitStatus, host, password);
+    if (error) {
+        const UploadError failure =
+            error->withTranscript(result.exitStatus, standardOutput + u'\n' + standardError);
+        throw failure;
+    }
 }

@@ -35,6 +35,25 @@ bool hasSshEntry() {
     return entry.exists() || entry.isSymLink();
 }
 
+// The password's failure is the one shown; the key attempt's goes with it, since a key
+// attempt that the server dropped before the login says more about whether trying again can
+// help than a password that a key user never stored.
+std::exception_ptr withEarlierAttempt(const std::exception_ptr& last,
+                                      const std::exception_ptr& earlier) {
+    try {
+        std::rethrow_exception(last);
+    } catch (const UploadError& lastFailure) {
+        try {
+            std::rethrow_exception(earlier);
+        } catch (const UploadError& earlierFailure) {
+            return std::make_exception_ptr(lastFailure.after(earlierFailure));
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+    return last;
+}
+
 } // namespace
 
 QCoro::Task<void> uploadSFTP(QString localPath, UploadSettings settings, QString remoteFileName,
@@ -56,20 +75,14 @@ QCoro::Task<void> uploadSFTP(QString localPath, UploadSettings settings, QString
     }
     Log::write(QStringLiteral("SSH key auth failed, trying password: ") +
                SftpCommands::renderError(keyFailure));
+    std::exception_ptr passwordFailure;
     try {
         co_await uploadSFTPWithPassword(localPath, settings, remoteFileName, limits);
-    } catch (const UploadError& passwordFailure) {
-        // The password's failure is the one shown; the key attempt's goes with it, since a
-        // key attempt that the server dropped before the login says more about whether trying
-        // again can help than a password that a key user never stored.
-        try {
-            std::rethrow_exception(keyFailure);
-        } catch (const UploadError& earlier) {
-            throw passwordFailure.after(earlier);
-        } catch (...) {
-        }
-        throw;
+    } catch (...) {
+        passwordFailure = std::current_exception();
     }
+    if (passwordFailure)
+        std::rethrow_exception(withEarlierAttempt(passwordFailure, keyFailure));
 }
 
 QCoro::Task<void> uploadSFTPWithKeys(QString localPath, UploadSettings settings,
@@ -78,8 +91,12 @@ QCoro::Task<void> uploadSFTPWithKeys(QString localPath, UploadSettings settings,
     const ChildProcessResult result = co_await runChildProcess(
         sftpProgram, SftpCommands::keyArguments(batch.path(), settings, limits), limits.sftpWait);
     const QString standardError = decodeOutput(result.standardError);
-    if (const auto failure = SftpCommands::judgeKeyAttempt(standardError, result.exitStatus))
-        throw failure->withTranscript(result.exitStatus, standardError);
+    const std::optional<UploadError> failure =
+        SftpCommands::judgeKeyAttempt(standardError, result.exitStatus);
+    if (failure) {
+        const UploadError thrown = failure->withTranscript(result.exitStatus, standardError);
+        throw thrown;
+    }
 }
 
 QCoro::Task<void> uploadSFTPWithPassword(QString localPath, UploadSettings settings,
@@ -102,7 +119,11 @@ QCoro::Task<void> uploadSFTPWithPassword(QString localPath, UploadSettings setti
         co_await runChildProcess(*expect, arguments, limits.expectWait);
     const QString standardOutput = decodeOutput(result.standardOutput);
     const QString standardError = decodeOutput(result.standardError);
-    if (const auto failure =
-            SftpCommands::judgePasswordAttempt(standardOutput, standardError, result.exitStatus))
-        throw failure->withTranscript(result.exitStatus, standardOutput + u'\n' + standardError);
+    const std::optional<UploadError> failure =
+        SftpCommands::judgePasswordAttempt(standardOutput, standardError, result.exitStatus);
+    if (failure) {
+        const UploadError thrown =
+            failure->withTranscript(result.exitStatus, standardOutput + u'\n' + standardError);
+        throw thrown;
+    }
 }

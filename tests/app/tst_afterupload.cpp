@@ -1,4 +1,6 @@
 #include "AppState.h"
+#include "AwaitTask.h"
+#include "ChildProcess.h"
 #include "ClipboardOwner.h"
 #include "FtpTestServer.h"
 #include "KeychainHelper.h"
@@ -172,6 +174,8 @@ private slots:
         QTest::addColumn<bool>("configured");
         QTest::addColumn<QString>("title");
         QTest::newRow("settings not valid") << false << u"Upload Error"_qs;
+        // A failure that trying again cannot mend: curl cannot take a line break in the
+        // password.
         QTest::newRow("upload failed") << true << u"❌ Upload Failed"_qs;
     }
 
@@ -181,7 +185,7 @@ private slots:
         QFETCH(QString, title);
         if (configured) {
             ftpSettings(closedPort).save();
-            QVERIFY(KeychainHelper::savePassword(u"not used"_qs));
+            QVERIFY(KeychainHelper::savePassword(u"never\nsent"_qs));
         } else {
             UploadSettings().save();
         }
@@ -203,6 +207,57 @@ private slots:
         finish(state);
         if (m_server)
             QVERIFY(KeychainHelper::savePassword(FtpTestServer::accountPassword()));
+    }
+
+    // A server that does not answer: the upload waits, with one notification however often it
+    // is tried again, and "Retry Now" from that notification tries it at once. Quitting keeps
+    // it for the next start.
+    void waitingUploadOffersRetryNow() {
+        ftpSettings(closedPort).save();
+        QVERIFY(KeychainHelper::savePassword(u"not used"_qs));
+        // Long enough that only "Retry Now" can bring the second and third attempts.
+        RetryPolicy::Schedule slow;
+        slow.first = {std::chrono::hours(1)};
+        auto state = std::make_unique<AppState>(nullptr, TransferLimits{}, slow);
+        const qsizetype before = m_recorder->calls().size();
+        const ClipboardOwner owner("waits for the server", u"UTF8_STRING"_qs);
+        QTRY_VERIFY(state->hasStoredPassword());
+        const auto attempts = [] {
+            return StdoutCapture::instance().linesStartingWith(u"🔍 Executing: /usr/bin/curl"_qs).size();
+        };
+        const qsizetype attemptsBefore = attempts();
+        state->uploadClipboard();
+        QTRY_VERIFY_WITH_TIMEOUT(m_recorder->summaries().mid(before).contains(u"⏳ Upload Waiting"_qs),
+                                 30000);
+        const NotifyRecorder::Call waiting = m_recorder->calls().last();
+        QCOMPARE(waiting.actions, (QStringList{u"default"_qs, u"Retry Now"_qs, u"retry"_qs,
+                                               u"Retry Now"_qs}));
+        QVERIFY2(waiting.body.contains(u"Could not connect to server"_qs), qPrintable(waiting.body));
+        QTRY_COMPARE(state->lastUploadStatus(), u"⏳ 1 upload waiting: the server does not answer"_qs);
+        QCOMPARE(attempts() - attemptsBefore, 1);
+
+        m_recorder->invokeAction(waiting.id, u"retry"_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(attempts() - attemptsBefore, 2, 30000);
+        state->uploadQueue().retryNow();
+        QTRY_COMPARE_WITH_TIMEOUT(attempts() - attemptsBefore, 3, 30000);
+        QTRY_COMPARE(state->uploadQueue().waiting().size(), 1);
+        QCOMPARE(m_recorder->summaries().mid(before).count(u"⏳ Upload Waiting"_qs), 1);
+        QCOMPARE(m_recorder->summaries().mid(before).count(u"❌ Upload Failed"_qs), 0);
+
+        // Quit: the upload and its file are kept; the next start has it waiting again.
+        const QString file = state->uploadQueue().clipboardFolder();
+        TestSupport::await(state->shutDown());
+        state.reset();
+        allowChildProcesses();
+        QCOMPARE(QDir(file).entryList(QDir::Files).size(), 1);
+        auto again = std::make_unique<AppState>(nullptr, TransferLimits{}, slow);
+        QTRY_COMPARE_WITH_TIMEOUT(again->uploadQueue().waiting().size(), 1, 30000);
+        QCOMPARE(again->uploadQueue().waiting().first().displayName, u"clipboard text"_qs);
+        // Taken out of the queue by the user: gone with its file, and never reported.
+        QVERIFY(again->uploadQueue().remove(again->uploadQueue().waiting().first().id));
+        QCOMPARE(again->uploadQueue().size(), 0);
+        QCOMPARE(QDir(file).entryList(QDir::Files).size(), 0);
+        finish(again);
     }
 };
 
