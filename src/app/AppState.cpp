@@ -195,7 +195,9 @@ AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule
     readStoredPassword();
     // The uploads kept from the last run need to know, like any other, whether a password is
     // stored before they can be judged.
-    QCoro::connect(storedPasswordAnswer(), this, [this] { m_queue->resume(); });
+    // (Bounded as storedPasswordAnswer() is, for a store that never answers.)
+    connect(this, &AppState::storedPasswordKnown, m_queue, &UploadQueue::resume);
+    QTimer::singleShot(std::chrono::seconds(5), m_queue, &UploadQueue::resume);
     setupNotifications();
     setupGlobalHotkey();
 }

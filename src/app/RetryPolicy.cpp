@@ -53,6 +53,11 @@ std::optional<Reason> passingAttempt(const UploadError::Transcript& attempt) {
         output.contains(QLatin1String("kex_exchange_identification")))
         return Reason::busy;
 
+    // Once the FTP server has taken the login, a broken connection is not known to pass.
+    static const QRegularExpression loggedIn(QStringLiteral("^< 230"),
+                                             QRegularExpression::MultilineOption);
+    if (loggedIn.match(output).hasMatch())
+        return std::nullopt;
     if (containsAny(output, {QLatin1String("Connection refused"),
                              QLatin1String("Couldn't connect to server"),
                              QLatin1String("Failed to connect"), QLatin1String("timed out"),
@@ -60,14 +65,10 @@ std::optional<Reason> passingAttempt(const UploadError::Transcript& attempt) {
                              QLatin1String("No route to host"), QLatin1String("Connection reset"),
                              QLatin1String("Connection closed by")}))
         return Reason::noAnswer;
-    // curl's own words for these: connecting failed, time-out, and a connection closed or
-    // reset while no login had been accepted yet ("230").
-    if (attempt.exitStatus == 7 || attempt.exitStatus == 28)
-        return Reason::noAnswer;
-    static const QRegularExpression loggedIn(QStringLiteral("^< 230"),
-                                             QRegularExpression::MultilineOption);
-    if ((attempt.exitStatus == 52 || attempt.exitStatus == 55 || attempt.exitStatus == 56) &&
-        !loggedIn.match(output).hasMatch())
+    // curl's exit status for these: connecting failed, time-out, and a connection closed or
+    // reset while no login had been accepted yet.
+    if (attempt.exitStatus == 7 || attempt.exitStatus == 28 || attempt.exitStatus == 52 ||
+        attempt.exitStatus == 55 || attempt.exitStatus == 56)
         return Reason::noAnswer;
     return std::nullopt;
 }

@@ -334,6 +334,8 @@ void UploadQueue::add(Request request) {
 }
 
 void UploadQueue::resume() {
+    if (m_resumed)
+        return;
     m_resumed = true;
     dispatch();
 }
