@@ -196,7 +196,9 @@ AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule
     // The uploads kept from the last run need to know, like any other, whether a password is
     // stored before they can be judged.
     // (Bounded as storedPasswordAnswer() is, for a store that never answers.)
-    connect(this, &AppState::storedPasswordKnown, m_queue, &UploadQueue::resume);
+    // Queued: the signal comes before the flag itself is set.
+    connect(this, &AppState::storedPasswordKnown, m_queue, &UploadQueue::resume,
+            Qt::QueuedConnection);
     QTimer::singleShot(std::chrono::seconds(5), m_queue, &UploadQueue::resume);
     setupNotifications();
     setupGlobalHotkey();
