@@ -45,12 +45,12 @@ constexpr char openSslConfig[] = "openssl_conf = default_conf\n"
 } // namespace
 
 FtpTestServer::FtpTestServer(Security security, const QString& workFolder,
-                             const QByteArray& greeting) {
+                             const QByteArray& greeting, int maxPerIp) {
     // A port found free may be taken by someone else before vsftpd binds it: try again.
     for (int attempt = 0; attempt < 5 && !m_running; ++attempt) {
         const QString folder =
             QDir(workFolder).filePath(QStringLiteral("vsftpd-%1").arg(attempt + 1));
-        m_running = start(security, folder, greeting);
+        m_running = start(security, folder, greeting, maxPerIp);
     }
 }
 
@@ -89,7 +89,8 @@ bool FtpTestServer::canRun(QString* reason) {
     return true;
 }
 
-bool FtpTestServer::start(Security security, const QString& folder, const QByteArray& greeting) {
+bool FtpTestServer::start(Security security, const QString& folder, const QByteArray& greeting,
+                          int maxPerIp) {
     m_port = freeLoopbackPort();
     if (m_port == 0 || !QDir().mkpath(folder)) {
         m_error = QStringLiteral("no free port or work folder");
@@ -118,8 +119,8 @@ bool FtpTestServer::start(Security security, const QString& folder, const QByteA
                         "seccomp_sandbox=NO\n"
                         "pam_service_name=vsftpd\n"
                         "delay_failed_login=0\n"
-                        "max_per_ip=0\n"
                         "max_clients=0\n";
+    config += "max_per_ip=" + QByteArray::number(maxPerIp) + '\n';
     config += "listen_port=" + QByteArray::number(m_port) + '\n';
     config += "secure_chroot_dir=" + QFile::encodeName(empty) + '\n';
     if (!greeting.isEmpty())

@@ -18,7 +18,10 @@ public:
     };
 
     // `greeting`, when given, replaces vsftpd's own text after "220 " in its first reply.
-    FtpTestServer(Security security, const QString& workFolder, const QByteArray& greeting = {});
+    // `maxPerIp`, when not 0, is vsftpd's max_per_ip: connections from one address beyond it
+    // are turned away with "421 There are too many connections from your internet address."
+    FtpTestServer(Security security, const QString& workFolder, const QByteArray& greeting = {},
+                  int maxPerIp = 0);
     ~FtpTestServer();
 
     FtpTestServer(const FtpTestServer&) = delete;
@@ -38,7 +41,7 @@ public:
     static bool canRun(QString* reason);
 
 private:
-    bool start(Security security, const QString& folder, const QByteArray& greeting);
+    bool start(Security security, const QString& folder, const QByteArray& greeting, int maxPerIp);
 
     std::unique_ptr<QProcess> m_process;
     quint16 m_port = 0;
