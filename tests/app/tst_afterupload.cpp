@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "NotifyRecorder.h"
 #include "StdoutCapture.h"
+#include "UploadQueue.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -207,6 +211,47 @@ private slots:
         finish(state);
         if (m_server)
             QVERIFY(KeychainHelper::savePassword(FtpTestServer::accountPassword()));
+    }
+
+    // An upload that ends long after it was asked for (here one kept from an earlier run)
+    // leaves the clipboard with what the user has copied since; its notification offers to
+    // copy the link, and the history has it.
+    void lateUploadLeavesTheClipboard() {
+        if (!m_server)
+            QSKIP(qPrintable(m_serverMissing));
+        ftpSettings(m_server->port()).save();
+        const QString folder = UploadQueue::defaultOptions().clipboardFolder;
+        const QString name = u"clipboard_1797600000.txt"_qs;
+        QFile text(folder + u'/' + name);
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("asked for a minute ago") > 0);
+        text.close();
+        const QJsonObject upload{
+            {u"path"_qs, text.fileName()},
+            {u"remoteName"_qs, name},
+            {u"kind"_qs, u"clipboardText"_qs},
+            {u"time"_qs, QDateTime::currentDateTimeUtc().addSecs(-60).toString(Qt::ISODateWithMs)}};
+        QFile queue(UploadQueue::defaultOptions().filePath);
+        QVERIFY(queue.open(QIODevice::WriteOnly));
+        queue.write(QJsonDocument(QJsonObject{{u"uploads"_qs, QJsonArray{upload}}}).toJson());
+        queue.close();
+
+        const ClipboardOwner since("copied since", u"UTF8_STRING"_qs);
+        const qsizetype before = m_recorder->calls().size();
+        auto state = std::make_unique<AppState>();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_recorder->summaries().mid(before).contains(u"✅ Screenshot Uploaded"_qs), 30000);
+        const NotifyRecorder::Call done = m_recorder->calls().last();
+        const QString url = publicBase + u'/' + name;
+        QCOMPARE(done.body, u"clipboard text is online: "_qs + url);
+        QCOMPARE(done.actions, (QStringList{u"default"_qs, u"Open"_qs, u"copy"_qs, u"Copy Link"_qs,
+                                            u"open"_qs, u"Open"_qs}));
+        QCOMPARE(ClipboardOwner::readText(), QByteArray("copied since"));
+        QCOMPARE(state->history().entries().first().url, url);
+        QVERIFY(!QFile::exists(text.fileName()));
+
+        m_recorder->invokeAction(done.id, u"copy"_qs);
+        QTRY_COMPARE(QString::fromUtf8(ClipboardOwner::readText()), url);
+        finish(state);
     }
 
     // A server that does not answer: the upload waits, with one notification however often it

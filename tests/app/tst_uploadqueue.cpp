@@ -223,7 +223,8 @@ private slots:
             QVERIFY(QDir(m_keyFolder).removeRecursively() && QDir().rename(keysAside, m_keyFolder));
         QVERIFY(done);
         QCOMPARE(rig.outcomes.size(), requests.size());
-        QVERIFY2(most <= UploadQueue::transfersPerServer, qPrintable(QString::number(most)));
+        // Four at most, whatever else changes.
+        QVERIFY2(most <= 4, qPrintable(QString::number(most)));
         QSet<QString> names;
         for (const UploadQueue::Outcome& outcome : rig.outcomes) {
             QVERIFY2(!outcome.failure, qPrintable(outcome.failure.value_or(QString())));
