@@ -161,11 +161,11 @@ int main(int argc, char** argv) {
         }
         int arrived = 0;
         for (const QString& path : paths)
-            arrived += QFileInfo(QDir(FtpTestServer::accountHome()).filePath(
-                                     QFileInfo(path).fileName()))
-                                   .size() == size
-                           ? 1
-                           : 0;
+            arrived +=
+                QFileInfo(QDir(FtpTestServer::accountHome()).filePath(QFileInfo(path).fileName()))
+                            .size() == size
+                    ? 1
+                    : 0;
         queued.push_back(queueTime);
         byHand.push_back(handTime);
         gaps.push_back(gap);

@@ -420,11 +420,11 @@ void AppState::sendWaitingNotification(const QString& displayName, const QString
         if (self)
             self->m_queue->retryNow();
     };
-    sendNotification(QStringLiteral("⏳ Upload Waiting"),
-                     QStringLiteral("%1: %2. It is tried again by itself.").arg(displayName, detail),
-                     false,
-                     {{QStringLiteral("default"), QStringLiteral("Retry Now"), retry},
-                      {QStringLiteral("retry"), QStringLiteral("Retry Now"), retry}});
+    sendNotification(
+        QStringLiteral("⏳ Upload Waiting"),
+        QStringLiteral("%1: %2. It is tried again by itself.").arg(displayName, detail), false,
+        {{QStringLiteral("default"), QStringLiteral("Retry Now"), retry},
+         {QStringLiteral("retry"), QStringLiteral("Retry Now"), retry}});
 }
 
 // Tasks.
@@ -598,7 +598,8 @@ QCoro::Task<> AppState::handleUploadClipboard() {
                              true);
             co_return;
         }
-        const QString remoteFileName = generateRemoteFilename(m_settings, QUrl::fromLocalFile(file));
+        const QString remoteFileName =
+            generateRemoteFilename(m_settings, QUrl::fromLocalFile(file));
         setLastUploadStatus(QStringLiteral("📤 Uploading text from clipboard..."));
         sendNotification(QStringLiteral("Uploading Text"),
                          QStringLiteral("Text content from clipboard"), false);
@@ -625,7 +626,8 @@ QCoro::Task<> AppState::handleUploadClipboard() {
                 QStringLiteral("Could not save clipboard image: %1").arg(describe(error)), true);
             co_return;
         }
-        const QString remoteFileName = generateRemoteFilename(m_settings, QUrl::fromLocalFile(file));
+        const QString remoteFileName =
+            generateRemoteFilename(m_settings, QUrl::fromLocalFile(file));
         setLastUploadStatus(QStringLiteral("📤 Uploading image from clipboard..."));
         sendNotification(QStringLiteral("Uploading Image"), QStringLiteral("Image from clipboard"),
                          false);

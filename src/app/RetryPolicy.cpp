@@ -58,12 +58,12 @@ std::optional<Reason> passingAttempt(const UploadError::Transcript& attempt) {
                                              QRegularExpression::MultilineOption);
     if (loggedIn.match(output).hasMatch())
         return std::nullopt;
-    if (containsAny(output, {QLatin1String("Connection refused"),
-                             QLatin1String("Couldn't connect to server"),
-                             QLatin1String("Failed to connect"), QLatin1String("timed out"),
-                             QLatin1String("Network is unreachable"),
-                             QLatin1String("No route to host"), QLatin1String("Connection reset"),
-                             QLatin1String("Connection closed by")}))
+    if (containsAny(output,
+                    {QLatin1String("Connection refused"),
+                     QLatin1String("Couldn't connect to server"),
+                     QLatin1String("Failed to connect"), QLatin1String("timed out"),
+                     QLatin1String("Network is unreachable"), QLatin1String("No route to host"),
+                     QLatin1String("Connection reset"), QLatin1String("Connection closed by")}))
         return Reason::noAnswer;
     // curl's exit status for these: connecting failed, time-out, and a connection closed or
     // reset while no login had been accepted yet.
@@ -101,8 +101,8 @@ std::optional<WaitReason> passingFailure(const std::exception_ptr& error) {
     return std::nullopt;
 }
 
-std::optional<std::chrono::milliseconds>
-nextDelay(const Schedule& schedule, int failures, std::chrono::milliseconds sinceFirstFailure) {
+std::optional<std::chrono::milliseconds> nextDelay(const Schedule& schedule, int failures,
+                                                   std::chrono::milliseconds sinceFirstFailure) {
     if (failures < 1 || sinceFirstFailure >= schedule.giveUpAfter)
         return std::nullopt;
     const std::chrono::milliseconds delay =
@@ -127,8 +127,8 @@ QString reasonText(WaitReason reason) {
 }
 
 QString statusLine(qsizetype waiting, WaitReason reason) {
-    const QString count = waiting == 1 ? QStringLiteral("1 upload")
-                                       : QStringLiteral("%1 uploads").arg(waiting);
+    const QString count =
+        waiting == 1 ? QStringLiteral("1 upload") : QStringLiteral("%1 uploads").arg(waiting);
     return QStringLiteral("⏳ %1 waiting: %2").arg(count, reasonText(reason));
 }
 

@@ -44,8 +44,8 @@ std::optional<WaitReason> passingFailure(const std::exception_ptr& error);
 
 // How long to wait before the next attempt after `failures` failures in a row (1 for the
 // first), the first of them `sinceFirstFailure` ago; nothing when it is time to give up.
-std::optional<std::chrono::milliseconds>
-nextDelay(const Schedule& schedule, int failures, std::chrono::milliseconds sinceFirstFailure);
+std::optional<std::chrono::milliseconds> nextDelay(const Schedule& schedule, int failures,
+                                                   std::chrono::milliseconds sinceFirstFailure);
 
 // The reason as the status line ends: "the server does not answer".
 QString reasonText(WaitReason reason);

@@ -16,9 +16,11 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSet>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -115,14 +117,62 @@ std::optional<UploadQueue::Request> requestFrom(const QJsonValue& value,
 
 } // namespace
 
+// A file write waits for the disk (fsync): done on a thread of its own so the interface never
+// waits for it, one write at a time, and of several asked for meanwhile only the latest.
+struct UploadQueue::FileWriter {
+    explicit FileWriter(QString target)
+        : path(std::move(target)) {
+        pool.setMaxThreadCount(1);
+    }
+    ~FileWriter() { pool.waitForDone(); }
+
+    void write(QByteArray bytes) {
+        const std::lock_guard lock(mutex);
+        next = std::move(bytes);
+        if (running)
+            return;
+        running = true;
+        pool.start([this] { drain(); });
+    }
+
+    // Until what was asked for is on the disk.
+    void flush() { pool.waitForDone(); }
+
+private:
+    void drain() {
+        for (;;) {
+            QByteArray bytes;
+            {
+                const std::lock_guard lock(mutex);
+                if (!next) {
+                    running = false;
+                    return;
+                }
+                bytes = std::move(*next);
+                next.reset();
+            }
+            const QString error = AtomicFile::write(path, bytes, 0600);
+            if (!error.isEmpty())
+                Log::write(
+                    QStringLiteral("❌ Could not save the upload queue to %1: %2").arg(path, error));
+        }
+    }
+
+    const QString path;
+    QThreadPool pool;
+    std::mutex mutex;
+    std::optional<QByteArray> next;
+    bool running = false;
+};
+
 UploadQueue::Options UploadQueue::defaultOptions() {
     Options options;
     const QString folder = StateDirectory::platformPath();
     if (!folder.isEmpty())
         options.filePath = QDir(folder).filePath(QStringLiteral("queue.json"));
     QString error;
-    options.clipboardFolder = StateDirectory::privateFolder(QStringLiteral("clipboard"), &error)
-                                  .value_or(QString());
+    options.clipboardFolder =
+        StateDirectory::privateFolder(QStringLiteral("clipboard"), &error).value_or(QString());
     if (options.clipboardFolder.isEmpty())
         Log::write(QStringLiteral("⚠️ No folder for the clipboard's uploads: %1").arg(error));
     return options;
@@ -135,7 +185,8 @@ UploadQueue::UploadQueue(std::shared_ptr<const UploadService> service, SettingsS
     , m_settings(std::move(settings))
     , m_runner(std::move(runner))
     , m_options(std::move(options))
-    , m_network(new NetworkState(this)) {
+    , m_network(new NetworkState(this))
+    , m_writer(std::make_unique<FileWriter>(m_options.filePath)) {
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, [this] { dispatch(); });
     // A burst of changes in one pass of the event loop is written and looked at once.
@@ -237,7 +288,8 @@ void UploadQueue::load() {
             std::optional<Request> request =
                 requestFrom(value, m_options.clipboardFolder, &entryProblem);
             if (!request) {
-                problem = QStringLiteral("upload %1 is %2").arg(requests.size() + 1).arg(entryProblem);
+                problem =
+                    QStringLiteral("upload %1 is %2").arg(requests.size() + 1).arg(entryProblem);
                 break;
             }
             requests.append(std::move(*request));
@@ -252,9 +304,10 @@ void UploadQueue::load() {
                            .arg(problem, aside));
         } else {
             m_writable = false;
-            Log::write(QStringLiteral("⚠️ Could not read the upload queue (%1) nor move it to %2: "
-                                      "waiting uploads are not kept")
-                           .arg(problem, aside));
+            Log::write(
+                QStringLiteral("⚠️ Could not read the upload queue (%1) nor move it to %2: "
+                               "waiting uploads are not kept")
+                    .arg(problem, aside));
         }
         requests.clear();
     }
@@ -267,7 +320,8 @@ void UploadQueue::load() {
         append(std::move(request));
     }
     if (!m_entries.isEmpty())
-        Log::write(QStringLiteral("⏳ %1 uploads carried over from the last run").arg(m_entries.size()));
+        Log::write(
+            QStringLiteral("⏳ %1 uploads carried over from the last run").arg(m_entries.size()));
     removeUnknownClipboardFiles();
     if (m_entries.size() != requests.size())
         scheduleSave();
@@ -308,11 +362,7 @@ void UploadQueue::save() {
             {timeKey, entry.request.askedAt.toUTC().toString(Qt::ISODateWithMs)},
         });
     }
-    const QString error = AtomicFile::write(
-        m_options.filePath, QJsonDocument(QJsonObject{{uploadsKey, uploads}}).toJson(), 0600);
-    if (!error.isEmpty())
-        Log::write(QStringLiteral("❌ Could not save the upload queue to %1: %2")
-                       .arg(m_options.filePath, error));
+    m_writer->write(QJsonDocument(QJsonObject{{uploadsKey, uploads}}).toJson());
 }
 
 // Running uploads.
@@ -350,7 +400,8 @@ bool UploadQueue::remove(quint64 id) {
     Entry* entry = find(id);
     if (!entry || entry->state != State::waiting)
         return false;
-    Log::write(QStringLiteral("🗑️ Removed from the queue: %1").arg(displayName(entry->request)));
+    Log::write(
+        QStringLiteral("🗑️ Removed from the queue: %1").arg(displayName(entry->request)));
     end(id, std::nullopt, {}, false);
     return true;
 }
@@ -360,6 +411,7 @@ void UploadQueue::shutDown() {
     m_retryTimer.stop();
     m_dispatchTimer.stop();
     save();
+    m_writer->flush();
 }
 
 void UploadQueue::scheduleDispatch() {
@@ -518,7 +570,8 @@ QCoro::Task<> UploadQueue::attempt(quint64 id, UploadSettings settings, QString 
     entry.lastFailure = description;
     if (!entry.firstFailure)
         entry.firstFailure = now;
-    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - *entry.firstFailure);
+    const auto since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now - *entry.firstFailure);
     Hold& hold = m_holds[server];
     // Uploads that were under way together fail together: one back-off for all of them.
     if (hold.failures == 0 || hold.notBefore <= now) {

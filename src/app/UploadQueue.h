@@ -163,6 +163,9 @@ private:
              bool report = true);
     QCoro::Task<> attempt(quint64 id, UploadSettings settings, QString server);
 
+    // Writes the queue's file off the interface thread, the latest contents only.
+    struct FileWriter;
+
     std::shared_ptr<const UploadService> m_service;
     SettingsSource m_settings;
     TaskRunner m_runner;
@@ -174,6 +177,7 @@ private:
     QTimer m_retryTimer;
     QTimer m_saveTimer;
     QTimer m_dispatchTimer;
+    std::unique_ptr<FileWriter> m_writer;
     quint64 m_nextId = 1;
     bool m_resumed = false;
     bool m_shuttingDown = false;

@@ -7,8 +7,8 @@
 #include "LogCapture.h"
 #include "NotifyRecorder.h"
 #include "StdoutCapture.h"
-#include "UploadQueue.h"
 #include "TestSupport.h"
+#include "UploadQueue.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -268,17 +268,21 @@ private slots:
         const ClipboardOwner owner("waits for the server", u"UTF8_STRING"_qs);
         QTRY_VERIFY(state->hasStoredPassword());
         const auto attempts = [] {
-            return StdoutCapture::instance().linesStartingWith(u"🔍 Executing: /usr/bin/curl"_qs).size();
+            return StdoutCapture::instance()
+                .linesStartingWith(u"🔍 Executing: /usr/bin/curl"_qs)
+                .size();
         };
         const qsizetype attemptsBefore = attempts();
         state->uploadClipboard();
-        QTRY_VERIFY_WITH_TIMEOUT(m_recorder->summaries().mid(before).contains(u"⏳ Upload Waiting"_qs),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_recorder->summaries().mid(before).contains(u"⏳ Upload Waiting"_qs), 30000);
         const NotifyRecorder::Call waiting = m_recorder->calls().last();
-        QCOMPARE(waiting.actions, (QStringList{u"default"_qs, u"Retry Now"_qs, u"retry"_qs,
-                                               u"Retry Now"_qs}));
-        QVERIFY2(waiting.body.contains(u"Could not connect to server"_qs), qPrintable(waiting.body));
-        QTRY_COMPARE(state->lastUploadStatus(), u"⏳ 1 upload waiting: the server does not answer"_qs);
+        QCOMPARE(waiting.actions,
+                 (QStringList{u"default"_qs, u"Retry Now"_qs, u"retry"_qs, u"Retry Now"_qs}));
+        QVERIFY2(waiting.body.contains(u"Could not connect to server"_qs),
+                 qPrintable(waiting.body));
+        QTRY_COMPARE(state->lastUploadStatus(),
+                     u"⏳ 1 upload waiting: the server does not answer"_qs);
         QCOMPARE(attempts() - attemptsBefore, 1);
 
         m_recorder->invokeAction(waiting.id, u"retry"_qs);

@@ -1,6 +1,6 @@
 #include "AppState.h"
-#include "ChildProcess.h"
 #include "AwaitTask.h"
+#include "ChildProcess.h"
 #include "ClipboardOwner.h"
 #include "KeyTarget.h"
 #include "KeychainHelper.h"
@@ -529,7 +529,8 @@ private slots:
                 logText().contains(u"📸 Screenshot callback received for: "_qs + name), 30000);
         }
         QTRY_COMPARE_WITH_TIMEOUT(state->uploadQueue().waiting().size(), 3, 60000);
-        QTRY_COMPARE(state->lastUploadStatus(), u"⏳ 3 uploads waiting: the server does not answer"_qs);
+        QTRY_COMPARE(state->lastUploadStatus(),
+                     u"⏳ 3 uploads waiting: the server does not answer"_qs);
         // Tried again and again meanwhile, but told once per upload.
         QTRY_VERIFY_WITH_TIMEOUT(logText().count(u"SSH key auth failed, trying password: "_qs) >= 6,
                                  60000);

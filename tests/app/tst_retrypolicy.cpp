@@ -25,9 +25,8 @@ const QString curlDroppedAfterLogin = u"< 230 Login successful.\n> STOR a.png\n"
                                       u"curl: (56) Recv failure: Connection reset by peer"_qs;
 const QString curlDroppedBeforeLogin = u"*   Trying 127.0.0.1:2121...\n* Connected\n"
                                        u"curl: (56) Recv failure: Connection reset by peer"_qs;
-const QString sshMaxStartups =
-    u"kex_exchange_identification: Connection closed by remote host\r\n"
-    u"Connection closed by 127.0.0.1 port 2222\r\n"_qs;
+const QString sshMaxStartups = u"kex_exchange_identification: Connection closed by remote host\r\n"
+                               u"Connection closed by 127.0.0.1 port 2222\r\n"_qs;
 const QString sshReset = u"kex_exchange_identification: read: Connection reset by peer\r\n"
                          u"Connection reset by 127.0.0.1 port 2222\r\n"_qs;
 const QString sshRefused =
@@ -36,7 +35,8 @@ const QString sshNoName = u"ssh: Could not resolve hostname files.invalid: Tempo
                           u"name resolution\r\nConnection closed\r\n"_qs;
 const QString sshDenied = u"shots@127.0.0.1: Permission denied (publickey,password).\r\n"
                           u"Connection closed\r\n"_qs;
-const QString sftpNoFolder = u"sftp> cd \"/srv/nowhere\"\nstat remote: No such file or directory\n"_qs;
+const QString sftpNoFolder =
+    u"sftp> cd \"/srv/nowhere\"\nstat remote: No such file or directory\n"_qs;
 const QString sshHostKeyChanged = u"@@@ WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED! @@@\n"
                                   u"Host key verification failed.\r\n"_qs;
 const QString sshBanner = u"sshd: connection timed out during banner exchange"_qs;
@@ -45,7 +45,8 @@ UploadError failed(const UploadError& error, int status, const QString& output) 
     return error.withTranscript(status, output);
 }
 
-const UploadError generalSftp = UploadError::uploadFailed(u"SFTP authentication or upload failed"_qs);
+const UploadError generalSftp =
+    UploadError::uploadFailed(u"SFTP authentication or upload failed"_qs);
 
 } // namespace
 
@@ -59,35 +60,41 @@ private slots:
         QTest::addColumn<std::optional<WaitReason>>("reason");
         const std::optional<WaitReason> never;
 
-        QTest::newRow("our own time limit") << UploadError::timeout() << std::optional(WaitReason::noAnswer);
+        QTest::newRow("our own time limit")
+            << UploadError::timeout() << std::optional(WaitReason::noAnswer);
         QTest::newRow("curl: refused")
-            << failed(UploadError::connectionFailed(u"Could not connect to server. Check hostname and port."_qs),
+            << failed(UploadError::connectionFailed(
+                          u"Could not connect to server. Check hostname and port."_qs),
                       7, curlRefused)
             << std::optional(WaitReason::noAnswer);
         QTest::newRow("curl: name not resolved")
-            << failed(UploadError::connectionFailed(u"Could not resolve hostname 'files.invalid'."_qs), 6,
-                      u"curl: (6) Could not resolve host: files.invalid"_qs)
+            << failed(
+                   UploadError::connectionFailed(u"Could not resolve hostname 'files.invalid'."_qs),
+                   6, u"curl: (6) Could not resolve host: files.invalid"_qs)
             << std::optional(WaitReason::nameNotFound);
         QTest::newRow("curl: timed out")
-            << failed(UploadError::timeout(), 28, u"curl: (28) Operation timed out after 30001 ms"_qs)
+            << failed(UploadError::timeout(), 28,
+                      u"curl: (28) Operation timed out after 30001 ms"_qs)
             << std::optional(WaitReason::noAnswer);
         QTest::newRow("ftp 421 too many connections")
             << failed(UploadError::uploadFailed(u"curl: (8) Weird server reply"_qs), 8, curlTooMany)
             << std::optional(WaitReason::busy);
         QTest::newRow("curl: dropped before the login")
-            << failed(UploadError::uploadFailed(u"curl: (56) Recv failure"_qs), 56, curlDroppedBeforeLogin)
+            << failed(UploadError::uploadFailed(u"curl: (56) Recv failure"_qs), 56,
+                      curlDroppedBeforeLogin)
             << std::optional(WaitReason::noAnswer);
         QTest::newRow("sshd MaxStartups drop, key attempt")
             << failed(UploadError::uploadFailed(sshMaxStartups), 255, sshMaxStartups)
             << std::optional(WaitReason::busy);
         QTest::newRow("sshd connection reset, password attempt")
             << failed(generalSftp, 255, sshReset) << std::optional(WaitReason::busy);
-        QTest::newRow("ssh: refused") << failed(generalSftp, 255, sshRefused)
-                                      << std::optional(WaitReason::noAnswer);
-        QTest::newRow("ssh: name not resolved") << failed(generalSftp, 255, sshNoName)
-                                                << std::optional(WaitReason::nameNotFound);
+        QTest::newRow("ssh: refused")
+            << failed(generalSftp, 255, sshRefused) << std::optional(WaitReason::noAnswer);
+        QTest::newRow("ssh: name not resolved")
+            << failed(generalSftp, 255, sshNoName) << std::optional(WaitReason::nameNotFound);
         QTest::newRow("ssh: banner exchange timed out")
-            << failed(UploadError::timeout(), 255, sshBanner) << std::optional(WaitReason::noAnswer);
+            << failed(UploadError::timeout(), 255, sshBanner)
+            << std::optional(WaitReason::noAnswer);
         // The key attempt dropped before the login, then the password a key user never stored
         // was refused: the drop is what counts.
         QTest::newRow("key attempt dropped, password refused")
@@ -103,21 +110,27 @@ private slots:
                       u"< 553 Could not create file.\ncurl: (25) Failed FTP upload: 553"_qs)
             << never;
         QTest::newRow("curl: no such folder")
-            << failed(UploadError::uploadFailed(u"Server denied you to change to the given directory"_qs), 9,
-                      u"< 550 Failed to change directory.\ncurl: (9) Server denied you to change to the given directory"_qs)
+            << failed(
+                   UploadError::uploadFailed(
+                       u"Server denied you to change to the given directory"_qs),
+                   9,
+                   u"< 550 Failed to change directory.\ncurl: (9) Server denied you to change to the given directory"_qs)
             << never;
         // Once logged in, a connection that breaks is not known to be passing.
         QTest::newRow("curl: dropped after the login")
-            << failed(UploadError::uploadFailed(u"curl: (56) Recv failure"_qs), 56, curlDroppedAfterLogin)
+            << failed(UploadError::uploadFailed(u"curl: (56) Recv failure"_qs), 56,
+                      curlDroppedAfterLogin)
             << never;
-        QTest::newRow("certificate") << failed(UploadError::uploadFailed(u"SSL certificate verification failed."_qs),
-                                               60, u"curl: (60) SSL certificate problem: self-signed certificate"_qs)
-                                     << never;
+        QTest::newRow("certificate")
+            << failed(UploadError::uploadFailed(u"SSL certificate verification failed."_qs), 60,
+                      u"curl: (60) SSL certificate problem: self-signed certificate"_qs)
+            << never;
         QTest::newRow("ssh: permission denied") << failed(generalSftp, 255, sshDenied) << never;
-        QTest::newRow("sftp: no such folder") << failed(UploadError::uploadFailed(sftpNoFolder), 1, sftpNoFolder)
-                                              << never;
+        QTest::newRow("sftp: no such folder")
+            << failed(UploadError::uploadFailed(sftpNoFolder), 1, sftpNoFolder) << never;
         QTest::newRow("ssh: host key changed")
-            << failed(UploadError::uploadFailed(sshHostKeyChanged), 255, sshHostKeyChanged) << never;
+            << failed(UploadError::uploadFailed(sshHostKeyChanged), 255, sshHostKeyChanged)
+            << never;
         QTest::newRow("refused before anything ran")
             << UploadError::uploadFailed(u"The host name contains a line break"_qs) << never;
         QTest::newRow("key and password both refused")
@@ -135,10 +148,12 @@ private slots:
 
     // Failures of our own side are never taken for passing ones.
     void onlyTransferFailuresPass() {
-        QCOMPARE(RetryPolicy::passingFailure(std::make_exception_ptr(SystemError(u"Connection refused"_qs))),
+        QCOMPARE(RetryPolicy::passingFailure(
+                     std::make_exception_ptr(SystemError(u"Connection refused"_qs))),
                  std::nullopt);
-        QCOMPARE(RetryPolicy::passingFailure(std::make_exception_ptr(std::runtime_error("timed out"))),
-                 std::nullopt);
+        QCOMPARE(
+            RetryPolicy::passingFailure(std::make_exception_ptr(std::runtime_error("timed out"))),
+            std::nullopt);
     }
 
     // 5 s, 15 s, 1 min, 5 min, then every 15 min, the last attempt when the 24 hours are up.
@@ -153,7 +168,8 @@ private slots:
         QTest::newRow("fourth") << 4 << qint64(80'000) << qint64(300'000);
         QTest::newRow("fifth") << 5 << qint64(380'000) << qint64(900'000);
         QTest::newRow("hundredth") << 100 << qint64(3'600'000 * 20) << qint64(900'000);
-        QTest::newRow("ten minutes left") << 90 << qint64(3'600'000 * 24 - 600'000) << qint64(600'000);
+        QTest::newRow("ten minutes left")
+            << 90 << qint64(3'600'000 * 24 - 600'000) << qint64(600'000);
         QTest::newRow("time is up") << 97 << qint64(3'600'000 * 24) << qint64(-1);
         QTest::newRow("no failure yet") << 0 << qint64(0) << qint64(-1);
     }
@@ -162,15 +178,18 @@ private slots:
         QFETCH(int, failures);
         QFETCH(qint64, sinceFirst);
         QFETCH(qint64, delay);
-        const auto next = RetryPolicy::nextDelay({}, failures, std::chrono::milliseconds(sinceFirst));
+        const auto next =
+            RetryPolicy::nextDelay({}, failures, std::chrono::milliseconds(sinceFirst));
         QCOMPARE(next ? next->count() : -1, delay);
     }
 
     void statusLine() {
         QCOMPARE(RetryPolicy::statusLine(3, WaitReason::noAnswer),
                  u"⏳ 3 uploads waiting: the server does not answer"_qs);
-        QCOMPARE(RetryPolicy::statusLine(1, WaitReason::offline), u"⏳ 1 upload waiting: the network is down"_qs);
-        QCOMPARE(RetryPolicy::statusLine(2, WaitReason::busy), u"⏳ 2 uploads waiting: the server is busy"_qs);
+        QCOMPARE(RetryPolicy::statusLine(1, WaitReason::offline),
+                 u"⏳ 1 upload waiting: the network is down"_qs);
+        QCOMPARE(RetryPolicy::statusLine(2, WaitReason::busy),
+                 u"⏳ 2 uploads waiting: the server is busy"_qs);
     }
 
     // Within 30 s of asking, the address goes on the clipboard; later it does not.

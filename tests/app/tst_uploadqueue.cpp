@@ -38,11 +38,10 @@ public:
     explicit StandInNetworkManager(uint state)
         : m_state(state) {
         QDBusConnection bus = QDBusConnection::sessionBus();
-        m_registered =
-            bus.registerObject(u"/org/freedesktop/NetworkManager"_qs, this,
-                               QDBusConnection::ExportAllProperties |
-                                   QDBusConnection::ExportAllSignals) &&
-            bus.registerService(u"org.freedesktop.NetworkManager"_qs);
+        m_registered = bus.registerObject(u"/org/freedesktop/NetworkManager"_qs, this,
+                                          QDBusConnection::ExportAllProperties |
+                                              QDBusConnection::ExportAllSignals) &&
+                       bus.registerService(u"org.freedesktop.NetworkManager"_qs);
     }
     ~StandInNetworkManager() override {
         QDBusConnection bus = QDBusConnection::sessionBus();
@@ -84,8 +83,10 @@ QByteArray readFile(const QString& path) {
 QString accountFolder(const QString& name) {
     const QString path = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_HOME") + u'/' + name;
     QDir().mkpath(path);
-    if (const passwd* entry = ::getpwnam(qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT").toLocal8Bit().constData()))
-        [[maybe_unused]] const int changed =
+    if (const passwd* entry =
+            ::getpwnam(qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT").toLocal8Bit().constData()))
+        [[maybe_unused]]
+        const int changed =
             ::chown(QFile::encodeName(path).constData(), entry->pw_uid, entry->pw_gid);
     return path;
 }
@@ -164,7 +165,8 @@ private slots:
         QDir().mkpath(m_keyFolder);
         const QString key = SshTestServer::generateKey(m_keyFolder + u"/id_ed25519"_qs);
         QVERIFY(!key.isEmpty() && SshTestServer::authorizeKey(m_account, home, key));
-        QVERIFY(KeychainHelper::savePassword(qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_PASSWORD")));
+        QVERIFY(
+            KeychainHelper::savePassword(qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_PASSWORD")));
     }
 
     void init() { QFile::remove(UploadQueue::defaultOptions().filePath); }
@@ -234,7 +236,8 @@ private slots:
         const QString arrived =
             path == u"ftp" ? FtpTestServer::accountHome() + u"/burst-ftp"_qs : settings.remotePath;
         for (const UploadQueue::Request& request : requests)
-            QCOMPARE(readFile(arrived + u'/' + request.remoteFileName), readFile(request.localPath));
+            QCOMPARE(readFile(arrived + u'/' + request.remoteFileName),
+                     readFile(request.localPath));
     }
 
     // While NetworkManager says the network is down, nothing is tried, however short the
@@ -288,11 +291,13 @@ private slots:
         QTest::newRow("sound, one file gone")
             << queueOf({upload(shot, u"screenshot"_qs),
                         upload(QDir::homePath() + u"/gone.png"_qs, u"screenshot"_qs)})
-            << 1 << u"⚠️ Dropped a waiting upload: %1/gone.png is gone"_qs.arg(QDir::homePath());
+            << 1
+            << u"⚠️ Dropped a waiting upload: %1/gone.png is gone"_qs.arg(QDir::homePath());
         QTest::newRow("not JSON") << QByteArray("{\"uploads\": [") << 0
                                   << u"⚠️ Could not read the upload queue"_qs;
-        QTest::newRow("no list") << QByteArray("{\"uploads\": 3}") << 0
-                                 << u"⚠️ Could not read the upload queue (no list of uploads)"_qs;
+        QTest::newRow("no list")
+            << QByteArray("{\"uploads\": 3}") << 0
+            << u"⚠️ Could not read the upload queue (no list of uploads)"_qs;
         // The queue removes a clipboard upload's file when it ends: never one of the user's.
         QTest::newRow("clipboard upload outside its folder")
             << queueOf({upload(userFile, u"clipboardText"_qs)}) << 0
@@ -300,8 +305,8 @@ private slots:
         QTest::newRow("remote name that is a path")
             << queueOf({upload(shot, u"screenshot"_qs, u"../../etc/x.png"_qs)}) << 0
             << u"upload 1 is not an upload"_qs;
-        QTest::newRow("unknown kind") << queueOf({upload(shot, u"anything"_qs)}) << 0
-                                      << u"upload 1 is not an upload"_qs;
+        QTest::newRow("unknown kind")
+            << queueOf({upload(shot, u"anything"_qs)}) << 0 << u"upload 1 is not an upload"_qs;
     }
 
     void keptQueueIsReadWithCare() {

@@ -98,7 +98,8 @@ private slots:
             waiting->grab().save(pictures + u"/menu-waiting-submenu.png"_qs);
             waiting->actions().at(1)->menu()->popup(waiting->geometry().topRight());
             QTest::qWait(300);
-            waiting->actions().at(1)->menu()->grab().save(pictures + u"/menu-waiting-remove.png"_qs);
+            waiting->actions().at(1)->menu()->grab().save(pictures +
+                                                          u"/menu-waiting-remove.png"_qs);
             waiting->actions().at(1)->menu()->close();
             waiting->close();
             menu.close();
