@@ -534,7 +534,7 @@ private slots:
         // Tried again and again meanwhile, but told once per upload.
         QTRY_VERIFY_WITH_TIMEOUT(logText().count(u"SSH key auth failed, trying password: "_qs) >= 6,
                                  60000);
-        QCOMPARE(notificationsTitled(u"⏳ Upload Waiting"_qs), waitingBefore + 3);
+        QTRY_COMPARE(notificationsTitled(u"⏳ Upload Waiting"_qs), waitingBefore + 3);
         QCOMPARE(notificationsTitled(u"❌ Upload Failed"_qs), failed);
         QCOMPARE(ClipboardOwner::readText(), QByteArray("before the failure"));
 
