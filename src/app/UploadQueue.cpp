@@ -548,7 +548,12 @@ QCoro::Task<> UploadQueue::attempt(quint64 id, UploadSettings settings, QString 
         co_return;
     --m_running[server];
     // Stopped for quitting: the upload stays in the queue for the next start.
-    if (m_shuttingDown || !find(id))
+    if (m_shuttingDown) {
+        if (Entry* entry = find(id))
+            entry->state = State::queued;
+        co_return;
+    }
+    if (!find(id))
         co_return;
     scheduleDispatch();
     if (!failure) {

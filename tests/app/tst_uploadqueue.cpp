@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "FtpTestServer.h"
 #include "KeychainHelper.h"
 #include "LogCapture.h"
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QTcpServer>
 #include <QTest>
 
 #include <pwd.h>
@@ -268,6 +270,36 @@ private slots:
         for (const UploadQueue::Outcome& outcome : rig.outcomes)
             QVERIFY2(!outcome.failure, qPrintable(outcome.failure.value_or(QString())));
         QCOMPARE(rig.queue->statusText(), QString());
+    }
+
+    // Quitting stops an upload under way and keeps it: the next start tries it again.
+    void quitKeepsTheUploadUnderWay() {
+        QTcpServer silent; // accepts and never says a word
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        UploadSettings settings;
+        settings.serverType = UploadSettings::ServerType::ftp;
+        settings.hostname = u"127.0.0.1"_qs;
+        settings.port = silent.serverPort();
+        settings.username = u"shots"_qs;
+        settings.publicURLBase = u"https://files.example.org/shots"_qs;
+        const QList<UploadQueue::Request> requests =
+            screenshots(TestSupport::testRoot() + u"/shots-quit"_qs, 1);
+        {
+            QueueRig rig(settings);
+            rig.queue->resume();
+            rig.queue->add(requests.first());
+            QCOMPARE(rig.queue->running(), 1);
+            QTRY_VERIFY(silent.hasPendingConnections());
+            rig.queue->shutDown();
+            stopAllChildProcesses(std::chrono::milliseconds(300));
+            QTRY_COMPARE(rig.queue->running(), 0);
+            QVERIFY(rig.outcomes.isEmpty());
+        }
+        allowChildProcesses();
+        QueueRig again(settings);
+        QCOMPARE(again.queue->size(), 1);
+        QCOMPARE(again.queue->waiting().size(), 0);
+        again.queue->shutDown();
     }
 
     // A queue file that is not ours to trust is set aside and the queue starts empty; a sound
