@@ -12,11 +12,11 @@
 #include "NotificationCenter.h"
 #include "PasswordQueue.h"
 #include "PortalTrigger.h"
-#include "PrivateTempDir.h"
 #include "ScreenshotMonitor.h"
 #include "SecretServiceWatcher.h"
 #include "SessionType.h"
 #include "StartupWatching.h"
+#include "StateDirectory.h"
 #include "StoredPassword.h"
 #include "SystemError.h"
 #include "UploadError.h"
@@ -103,30 +103,31 @@ QString describe(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
-// A temporary file for clipboard content, "clipboard_{seconds}{extension}" in the private
-// temporary directory. When that name is taken (a second clipboard upload within the same
-// second) a counter goes before the extension, so no upload shares another's file.
-TemporaryFile createClipboardFile(const QString& extension, const QByteArray& contents) {
-    QString error;
-    const std::optional<QString> directory = PrivateTempDir::path(&error);
-    if (!directory)
-        throw SystemError(error);
+// A file for clipboard content, "clipboard_{seconds}{extension}" in the upload queue's private
+// folder, where it stays until its upload has ended (a restart in between too). When that
+// name is taken (a second clipboard upload within the same second) a counter goes before the
+// extension, so no upload shares another's file.
+QString createClipboardFile(const QString& folder, const QString& extension,
+                            const QByteArray& contents) {
+    if (folder.isEmpty())
+        throw SystemError(QStringLiteral("there is no private folder for it"));
     const double seconds = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
     const QString stem = QStringLiteral("clipboard_") + QString::asprintf("%.0f", seconds);
     for (int attempt = 1;; ++attempt) {
         const QString name = FileNaming::numbered(stem + extension, attempt);
-        if (QFileInfo::exists(QDir(*directory).filePath(name)))
+        if (QFileInfo::exists(QDir(folder).filePath(name)) ||
+            QFileInfo(QDir(folder).filePath(name)).isSymLink())
             continue;
-        try {
-            // Readable by all: sftp gives the uploaded file the local file's mode, and the
-            // web server behind the public URL must be able to read it. The private directory
-            // still keeps everyone else out while the file exists here.
-            return TemporaryFile(name, contents, 0644);
-        } catch (const SystemError&) {
-            // Taken in between by another upload: try the next name. Anything else is final.
-            if (!QFileInfo::exists(QDir(*directory).filePath(name)) || attempt >= 1000)
-                throw;
-        }
+        QString error;
+        // Readable by all: sftp gives the uploaded file the local file's mode, and the web
+        // server behind the public URL must be able to read it. The private folder still
+        // keeps everyone else out while the file exists here.
+        if (std::optional<QString> path =
+                StateDirectory::createFile(folder, name, contents, 0644, &error))
+            return *path;
+        // Taken in between by another upload: try the next name. Anything else is final.
+        if (!QFileInfo::exists(QDir(folder).filePath(name)) || attempt >= 1000)
+            throw SystemError(error);
     }
 }
 
@@ -168,13 +169,12 @@ QCoro::Task<> postNotification(NotificationCenter& center, QString title, QStrin
 
 } // namespace
 
-AppState::AppState(QObject* parent, TransferLimits limits, Role role)
+AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule retries, Role role)
     : QObject(parent)
     , m_role(role)
     , m_lastUploadStatus(QStringLiteral("Ready"))
     , m_settings(UploadSettings::load())
     , m_history(UploadHistory::defaultFilePath())
-    , m_uploadService(std::make_shared<const UploadService>(limits))
     , m_secretServiceWatcher(new SecretServiceWatcher(this))
     , m_notifications(std::make_unique<NotificationCenter>())
     , m_uploadNotices(role == Role::command ? nullptr
@@ -182,6 +182,34 @@ AppState::AppState(QObject* parent, TransferLimits limits, Role role)
                                                   *m_notifications, [this](QCoro::Task<> task) {
                                                       track(std::move(task));
                                                   })) {
+    UploadQueue::Options options = UploadQueue::defaultOptions();
+    options.schedule = std::move(retries);
+    if (role == Role::command) {
+        // A command run on its own reports how its uploads ended and stops: nothing is kept
+        // for later, and its clipboard files are its own.
+        options.filePath.clear();
+        options.retries = false;
+        options.clipboardFolder =
+            StateDirectory::privateFolder(
+                QStringLiteral("clipboard-%1").arg(qApp->applicationPid()), nullptr)
+                .value_or(QString());
+    }
+    // Each attempt goes with the settings of its start, when they are valid then.
+    const auto settingsNow = [this]() -> std::optional<UploadSettings> {
+        return settingsAreValid() ? std::optional(m_settings) : std::nullopt;
+    };
+    m_queue = new UploadQueue(
+        std::make_shared<const UploadService>(limits), settingsNow,
+        [this](QCoro::Task<> task) { track(std::move(task)); }, std::move(options), this);
+    connect(m_queue, &UploadQueue::finished, this, &AppState::reportOutcome);
+    connect(m_queue, &UploadQueue::startedWaiting, this,
+            [this](quint64, const QString& name, const QString& detail) {
+                sendWaitingNotification(name, detail);
+            });
+    connect(m_queue, &UploadQueue::waitingChanged, this, [this] {
+        if (const QString waiting = m_queue->statusText(); !waiting.isEmpty())
+            setLastUploadStatus(waiting);
+    });
     // Whatever a controller before this one stopped when it quit, this one may run programs.
     allowChildProcesses();
     // A keyring that starts, stops or is replaced may hold another password, or none.
@@ -192,10 +220,21 @@ AppState::AppState(QObject* parent, TransferLimits limits, Role role)
     connect(m_secretServiceWatcher, &SecretServiceWatcher::contentsChanged, this,
             &AppState::readStoredPassword);
     readStoredPassword();
+    // The uploads kept from the last run need to know, like any other, whether a password is
+    // stored before they can be judged.
+    // (Bounded as storedPasswordAnswer() is, for a store that never answers.)
+    // Queued: the signal comes before the flag itself is set.
+    connect(this, &AppState::storedPasswordKnown, m_queue, &UploadQueue::resume,
+            Qt::QueuedConnection);
+    QTimer::singleShot(std::chrono::seconds(5), m_queue, &UploadQueue::resume);
     if (m_role == Role::command)
         return;
     setupNotifications();
     setupGlobalHotkey();
+}
+
+const UploadService& AppState::uploadService() const {
+    return m_queue->service();
 }
 
 AppState::~AppState() {
@@ -515,6 +554,19 @@ void AppState::sendFailureNotification(const QString& title, const QString& body
     sendNotification(title, body, true, {settingsAction()});
 }
 
+void AppState::sendWaitingNotification(const QString& displayName, const QString& detail) {
+    const QPointer<AppState> self(this);
+    const auto retry = [self] {
+        if (self)
+            self->m_queue->retryNow();
+    };
+    sendNotification(
+        QStringLiteral("⏳ Upload Waiting"),
+        QStringLiteral("%1: %2. It is tried again by itself.").arg(displayName, detail), false,
+        {{QStringLiteral("default"), QStringLiteral("Retry Now"), retry},
+         {QStringLiteral("retry"), QStringLiteral("Retry Now"), retry}});
+}
+
 // Tasks.
 
 void AppState::track(QCoro::Task<> task) {
@@ -532,6 +584,14 @@ QCoro::Task<> AppState::runTracked(QCoro::Task<> task) {
 
 QCoro::Task<> AppState::shutDown() {
     m_shuttingDown = true;
+    // What waits, and what is under way now, is tried again at the next start; whoever waits
+    // for one of them hears that now.
+    m_queue->shutDown();
+    for (const std::shared_ptr<QPromise<Outcome>>& waiter : std::as_const(m_waiters)) {
+        waiter->addResult(Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")});
+        waiter->finish();
+    }
+    m_waiters.clear();
     cleanupEventTap();
     // The desktop's session for the shortcut ends with us.
     delete m_portal;
@@ -609,8 +669,8 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
     }
     const QString remoteFileName = freshRemoteName(fileUrl);
     setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
-    co_await uploadFile(fileUrl.toLocalFile(), remoteFileName, name,
-                        noticeStarted(QStringLiteral("Uploading Screenshot"), name, true));
+    enqueueUpload(fileUrl.toLocalFile(), remoteFileName, UploadQueue::Kind::screenshot,
+                  noticeStarted(QStringLiteral("Uploading Screenshot"), name, true));
 }
 
 QString AppState::freshRemoteName(const QUrl& fileUrl) {
@@ -648,53 +708,97 @@ QString AppState::reportInvalidSettings(bool showInStatus) {
     return text;
 }
 
-QCoro::Task<AppState::Outcome> AppState::uploadFile(QString localPath, QString remoteFileName,
-                                                    QString displayName,
-                                                    UploadNotifications::Ticket notice) {
-    const QPointer<AppState> self(this);
-    // The service stays with this upload even if the controller goes meanwhile.
-    const std::shared_ptr<const UploadService> service = m_uploadService;
-    const UploadSettings snapshot = m_settings;
-    QString failure;
-    bool failed = false;
-    try {
-        co_await service->upload(localPath, snapshot, remoteFileName);
-    } catch (const std::exception& error) {
-        failed = true;
-        failure = describe(error);
-    } catch (...) {
-        failed = true;
-        failure = QStringLiteral("Unknown error");
-    }
-    if (!self || self->m_shuttingDown)
-        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+void AppState::enqueueUpload(QString localPath, QString remoteFileName, UploadQueue::Kind kind,
+                             UploadNotifications::Ticket notice,
+                             std::shared_ptr<QPromise<Outcome>> ended) {
+    // Known before the queue has it: an upload that cannot even start is reported at once.
+    const quint64 id = m_queue->nextId();
+    if (notice)
+        m_notices.insert(id, std::move(notice));
+    if (ended)
+        m_waiters.insert(id, std::move(ended));
+    m_queue->add(
+        {std::move(localPath), std::move(remoteFileName), kind, QDateTime::currentDateTimeUtc()});
+}
 
-    if (failed) {
-        const QString status = QStringLiteral("❌ Upload failed: %1").arg(failure);
-        setLastUploadStatus(status);
-        if (m_uploadNotices)
-            m_uploadNotices->failed(notice, QStringLiteral("❌ Upload Failed"), failure,
-                                    {settingsAction()});
-        co_return Outcome{std::nullopt, status};
+QCoro::Task<AppState::Outcome> AppState::uploadFile(QString localPath, QString remoteFileName,
+                                                    UploadQueue::Kind kind,
+                                                    UploadNotifications::Ticket notice) {
+    auto ended = std::make_shared<QPromise<Outcome>>();
+    ended->start();
+    QFuture<Outcome> future = ended->future();
+    enqueueUpload(std::move(localPath), std::move(remoteFileName), kind, std::move(notice),
+                  std::move(ended));
+    co_return co_await future;
+}
+
+void AppState::notifySuccess(const UploadNotifications::Ticket& notice, const QString& body,
+                             QList<NotificationCenter::Action> actions) {
+    const QString title = QStringLiteral("✅ Screenshot Uploaded");
+    if (m_uploadNotices && notice)
+        m_uploadNotices->succeeded(notice, title, body, std::move(actions));
+    else
+        sendNotification(title, body, false, std::move(actions));
+}
+
+void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
+    const UploadNotifications::Ticket notice = m_notices.take(outcome.id);
+    const std::shared_ptr<QPromise<Outcome>> waiter = m_waiters.take(outcome.id);
+    const auto answer = [&](Outcome result) {
+        if (waiter) {
+            waiter->addResult(std::move(result));
+            waiter->finish();
+        }
+    };
+    if (m_shuttingDown) {
+        answer(Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")});
+        return;
     }
+    if (outcome.failure) {
+        const QString status = QStringLiteral("❌ Upload failed: %1").arg(*outcome.failure);
+        setLastUploadStatus(status);
+        if (m_uploadNotices && notice)
+            m_uploadNotices->failed(notice, QStringLiteral("❌ Upload Failed"), *outcome.failure,
+                                    {settingsAction()});
+        else // carried over from the last run: no "Uploading…" notification to take its place
+            sendFailureNotification(QStringLiteral("❌ Upload Failed"), *outcome.failure);
+        answer(Outcome{std::nullopt, status});
+        return;
+    }
+    const QString& displayName = outcome.displayName;
+    const UploadSettings& snapshot = outcome.settings;
+    const QString& remoteFileName = outcome.request.remoteFileName;
 
     // The base as the user typed it (spaces and tabs around it dropped), the name encoded so
     // that the address stays one valid URL even when the name has blanks in it.
-    QString base = trimmedOfBlanks(m_settings.publicURLBase);
+    QString base = trimmedOfBlanks(snapshot.publicURLBase);
     if (!base.endsWith(u'/'))
         base += u'/';
     const QString url = base + encodeUrlPath(remoteFileName);
-    Clipboard::setText(url);
-    m_history.add({url, displayName, snapshot.serverType, QDateTime::currentDateTimeUtc()});
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    m_history.add({url, displayName, snapshot.serverType, now});
     emit historyChanged();
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
-    // The default action alone: servers that draw every action as a button show one "Open".
-    if (m_uploadNotices)
-        m_uploadNotices->succeeded(
-            notice, QStringLiteral("✅ Screenshot Uploaded"),
-            QStringLiteral("URL copied to clipboard: %1").arg(url),
-            {{QStringLiteral("default"), QStringLiteral("Open"), [url] { openInBrowser(url); }}});
-    co_return Outcome{url, {}};
+    const auto open = [url] { openInBrowser(url); };
+    if (RetryPolicy::replacesClipboard(outcome.request.askedAt, now)) {
+        Clipboard::setText(url);
+        // The default action alone: servers that draw every action as a button show one
+        // "Open".
+        notifySuccess(notice, QStringLiteral("URL copied to clipboard: %1").arg(url),
+                      {{QStringLiteral("default"), QStringLiteral("Open"), open}});
+        answer(Outcome{url, {}});
+        return;
+    }
+    // Long after it was asked for, the clipboard holds what the user has copied since.
+    const QPointer<AppState> self(this);
+    const auto copy = [self, url, displayName] {
+        if (self)
+            self->copyFromHistory({url, displayName, {}, {}});
+    };
+    notifySuccess(notice, QStringLiteral("%1 is online: %2").arg(displayName, url),
+                  {{QStringLiteral("default"), QStringLiteral("Open"), open},
+                   {QStringLiteral("copy"), QStringLiteral("Copy Link"), copy}});
+    answer(Outcome{url, {}});
 }
 
 // The history of uploads.
@@ -756,7 +860,7 @@ QCoro::Task<AppState::Outcome> AppState::uploadNamedFile(QString path) {
     const QString name = fileUrl.fileName();
     const QString remoteFileName = freshRemoteName(fileUrl);
     setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
-    co_return co_await uploadFile(path, remoteFileName, name,
+    co_return co_await uploadFile(path, remoteFileName, UploadQueue::Kind::file,
                                   noticeStarted(QStringLiteral("Uploading File"), name, false));
 }
 
@@ -785,28 +889,29 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
         const QString remoteFileName = freshRemoteName(fileUrl);
         setLastUploadStatus(QStringLiteral("📤 Uploading %1 from clipboard...").arg(name));
         co_return co_await uploadFile(
-            copied.filePath, remoteFileName, name,
+            copied.filePath, remoteFileName, UploadQueue::Kind::clipboardFile,
             noticeStarted(QStringLiteral("Uploading from Clipboard"), name, false));
     }
 
     if (copied.kind == Clipboard::Content::Kind::text) {
         Log::write(QStringLiteral("📋 Found text in clipboard, creating text file"));
-        std::optional<TemporaryFile> file;
+        QString file;
         try {
-            file.emplace(createClipboardFile(QStringLiteral(".txt"), copied.text.toUtf8()));
+            file = createClipboardFile(m_queue->clipboardFolder(), QStringLiteral(".txt"),
+                                       copied.text.toUtf8());
         } catch (const std::exception& error) {
             const QString failure =
                 QStringLiteral("Could not create temp file: %1").arg(describe(error));
             sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
             co_return Outcome{std::nullopt, failure};
         }
-        const QString remoteFileName = freshRemoteName(QUrl::fromLocalFile(file->path()));
+        const QString remoteFileName = freshRemoteName(QUrl::fromLocalFile(file));
         setLastUploadStatus(QStringLiteral("📤 Uploading text from clipboard..."));
-        // The temporary file goes with `file`.
-        co_return co_await uploadFile(
-            file->path(), remoteFileName, QStringLiteral("clipboard text"),
-            noticeStarted(QStringLiteral("Uploading Text"),
-                          QStringLiteral("Text content from clipboard"), false));
+        // The queue removes the file when the upload has ended.
+        co_return co_await uploadFile(file, remoteFileName, UploadQueue::Kind::clipboardText,
+                                      noticeStarted(QStringLiteral("Uploading Text"),
+                                                    QStringLiteral("Text content from clipboard"),
+                                                    false));
     }
 
     if (copied.kind == Clipboard::Content::Kind::image) {
@@ -817,19 +922,18 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
             sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
             co_return Outcome{std::nullopt, failure};
         }
-        std::optional<TemporaryFile> file;
+        QString file;
         try {
-            file.emplace(createClipboardFile(QStringLiteral(".png"), *png));
+            file = createClipboardFile(m_queue->clipboardFolder(), QStringLiteral(".png"), *png);
         } catch (const std::exception& error) {
             const QString failure =
                 QStringLiteral("Could not save clipboard image: %1").arg(describe(error));
             sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
             co_return Outcome{std::nullopt, failure};
         }
-        const QString remoteFileName = freshRemoteName(QUrl::fromLocalFile(file->path()));
+        const QString remoteFileName = freshRemoteName(QUrl::fromLocalFile(file));
         setLastUploadStatus(QStringLiteral("📤 Uploading image from clipboard..."));
-        co_return co_await uploadFile(file->path(), remoteFileName,
-                                      QStringLiteral("clipboard image"),
+        co_return co_await uploadFile(file, remoteFileName, UploadQueue::Kind::clipboardImage,
                                       noticeStarted(QStringLiteral("Uploading Image"),
                                                     QStringLiteral("Image from clipboard"), false));
     }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "NotificationCenter.h"
+#include "RetryPolicy.h"
 #include "TransferLimits.h"
 #include "UploadHistory.h"
 #include "UploadNotifications.h"
+#include "UploadQueue.h"
 #include "UploadSettings.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QObject>
+#include <QPromise>
 #include <QSet>
 #include <QString>
 #include <QUrl>
@@ -26,10 +30,10 @@ struct GlobalKeyPress;
 Q_DECLARE_METATYPE(UploadSettings)
 
 // The application controller: holds the live settings, the watching state and the one-line
-// status, owns the screenshot monitor, the upload service and the global shortcut, and runs
-// every upload. Everything happens on the main thread; uploads are tasks that suspend while a
-// transfer program runs, so several can be in flight at once and report in the order in which
-// they finish.
+// status, owns the screenshot monitor, the upload queue and the global shortcut, asks the
+// queue for every upload and reports how each ended. Everything happens on the main thread;
+// uploads are tasks that suspend while a transfer program runs, so several can be in flight at
+// once and report in the order in which they finish.
 class AppState : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isMonitoring READ isMonitoring NOTIFY isMonitoringChanged)
@@ -61,9 +65,11 @@ public:
     };
 
     // Loads the settings, asks for notifications and sets the global shortcut. Never waits for
-    // the user and never starts watching. Uploads run within `limits` (tests shorten them).
+    // the user and never starts watching; the uploads kept from the last run go on once it is
+    // known whether a password is stored. Uploads run within `limits` and failed ones are
+    // tried again on `retries` (tests shorten both).
     explicit AppState(QObject* parent = nullptr, TransferLimits limits = {},
-                      Role role = Role::tray);
+                      RetryPolicy::Schedule retries = {}, Role role = Role::tray);
     ~AppState() override;
 
     AppState(const AppState&) = delete;
@@ -125,9 +131,12 @@ public:
     // program or temporary file outlives the process.
     QCoro::Task<> shutDown();
 
+    // The uploads asked for and not yet done: the menu lists those that wait.
+    UploadQueue& uploadQueue() const { return *m_queue; }
+
     // For those who look inside: the upload service, the monitor while watching, whether the
     // global shortcut is set, and how many tasks are under way.
-    const UploadService& uploadService() const { return *m_uploadService; }
+    const UploadService& uploadService() const;
     const ScreenshotMonitor* screenshotMonitor() const { return m_screenshotMonitor.get(); }
     bool hasHotkey() const { return m_keyGrab != nullptr; }
     ShortcutRoute shortcutRoute() const { return m_shortcutRoute; }
@@ -196,9 +205,18 @@ private:
     // Runs `task` (already started) to its end, counted in runningTasks(), and passes on
     // what it gives.
     QCoro::Task<Outcome> counted(QCoro::Task<Outcome> task);
-    // Carries one file; `notice` is its notifications' ticket, taken when it started.
-    QCoro::Task<Outcome> uploadFile(QString localPath, QString remoteFileName, QString displayName,
-                                    UploadNotifications::Ticket notice);
+    // Queues one file; `notice` is its notifications' ticket, taken when it started, and
+    // `ended`, when given, is told how the upload ended.
+    void enqueueUpload(QString localPath, QString remoteFileName, UploadQueue::Kind kind,
+                       UploadNotifications::Ticket notice,
+                       std::shared_ptr<QPromise<Outcome>> ended = {});
+    // The same, resuming with how it ended.
+    QCoro::Task<Outcome> uploadFile(QString localPath, QString remoteFileName,
+                                    UploadQueue::Kind kind, UploadNotifications::Ticket notice);
+    // What the user sees when an upload has ended, and what its caller hears.
+    void reportOutcome(const UploadQueue::Outcome& outcome);
+    void notifySuccess(const UploadNotifications::Ticket& notice, const QString& body,
+                       QList<NotificationCenter::Action> actions);
     // An upload's notifications begin (none for a command run on its own).
     UploadNotifications::Ticket noticeStarted(const QString& title, const QString& name,
                                               bool screenshot);
@@ -213,6 +231,8 @@ private:
     QString freshRemoteName(const QUrl& fileUrl);
     // A failure's notification: a click on it opens the settings.
     void sendFailureNotification(const QString& title, const QString& body);
+    // The one notification of an upload that waits to be tried again.
+    void sendWaitingNotification(const QString& displayName, const QString& detail);
 
     // Runs `task` (already started) to its end, counted in runningTasks().
     void track(QCoro::Task<> task);
@@ -239,8 +259,7 @@ private:
     std::uint64_t m_passwordReads = 0;
     std::uint64_t m_passwordReadTaken = 0;
     std::unique_ptr<ScreenshotMonitor> m_screenshotMonitor;
-    // Shared with the uploads under way, which keep it while they run.
-    std::shared_ptr<const UploadService> m_uploadService;
+    UploadQueue* m_queue;
     SecretServiceWatcher* m_secretServiceWatcher = nullptr;
     std::unique_ptr<GlobalKeyGrab> m_keyGrab;
     GlobalShortcutsPortal* m_portal = nullptr;
@@ -252,6 +271,10 @@ private:
     std::unique_ptr<NotificationCenter> m_notifications;
     // The uploads' progress, results and burst summaries (after the centre it posts through).
     std::unique_ptr<UploadNotifications> m_uploadNotices;
+    // The uploads in the queue: their notifications' tickets, and who waits to hear how they
+    // ended (by the queue's ids).
+    QHash<quint64, UploadNotifications::Ticket> m_notices;
+    QHash<quint64, std::shared_ptr<QPromise<Outcome>>> m_waiters;
     int m_runningTasks = 0;
     bool m_shuttingDown = false;
 };

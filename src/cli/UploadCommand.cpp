@@ -32,8 +32,8 @@ public:
     QCoro::Task<AppState::Outcome> upload(const Item& item) {
         if (!m_appState) {
             Log::setEnabled(false);
-            m_appState =
-                std::make_unique<AppState>(nullptr, TransferLimits{}, AppState::Role::command);
+            m_appState = std::make_unique<AppState>(
+                nullptr, TransferLimits{}, RetryPolicy::Schedule{}, AppState::Role::command);
         }
         if (item.clipboard)
             co_return co_await m_appState->uploadClipboardContent();

@@ -357,7 +357,7 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
                                "⚠️ Could not remove the partial upload %1 from the server: %2")
                                .arg(partial, problem));
         }
-        throw *error;
+        throw error->withTranscript(result.exitStatus, standardOutput + u'\n' + standardError);
     }
 }
 

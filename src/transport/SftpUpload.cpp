@@ -95,6 +95,25 @@ QCoro::Task<void> removePartial(UploadSettings settings, QString partialName, Tr
                    .arg(partialName, problem));
 }
 
+// The password's failure is the one shown; the key attempt's goes with it, since a key
+// attempt that the server dropped before the login says more about whether trying again can
+// help than a password that a key user never stored.
+std::exception_ptr withEarlierAttempt(const std::exception_ptr& last,
+                                      const std::exception_ptr& earlier) {
+    try {
+        std::rethrow_exception(last);
+    } catch (const UploadError& lastFailure) {
+        try {
+            std::rethrow_exception(earlier);
+        } catch (const UploadError& earlierFailure) {
+            return std::make_exception_ptr(lastFailure.after(earlierFailure));
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+    return last;
+}
+
 } // namespace
 
 QCoro::Task<void> uploadSFTP(QString localPath, UploadSettings settings, QString remoteFileName,
@@ -107,15 +126,23 @@ QCoro::Task<void> uploadSFTP(QString localPath, UploadSettings settings, QString
         co_return;
     }
 
-    QString keyFailure;
+    std::exception_ptr keyFailure;
     try {
         co_await uploadSFTPWithKeys(localPath, settings, remoteFileName, limits);
         co_return;
     } catch (...) {
-        keyFailure = SftpCommands::renderError(std::current_exception());
+        keyFailure = std::current_exception();
     }
-    Log::write(QStringLiteral("SSH key auth failed, trying password: ") + keyFailure);
-    co_await uploadSFTPWithPassword(localPath, settings, remoteFileName, limits);
+    Log::write(QStringLiteral("SSH key auth failed, trying password: ") +
+               SftpCommands::renderError(keyFailure));
+    std::exception_ptr passwordFailure;
+    try {
+        co_await uploadSFTPWithPassword(localPath, settings, remoteFileName, limits);
+    } catch (...) {
+        passwordFailure = std::current_exception();
+    }
+    if (passwordFailure)
+        std::rethrow_exception(withEarlierAttempt(passwordFailure, keyFailure));
 }
 
 QCoro::Task<void> uploadSFTPWithKeys(QString localPath, UploadSettings settings,
@@ -128,7 +155,7 @@ QCoro::Task<void> uploadSFTPWithKeys(QString localPath, UploadSettings settings,
     if (const auto failure = judgeKeys(result)) {
         if (SftpCommands::reachedTransfer(decodeOutput(result.standardOutput)))
             co_await removePartial(settings, partial, limits, false, {});
-        throw *failure;
+        throw failure->withTranscript(result.exitStatus, decodeOutput(result.standardError));
     }
 }
 
@@ -143,7 +170,9 @@ QCoro::Task<void> uploadSFTPWithPassword(QString localPath, UploadSettings setti
     if (const auto failure = judgePassword(result)) {
         if (SftpCommands::reachedTransfer(decodeOutput(result.standardOutput)))
             co_await removePartial(settings, partial, limits, true, expectCandidates);
-        throw *failure;
+        throw failure->withTranscript(result.exitStatus, decodeOutput(result.standardOutput) +
+                                                             u'\n' +
+                                                             decodeOutput(result.standardError));
     }
 }
 

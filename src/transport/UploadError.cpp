@@ -21,3 +21,18 @@ QString UploadError::errorDescription() const {
     Q_UNREACHABLE();
     return {};
 }
+
+UploadError UploadError::withTranscript(int exitStatus, QString output) const {
+    UploadError copy = *this;
+    copy.m_transcripts.prepend({m_kind, exitStatus, std::move(output)});
+    return copy;
+}
+
+UploadError UploadError::after(const UploadError& earlier) const {
+    UploadError copy = *this;
+    if (earlier.m_transcripts.isEmpty())
+        copy.m_transcripts.append({earlier.m_kind, -1, {}});
+    else
+        copy.m_transcripts.append(earlier.m_transcripts);
+    return copy;
+}

@@ -2,6 +2,7 @@
 
 #include "SystemError.h"
 
+#include <QList>
 #include <QString>
 
 #include <exception>
@@ -28,7 +29,23 @@ public:
     static UploadError authenticationFailed() { return {Kind::authenticationFailed, {}}; }
     static UploadError timeout() { return {Kind::timeout, {}}; }
 
+    // What a transfer program said when an attempt failed: its exit status (-1 when a signal
+    // ended it) and its output. Never shown to the user: it is what tells a failure that may
+    // pass (a server that does not answer yet) from one that will not, whatever text the
+    // failure shows. The failure's own attempt comes first; an earlier attempt of the same
+    // upload (the key attempt before the password) follows with its own case.
+    struct Transcript {
+        Kind kind = Kind::uploadFailed;
+        int exitStatus = -1;
+        QString output;
+    };
+
     Kind kind() const { return m_kind; }
+    const QList<Transcript>& transcripts() const { return m_transcripts; }
+    // This failure with what its program said.
+    UploadError withTranscript(int exitStatus, QString output) const;
+    // This failure with an earlier attempt's failure (and what that one's programs said).
+    UploadError after(const UploadError& earlier) const;
     // The carried text of connectionFailed and uploadFailed; empty for the other cases.
     const QString& text() const { return m_text; }
     // The user-facing text, never empty.
@@ -45,4 +62,5 @@ private:
     Kind m_kind;
     QString m_text;
     std::string m_what;
+    QList<Transcript> m_transcripts;
 };

@@ -5,6 +5,8 @@
 #include "MenuText.h"
 #include "RecentUploadsMenu.h"
 #include "SettingsTheme.h"
+#include "UploadQueue.h"
+#include "WaitingUploadsMenu.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -80,6 +82,10 @@ MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
     connect(m_upload, &QAction::triggered, &m_appState, &AppState::uploadClipboard);
     m_recentUploads = new RecentUploadsMenu(m_appState, this);
     addMenu(m_recentUploads);
+    m_retry = addAction(QStringLiteral("Retry Now"));
+    connect(m_retry, &QAction::triggered, &m_appState.uploadQueue(), &UploadQueue::retryNow);
+    m_waitingUploads = new WaitingUploadsMenu(m_appState.uploadQueue(), this);
+    addMenu(m_waitingUploads);
     addSeparator();
 
     m_settings = addAction(QStringLiteral("Settings..."));
@@ -99,6 +105,7 @@ MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
     connect(&m_appState, &AppState::settingsChanged, this, &MenuBarView::redraw);
     connect(&m_appState, &AppState::hasStoredPasswordChanged, this, &MenuBarView::redraw);
     connect(&m_appState, &AppState::shortcutRouteChanged, this, &MenuBarView::redraw);
+    connect(&m_appState.uploadQueue(), &UploadQueue::waitingChanged, this, &MenuBarView::redraw);
     redraw();
 }
 
@@ -147,6 +154,7 @@ void MenuBarView::setExported(bool exported) {
         return;
     m_exported = exported;
     m_recentUploads->setExported(exported);
+    m_waitingUploads->setExported(exported);
     redraw();
 }
 
@@ -182,6 +190,8 @@ void MenuBarView::redraw() {
                       MenuText::literal(keys, m_exported));
     m_upload->setIcon(paletteIcon(u"doc.on.clipboard", palette()));
     m_upload->setEnabled(valid);
+
+    m_retry->setEnabled(!m_appState.uploadQueue().waiting().isEmpty());
 }
 
 void MenuBarView::changeEvent(QEvent* event) {

@@ -5,11 +5,12 @@
 class AppState;
 class QAction;
 class RecentUploadsMenu;
+class WaitingUploadsMenu;
 
 // The tray icon's menu, built from plain actions only so that a desktop shell drawing it from
 // its exported D-Bus form shows every row: the watching state and the status line as disabled
-// rows, start or stop, the clipboard upload with its shortcut, the recent uploads, the settings,
-// quitting. It keeps
+// rows, start or stop, the clipboard upload with its shortcut, the recent uploads, the uploads
+// waiting to be tried again, the settings, quitting. It keeps
 // no state of its own and is redrawn whenever the controller's state changes.
 class MenuBarView : public QMenu {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     QAction* startStopAction() const { return m_startStop; }
     QAction* uploadAction() const { return m_upload; }
     RecentUploadsMenu* recentUploadsMenu() const { return m_recentUploads; }
+    QAction* retryAction() const { return m_retry; }
+    WaitingUploadsMenu* waitingUploadsMenu() const { return m_waitingUploads; }
     QAction* settingsAction() const { return m_settings; }
     QAction* quitAction() const { return m_quit; }
 
@@ -56,6 +59,8 @@ private:
     QAction* m_startStop;
     QAction* m_upload;
     RecentUploadsMenu* m_recentUploads;
+    QAction* m_retry;
+    WaitingUploadsMenu* m_waitingUploads;
     QAction* m_settings;
     QAction* m_quit;
 };

@@ -1,4 +1,6 @@
 #include "AppState.h"
+#include "AwaitTask.h"
+#include "ChildProcess.h"
 #include "ClipboardOwner.h"
 #include "FtpTestServer.h"
 #include "KeychainHelper.h"
@@ -6,12 +8,16 @@
 #include "NotifyRecorder.h"
 #include "StdoutCapture.h"
 #include "TestSupport.h"
+#include "UploadQueue.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -216,6 +222,8 @@ private slots:
         QTest::addColumn<bool>("configured");
         QTest::addColumn<QString>("title");
         QTest::newRow("settings not valid") << false << u"Upload Error"_qs;
+        // A failure that trying again cannot mend: curl cannot take a line break in the
+        // password.
         QTest::newRow("upload failed") << true << u"❌ Upload Failed"_qs;
     }
 
@@ -225,7 +233,7 @@ private slots:
         QFETCH(QString, title);
         if (configured) {
             ftpSettings(closedPort).save();
-            QVERIFY(KeychainHelper::savePassword(u"not used"_qs));
+            QVERIFY(KeychainHelper::savePassword(u"never\nsent"_qs));
         } else {
             UploadSettings().save();
         }
@@ -247,6 +255,102 @@ private slots:
         finish(state);
         if (m_server)
             QVERIFY(KeychainHelper::savePassword(FtpTestServer::accountPassword()));
+    }
+
+    // An upload that ends long after it was asked for (here one kept from an earlier run)
+    // leaves the clipboard with what the user has copied since; its notification offers to
+    // copy the link, and the history has it.
+    void lateUploadLeavesTheClipboard() {
+        if (!m_server)
+            QSKIP(qPrintable(m_serverMissing));
+        ftpSettings(m_server->port()).save();
+        const QString folder = UploadQueue::defaultOptions().clipboardFolder;
+        const QString name = u"clipboard_1797600000.txt"_qs;
+        QFile text(folder + u'/' + name);
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("asked for a minute ago") > 0);
+        text.close();
+        const QJsonObject upload{
+            {u"path"_qs, text.fileName()},
+            {u"remoteName"_qs, name},
+            {u"kind"_qs, u"clipboardText"_qs},
+            {u"time"_qs, QDateTime::currentDateTimeUtc().addSecs(-60).toString(Qt::ISODateWithMs)}};
+        QFile queue(UploadQueue::defaultOptions().filePath);
+        QVERIFY(queue.open(QIODevice::WriteOnly));
+        queue.write(QJsonDocument(QJsonObject{{u"uploads"_qs, QJsonArray{upload}}}).toJson());
+        queue.close();
+
+        const ClipboardOwner since("copied since", u"UTF8_STRING"_qs);
+        const qsizetype before = m_recorder->calls().size();
+        auto state = std::make_unique<AppState>();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_recorder->summaries().mid(before).contains(u"✅ Screenshot Uploaded"_qs), 30000);
+        const NotifyRecorder::Call done = m_recorder->calls().last();
+        const QString url = publicBase + u'/' + name;
+        QCOMPARE(done.body, u"clipboard text is online: "_qs + url);
+        QCOMPARE(done.actions, (QStringList{u"default"_qs, u"Open"_qs, u"copy"_qs, u"Copy Link"_qs,
+                                            u"open"_qs, u"Open"_qs}));
+        QCOMPARE(ClipboardOwner::readText(), QByteArray("copied since"));
+        QCOMPARE(state->history().entries().first().url, url);
+        QVERIFY(!QFile::exists(text.fileName()));
+
+        m_recorder->invokeAction(done.id, u"copy"_qs);
+        QTRY_COMPARE(QString::fromUtf8(ClipboardOwner::readText()), url);
+        finish(state);
+    }
+
+    // A server that does not answer: the upload waits, with one notification however often it
+    // is tried again, and "Retry Now" from that notification tries it at once. Quitting keeps
+    // it for the next start.
+    void waitingUploadOffersRetryNow() {
+        ftpSettings(closedPort).save();
+        QVERIFY(KeychainHelper::savePassword(u"not used"_qs));
+        // Long enough that only "Retry Now" can bring the second and third attempts.
+        RetryPolicy::Schedule slow;
+        slow.first = {std::chrono::hours(1)};
+        auto state = std::make_unique<AppState>(nullptr, TransferLimits{}, slow);
+        const qsizetype before = m_recorder->calls().size();
+        const ClipboardOwner owner("waits for the server", u"UTF8_STRING"_qs);
+        QTRY_VERIFY(state->hasStoredPassword());
+        const auto attempts = [] {
+            return StdoutCapture::instance()
+                .linesStartingWith(u"🔍 Executing: /usr/bin/curl"_qs)
+                .size();
+        };
+        const qsizetype attemptsBefore = attempts();
+        state->uploadClipboard();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_recorder->summaries().mid(before).contains(u"⏳ Upload Waiting"_qs), 30000);
+        const NotifyRecorder::Call waiting = m_recorder->calls().last();
+        QCOMPARE(waiting.actions,
+                 (QStringList{u"default"_qs, u"Retry Now"_qs, u"retry"_qs, u"Retry Now"_qs}));
+        QVERIFY2(waiting.body.contains(u"Could not connect to server"_qs),
+                 qPrintable(waiting.body));
+        QTRY_COMPARE(state->lastUploadStatus(),
+                     u"⏳ 1 upload waiting: the server does not answer"_qs);
+        QCOMPARE(attempts() - attemptsBefore, 1);
+
+        m_recorder->invokeAction(waiting.id, u"retry"_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(attempts() - attemptsBefore, 2, 30000);
+        state->uploadQueue().retryNow();
+        QTRY_COMPARE_WITH_TIMEOUT(attempts() - attemptsBefore, 3, 30000);
+        QTRY_COMPARE(state->uploadQueue().waiting().size(), 1);
+        QCOMPARE(m_recorder->summaries().mid(before).count(u"⏳ Upload Waiting"_qs), 1);
+        QCOMPARE(m_recorder->summaries().mid(before).count(u"❌ Upload Failed"_qs), 0);
+
+        // Quit: the upload and its file are kept; the next start has it waiting again.
+        const QString file = state->uploadQueue().clipboardFolder();
+        TestSupport::await(state->shutDown());
+        state.reset();
+        allowChildProcesses();
+        QCOMPARE(QDir(file).entryList(QDir::Files).size(), 1);
+        auto again = std::make_unique<AppState>(nullptr, TransferLimits{}, slow);
+        QTRY_COMPARE_WITH_TIMEOUT(again->uploadQueue().waiting().size(), 1, 30000);
+        QCOMPARE(again->uploadQueue().waiting().first().displayName, u"clipboard text"_qs);
+        // Taken out of the queue by the user: gone with its file, and never reported.
+        QVERIFY(again->uploadQueue().remove(again->uploadQueue().waiting().first().id));
+        QCOMPARE(again->uploadQueue().size(), 0);
+        QCOMPARE(QDir(file).entryList(QDir::Files).size(), 0);
+        finish(again);
     }
 };
 

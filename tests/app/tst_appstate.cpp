@@ -1,5 +1,6 @@
 #include "AppState.h"
 #include "AwaitTask.h"
+#include "ChildProcess.h"
 #include "ClipboardOwner.h"
 #include "KeyTarget.h"
 #include "KeychainHelper.h"
@@ -99,8 +100,9 @@ private:
         QVERIFY(KeychainHelper::savePassword(m_password));
     }
 
-    std::unique_ptr<AppState> makeState(TransferLimits limits = {}) {
-        auto state = std::make_unique<AppState>(nullptr, limits);
+    std::unique_ptr<AppState> makeState(TransferLimits limits = {},
+                                        RetryPolicy::Schedule retries = {}) {
+        auto state = std::make_unique<AppState>(nullptr, limits, retries);
         // Whether a password is stored is read off the interface thread: wait for the answer.
         const bool stored = !KeychainHelper::loadPassword().value_or(QString()).isEmpty();
         if (!QTest::qWaitFor([&] { return state->hasStoredPassword() == stored; }))
@@ -532,38 +534,66 @@ private slots:
         QVERIFY2(fresh < 20, qPrintable(QString::number(fresh)));
     }
 
-    // A server that is down gives the failure texts and leaves the clipboard alone; once it is
-    // back, the next upload succeeds.
+    void serverDownThenBack_data() {
+        QTest::addColumn<bool>("restartBetween");
+        QTest::newRow("running on") << false;
+        QTest::newRow("quit and started again") << true;
+    }
+
+    // Screenshots taken while the server is down wait, each with one notification and the
+    // clipboard left alone; once the server is back, all of them arrive, the first one first,
+    // with nothing asked of the user. Quitting meanwhile loses none of them.
     void serverDownThenBack() {
+        QFETCH(bool, restartBetween);
         if (!haveServer())
             QSKIP("needs root for the SSH server and its account");
         useServerSettings();
-        auto state = makeState(shortLimits());
+        RetryPolicy::Schedule quick;
+        quick.first = {std::chrono::milliseconds(200)};
+        quick.every = std::chrono::milliseconds(200);
+        auto state = makeState(shortLimits(), quick);
         state->startMonitoring();
         const ClipboardOwner owner("before the failure", u"UTF8_STRING"_qs);
         m_server->stop();
+        const int waitingBefore = notificationsTitled(u"⏳ Upload Waiting"_qs);
         const int failed = notificationsTitled(u"❌ Upload Failed"_qs);
-        writeFile(desktop() + u"/Screenshot 2025-07-08 at 09.10.11.png"_qs, "down");
-        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"❌ Upload Failed"_qs), failed + 1, 60000);
-        const NotifyRecorder::Call failure = m_recorder->calls().last();
-        // The key attempt says why; the password attempt after it only that it failed.
-        QCOMPARE(failure.body, u"Upload failed: SFTP authentication or upload failed"_qs);
-        QVERIFY2(logText().contains(u"SSH key auth failed, trying password: "_qs) &&
-                     logText().contains(u"Connection refused"_qs),
-                 qPrintable(logText()));
-        QCOMPARE(failure.hints.value(u"urgency"_qs).value<uchar>(), uchar(2));
-        QCOMPARE(state->lastUploadStatus(), u"❌ Upload failed: "_qs + failure.body);
+        const QString hour = restartBetween ? u"10"_qs : u"09"_qs;
+        QStringList names;
+        for (const QString& second : {u"11"_qs, u"12"_qs, u"13"_qs})
+            names << u"Screenshot 2025-07-08 at %1.10.%2.png"_qs.arg(hour, second);
+        for (const QString& name : names) {
+            QFile::remove(m_accountHome + u'/' + name);
+            writeFile(desktop() + u'/' + name, name.toUtf8());
+            // One after another, as a user takes them.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                logText().contains(u"📸 Screenshot callback received for: "_qs + name), 30000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(state->uploadQueue().waiting().size(), 3, 60000);
+        QTRY_COMPARE(state->lastUploadStatus(),
+                     u"⏳ 3 uploads waiting: the server does not answer"_qs);
+        // Tried again and again meanwhile, but told once per upload.
+        QTRY_VERIFY_WITH_TIMEOUT(logText().count(u"SSH key auth failed, trying password: "_qs) >= 6,
+                                 60000);
+        QTRY_COMPARE(notificationsTitled(u"⏳ Upload Waiting"_qs), waitingBefore + 3);
+        QCOMPARE(notificationsTitled(u"❌ Upload Failed"_qs), failed);
         QCOMPARE(ClipboardOwner::readText(), QByteArray("before the failure"));
 
+        if (restartBetween) {
+            TestSupport::await(state->shutDown());
+            state.reset();
+            allowChildProcesses();
+            state = makeState(shortLimits(), quick);
+            QTRY_COMPARE_WITH_TIMEOUT(state->uploadQueue().waiting().size(), 3, 60000);
+        }
+        const qsizetype remembered = state->history().entries().size();
         QVERIFY2(m_server->restart(), qPrintable(m_server->errorText()));
-        const int uploaded = notificationsTitled(u"✅ Screenshot Uploaded"_qs);
-        writeFile(desktop() + u"/Screenshot 2025-07-08 at 09.10.12.png"_qs, "back");
-        QTRY_COMPARE_WITH_TIMEOUT(notificationsTitled(u"✅ Screenshot Uploaded"_qs), uploaded + 1,
-                                  60000);
-        QCOMPARE(readFile(m_accountHome + u"/Screenshot 2025-07-08 at 09.10.12.png"_qs),
-                 QByteArray("back"));
-        QCOMPARE(state->lastUploadStatus(),
-                 u"✅ Uploaded: Screenshot 2025-07-08 at 09.10.12.png"_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(state->history().entries().size(), remembered + 3, 60000);
+        for (const QString& name : names)
+            QCOMPARE(readFile(m_accountHome + u'/' + name), name.toUtf8());
+        // The oldest goes first: the history is newest first.
+        QCOMPARE(state->history().entries().at(2).displayName, names.first());
+        QCOMPARE(state->uploadQueue().size(), 0);
+        QCOMPARE(notificationsTitled(u"❌ Upload Failed"_qs), failed);
         finish(state);
     }
 };

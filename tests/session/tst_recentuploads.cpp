@@ -136,7 +136,8 @@ private slots:
         const QStringList outline = m_menu->outline();
         const QString upload = uploadRow();
         QVERIFY2(upload.startsWith(u"Upload from Clipboard"_s), qPrintable(outline.join(u'|')));
-        QCOMPARE(outline.mid(5, 3), (QStringList{u"Recent Uploads"_s, u"-"_s, u"Settings..."_s}));
+        QCOMPARE(outline.mid(5, 5), (QStringList{u"Recent Uploads"_s, u"(Retry Now)"_s,
+                                                 u"(Waiting Uploads)"_s, u"-"_s, u"Settings..."_s}));
         QCOMPARE(m_menu->outline(recentUploads()), QStringList{u"(No uploads yet)"_s});
 
         {
@@ -197,9 +198,10 @@ private slots:
         QTRY_COMPARE(opened(), QStringList{url});
         quitPellidor();
 
-        // A server that is not there: the upload fails.
+        // A folder that the server does not have: the upload fails, and trying again would
+        // not mend it.
         UploadSettings unreachable = m_session->settingsFor(DesktopSession::Server::ftp);
-        unreachable.port = 1;
+        unreachable.remotePath = u"/no such folder"_s;
         QVERIFY(m_session->prepare(unreachable));
         startPellidor();
         from = m_notifications->calls().size();

@@ -126,8 +126,8 @@ bool FtpTestServer::start(Security security, const QString& folder, const QByteA
                         "seccomp_sandbox=NO\n"
                         "pam_service_name=vsftpd\n"
                         "delay_failed_login=0\n"
-                        "max_per_ip=0\n"
                         "max_clients=0\n";
+    config += "max_per_ip=0\n";
     config += "listen_port=" + QByteArray::number(m_port) + '\n';
     config += "secure_chroot_dir=" + QFile::encodeName(empty) + '\n';
     if (!greeting.isEmpty())

@@ -18,7 +18,9 @@ public:
     };
 
     // `greeting`, when given, replaces vsftpd's own text after "220 " in its first reply;
-    // `extraConfig` (lines of vsftpd.conf) is added to the configuration.
+    // `extraConfig` (lines of vsftpd.conf) is added to the configuration, e.g. "max_per_ip=4\n",
+    // beyond which connections from one address are turned away with "421 There are too many
+    // connections from your internet address."
     FtpTestServer(Security security, const QString& workFolder, const QByteArray& greeting = {},
                   const QByteArray& extraConfig = {});
     ~FtpTestServer();

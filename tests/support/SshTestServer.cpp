@@ -37,7 +37,8 @@ bool chownToAccount(const QString& path, const QString& account) {
 
 } // namespace
 
-SshTestServer::SshTestServer(const QString& folder, const QString& account, const QString& banner)
+SshTestServer::SshTestServer(const QString& folder, const QString& account, const QString& banner,
+                             bool stockStartups)
     : m_folder(folder) {
     QDir().mkpath(m_folder);
     // sshd's privilege separation needs this folder; nothing else of the machine's ssh
@@ -53,7 +54,7 @@ SshTestServer::SshTestServer(const QString& folder, const QString& account, cons
     }
     // The port may be taken between probing and binding: try a few.
     for (int attempt = 0; attempt < 5 && !isRunning(); ++attempt)
-        start(account, banner);
+        start(account, banner, stockStartups);
 }
 
 SshTestServer::~SshTestServer() {
@@ -84,7 +85,7 @@ bool SshTestServer::restart() {
     return launch();
 }
 
-bool SshTestServer::start(const QString& account, const QString& banner) {
+bool SshTestServer::start(const QString& account, const QString& banner, bool stockStartups) {
     m_port = freeLoopbackPort();
     const QString config = m_folder + QStringLiteral("/sshd_config");
     const QString bannerFile = m_folder + QStringLiteral("/banner");
@@ -105,10 +106,11 @@ bool SshTestServer::start(const QString& account, const QString& banner) {
                                   "AuthorizedKeysFile .ssh/authorized_keys\n"
                                   "Subsystem sftp internal-sftp\n"
                                   "ForceCommand internal-sftp\n"
-                                  "MaxStartups 100\n"
                                   "LogLevel VERBOSE\n")
                        .arg(m_port)
                        .arg(m_folder, account);
+    if (!stockStartups)
+        text += QStringLiteral("MaxStartups 100\n");
     if (!banner.isEmpty())
         text += QStringLiteral("Banner ") + bannerFile + u'\n';
     if (m_port == 0 || !writeFile(config, text.toUtf8())) {

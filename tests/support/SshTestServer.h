@@ -14,7 +14,10 @@ class SshTestServer {
 public:
     // Starts sshd for `account`, showing `banner` before every login when it is not empty;
     // isRunning() tells whether that worked, errorText() why not.
-    SshTestServer(const QString& folder, const QString& account, const QString& banner = {});
+    // With `stockStartups`, sshd's own MaxStartups (10:30:100: unauthenticated connections
+    // beyond 10 dropped at random) instead of a limit no test reaches.
+    SshTestServer(const QString& folder, const QString& account, const QString& banner = {},
+                  bool stockStartups = false);
     ~SshTestServer();
 
     SshTestServer(const SshTestServer&) = delete;
@@ -49,7 +52,7 @@ public:
                                    QString* error = nullptr);
 
 private:
-    bool start(const QString& account, const QString& banner);
+    bool start(const QString& account, const QString& banner, bool stockStartups);
     // Runs sshd with the configuration written by start() and waits until it answers.
     bool launch();
 

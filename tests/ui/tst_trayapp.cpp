@@ -97,14 +97,15 @@ private slots:
         QCOMPARE(tray.itemProperty(u"Title"_s).toString().isEmpty(), false);
 
         const QStringList shown = tray.summary();
-        QCOMPARE(shown.size(), 10);
+        QCOMPARE(shown.size(), 12);
         QCOMPARE(shown.mid(0, 4), (QStringList{u"Monitoring Inactive|off"_s, u"Ready|off"_s, u"-"_s,
                                                u"Start Monitoring|off"_s}));
         QVERIFY2(shown.at(4).startsWith(u"Upload from Clipboard"_s) &&
                      shown.at(4).contains(u"Shift+Super+U"_s) && shown.at(4).endsWith(u"|off"_s),
                  qPrintable(shown.at(4)));
-        QCOMPARE(shown.mid(5), (QStringList{u"Recent Uploads|on"_s, u"-"_s, u"Settings...|on"_s,
-                                            u"-"_s, u"Quit|on"_s}));
+        QCOMPARE(shown.mid(5),
+                 (QStringList{u"Recent Uploads|on"_s, u"Retry Now|off"_s, u"Waiting Uploads|off"_s,
+                              u"-"_s, u"Settings...|on"_s, u"-"_s, u"Quit|on"_s}));
 
         // Made valid: the shell's rows follow without reopening anything.
         app.appState().setSettings(filledSettings());
@@ -426,7 +427,8 @@ private slots:
         QCOMPARE(rows(menu),
                  (QStringList{u"Monitoring Inactive|off"_s, u"Ready|off"_s, u"-"_s,
                               u"Start Monitoring|off"_s, upload + u"|off"_s, u"Recent Uploads|on"_s,
-                              u"-"_s, u"Settings...|on"_s, u"-"_s, u"Quit|on"_s}));
+                              u"Retry Now|off"_s, u"Waiting Uploads|off"_s, u"-"_s,
+                              u"Settings...|on"_s, u"-"_s, u"Quit|on"_s}));
         // Each with a key also where the platform theme defines none.
         QCOMPARE(menu.quitAction()->shortcut().toString(), u"Ctrl+Q"_s);
         QCOMPARE(menu.settingsAction()->shortcut().toString(), u"Ctrl+,"_s);
