@@ -287,8 +287,10 @@ private slots:
         const NotifyRecorder::Call done = m_recorder->calls().last();
         const QString url = publicBase + u'/' + name;
         QCOMPARE(done.body, u"clipboard text is online: "_qs + url);
-        QCOMPARE(done.actions, (QStringList{u"default"_qs, u"Open"_qs, u"copy"_qs, u"Copy Link"_qs,
-                                            u"open"_qs, u"Open"_qs}));
+        // The default action is the one "Open": servers that draw each action as a button show
+        // it once.
+        QCOMPARE(done.actions,
+                 (QStringList{u"default"_qs, u"Open"_qs, u"copy"_qs, u"Copy Link"_qs}));
         QCOMPARE(ClipboardOwner::readText(), QByteArray("copied since"));
         QCOMPARE(state->history().entries().first().url, url);
         QVERIFY(!QFile::exists(text.fileName()));

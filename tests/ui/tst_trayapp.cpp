@@ -83,7 +83,13 @@ private:
     }
 
 private slots:
-    void init() { UploadSettings().save(); }
+    // Each case from blank settings and an empty upload queue (an earlier case may have quit
+    // with uploads waiting, which a new controller would carry on with).
+    void init() {
+        UploadSettings().save();
+        QDir(qEnvironmentVariable("XDG_STATE_HOME") + u"/org.pellidor.Pellidor"_s)
+            .removeRecursively();
+    }
 
     // The menu as a shell sees it: registered with a real watcher and drawn by a real host,
     // read back and clicked over com.canonical.dbusmenu. First, because Qt chooses between the
@@ -246,10 +252,16 @@ private slots:
         const QByteArray uploading = picture();
         QVERIFY(uploading != idle);
         QTRY_VERIFY(!held.isEmpty());
-        silent.close();
-        for (QTcpSocket* socket : held)
-            socket->abort();
+        // Then it refuses the login: a failure that is reported at once, not tried again.
+        for (QTcpSocket* socket : held) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("530 Login incorrect.\r\n");
+            });
+            socket->write("220 Test server\r\n");
+        }
         QTRY_VERIFY_WITH_TIMEOUT(toolTip().startsWith(u"Pellidor\n❌ Upload failed"_s), 20000);
+        silent.close();
         QTRY_VERIFY(picture() != uploading);
         const QByteArray failed = picture();
         QVERIFY(failed != idle && failed != watching);
