@@ -30,7 +30,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QPalette paletteWith(bool dark, const QColor& highlight) {
-    QPalette p = QStyleFactory::create(u"Fusion"_s)->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+    QPalette p = fusion->standardPalette();
     if (dark) {
         const QColor window(0x2b, 0x2b, 0x2e), base(0x1e, 0x1e, 0x20), text(0xe8, 0xe8, 0xea);
         p.setColor(QPalette::Window, window);
