@@ -333,6 +333,10 @@ private slots:
 
         m_recorder->invokeAction(waiting.id, u"retry"_qs);
         QTRY_COMPARE_WITH_TIMEOUT(attempts() - attemptsBefore, 2, 30000);
+        // Once that attempt has failed too (an attempt under way is not started again).
+        QTRY_VERIFY_WITH_TIMEOUT(state->uploadQueue().running() == 0 &&
+                                     state->uploadQueue().waiting().size() == 1,
+                                 30000);
         state->uploadQueue().retryNow();
         QTRY_COMPARE_WITH_TIMEOUT(attempts() - attemptsBefore, 3, 30000);
         QTRY_COMPARE(state->uploadQueue().waiting().size(), 1);
