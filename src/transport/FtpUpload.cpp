@@ -2,7 +2,6 @@
 
 #include "ChildProcess.h"
 #include "Log.h"
-#include "PrivateTempDir.h"
 #include "StoredPassword.h"
 #include "UrlPathEncoding.h"
 
@@ -135,8 +134,7 @@ QByteArray netrcContents(const QString& host, const QString& username, const QSt
 }
 
 QStringList curlArguments(const UploadSettings& settings, const QString& localPath,
-                          const QString& netrcPath, const QString& url,
-                          const TransferLimits& limits) {
+                          const QString& url, const TransferLimits& limits) {
     QStringList arguments;
     if (settings.serverType == UploadSettings::ServerType::ftps) {
         arguments << QStringLiteral("--ssl-reqd") << QStringLiteral("--ftp-ssl-control");
@@ -162,10 +160,10 @@ QStringList curlArguments(const UploadSettings& settings, const QString& localPa
     if (settings.usePassiveMode)
         arguments << QStringLiteral("--ftp-pasv");
     arguments << QStringLiteral("--globoff") << QStringLiteral("-T") << localPath
-              << QStringLiteral("--netrc-file") << netrcPath << QStringLiteral("--max-time")
-              << seconds(limits.curlMaxTime) << QStringLiteral("--connect-timeout")
-              << seconds(limits.curlConnectTimeout) << QStringLiteral("--no-progress-meter")
-              << QStringLiteral("-v") << url;
+              << QStringLiteral("--netrc-file") << QString::fromLatin1(netrcFromStandardInput)
+              << QStringLiteral("--max-time") << seconds(limits.curlMaxTime)
+              << QStringLiteral("--connect-timeout") << seconds(limits.curlConnectTimeout)
+              << QStringLiteral("--no-progress-meter") << QStringLiteral("-v") << url;
     return arguments;
 }
 
@@ -250,22 +248,23 @@ std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
 
 QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
                                     QString remoteFileName, TransferLimits limits) {
+    // The secret store is asked first; the rest is made ready while it answers.
+    QCoro::Task<QString> passwordRead = StoredPassword::load();
     const QString host = FtpUpload::cleanHost(settings.hostname);
     const QString url = FtpUpload::targetUrl(settings, remoteFileName);
-    const QString password = co_await StoredPassword::load();
+    const QStringList arguments = FtpUpload::curlArguments(settings, localPath, url, limits);
+    const QString password = co_await std::move(passwordRead);
     if (const auto refused = FtpUpload::refusal(host, settings.username, password))
         throw *refused;
 
-    // Removed when this call ends, whatever the outcome.
-    const TemporaryFile netrc(QStringLiteral(".netrc_") + TemporaryFile::freshUuid(),
-                              FtpUpload::netrcContents(host, settings.username, password), 0600);
-    const QStringList arguments =
-        FtpUpload::curlArguments(settings, localPath, netrc.path(), url, limits);
     Log::write(QStringLiteral("🔍 Executing: ") +
                FtpUpload::maskPassword(FtpUpload::loggedCommandLine(arguments), password));
 
+    // The credentials reach curl through its standard input alone: no file holds them and
+    // the command line shows none.
     const ChildProcessResult result = co_await runChildProcess(
-        QString::fromLatin1(FtpUpload::curlProgram), arguments, limits.curlWait);
+        QString::fromLatin1(FtpUpload::curlProgram), arguments, limits.curlWait,
+        FtpUpload::netrcContents(host, settings.username, password));
 
     const QString standardOutput = decodeOutput(result.standardOutput);
     const QString standardError = decodeOutput(result.standardError);

@@ -11,9 +11,9 @@
 
 #include <optional>
 
-// FTP and FTPS through curl, with the credentials in a temporary netrc file that only the
-// user can read. Throws UploadError for what curl reports and SystemError for failures on
-// our side (the netrc file, starting curl).
+// FTP and FTPS through curl, with the credentials as a netrc entry on curl's standard input
+// (never in a file or on the command line). Throws UploadError for what curl reports and
+// SystemError for failures on our side (starting curl).
 QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
                                     QString remoteFileName, TransferLimits limits);
 
@@ -22,6 +22,9 @@ namespace FtpUpload {
 
 // The program that makes the transfer; never looked up on the search path.
 inline constexpr auto curlProgram = "/usr/bin/curl";
+// Where curl reads its netrc entry: the pipe on its standard input. curl opens the named file
+// when it connects, and reads it once; the uploaded file comes from `-T` and never from there.
+inline constexpr auto netrcFromStandardInput = "/dev/stdin";
 
 // The host name without surrounding blanks and tabs; a text beginning with "ftp://",
 // "ftps://", "http://" or "https://" is replaced by the host part of that URL.
@@ -51,8 +54,7 @@ QByteArray netrcContents(const QString& host, const QString& username, const QSt
 // "{...}" in the local file's name as a pattern; "--no-progress-meter" keeps the meter out of
 // the verbose output that is judged.
 QStringList curlArguments(const UploadSettings& settings, const QString& localPath,
-                          const QString& netrcPath, const QString& url,
-                          const TransferLimits& limits);
+                          const QString& url, const TransferLimits& limits);
 
 // The command line as logged: the netrc option and file shown as "[netrc-file]", arguments
 // with a blank in double quotes.

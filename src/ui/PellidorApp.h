@@ -38,10 +38,13 @@ public:
     // For quitting: the controller's tear-down, then the end of a connection test under way.
     QCoro::Task<> shutDown();
 
-    // Opens the settings window, or brings it to the front.
+    // Opens the settings window, or brings it to the front. A closed window is deleted (once a
+    // connection test it started has ended), so that an idle program does not keep it; the
+    // next opening makes a new one.
     void showSettings();
 
 private:
+    QCoro::Task<> retireSettings(QPointer<SettingsView> view);
     QCoro::Task<> showTrayIcon();
     // Made for the tray there is: `exported` when a StatusNotifierItem host draws the menu.
     void makeTrayIcon(bool exported);
@@ -55,4 +58,6 @@ private:
     TrayHostProbe* m_trayProbe;
     QSystemTrayIcon* m_trayIcon = nullptr;
     QPointer<SettingsView> m_settingsView;
+    // Closed windows whose connection test is still under way.
+    QList<QPointer<SettingsView>> m_closedViews;
 };

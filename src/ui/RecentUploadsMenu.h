@@ -31,4 +31,5 @@ private:
 
     AppState& m_state;
     bool m_exported = false;
+    bool m_rebuildQueued = false;
 };

@@ -17,6 +17,7 @@
 #include "UploadError.h"
 #include "UploadService.h"
 
+#include <QCloseEvent>
 #include <QCoro/QCoroSignal>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -183,6 +184,12 @@ void SettingsView::setSelectedTab(int tab) {
         m_tabButtons[index]->setSelected(index == tab);
     m_pages->setCurrentIndex(tab >= 0 && tab < int(tabs.size()) ? tab : m_pages->count() - 1);
     redrawFooter();
+}
+
+void SettingsView::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 void SettingsView::showEvent(QShowEvent* event) {

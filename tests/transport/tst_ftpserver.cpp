@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using TestSupport::await;
@@ -85,6 +86,8 @@ public:
                     while (peer->canReadLine()) {
                         const QByteArray line = peer->readLine().chopped(2);
                         if (line.startsWith("USER ")) {
+                            if (m_onLogin)
+                                m_onLogin();
                             peer->write("331 password please\r\n");
                         } else if (line.startsWith("PASS ")) {
                             m_password = QString::fromUtf8(line.mid(5));
@@ -100,8 +103,11 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     const QString& password() const { return m_password; }
     int connections() const { return m_connections; }
+    // Called when a client names its user, while it waits for the answer.
+    void onLogin(std::function<void()> look) { m_onLogin = std::move(look); }
 
 private:
+    std::function<void()> m_onLogin;
     QTcpServer m_server;
     QString m_password;
     int m_connections = 0;
@@ -364,6 +370,35 @@ private slots:
         QCOMPARE(upload(settings, localFile(QStringLiteral("g.png"), "g"), QStringLiteral("g.png")),
                  QStringLiteral("Authentication failed"));
         QCOMPARE(recorder.password(), password);
+    }
+
+    void credentialsReachCurlThroughItsInputAlone() {
+        // Looked at while curl is logging in: its command line, and every file in the private
+        // temporary folder, where a credentials file would be.
+        const QString password = QStringLiteral("seen nowhere 8c1e");
+        m_secrets.append(password);
+        QVERIFY(KeychainHelper::savePassword(password));
+        LoginRecorder recorder;
+        QStringList commandLines;
+        QStringList files;
+        recorder.onLogin([&] {
+            for (const qint64 child : TestSupport::childProcesses(::getpid()))
+                commandLines << QString::fromUtf8(
+                    readAll(QStringLiteral("/proc/%1/cmdline").arg(child)).replace('\0', ' '));
+            const auto temporary = PrivateTempDir::path();
+            if (temporary)
+                files = QDir(*temporary).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        });
+        UploadSettings settings = settingsFor(Server::plain);
+        settings.port = recorder.port();
+        QCOMPARE(upload(settings, localFile(QStringLiteral("i.png"), "i"), QStringLiteral("i.png")),
+                 QStringLiteral("Authentication failed"));
+        QCOMPARE(recorder.password(), password);
+        QCOMPARE(commandLines.size(), 1);
+        QVERIFY2(commandLines.first().startsWith(QStringLiteral("/usr/bin/curl ")),
+                 qPrintable(commandLines.first()));
+        QVERIFY2(!commandLines.first().contains(password), qPrintable(commandLines.first()));
+        QCOMPARE(files, QStringList());
     }
 
     // curl cannot read them from its netrc file: refused before it runs, with a clear text.
