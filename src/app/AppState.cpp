@@ -447,14 +447,12 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
         co_return;
     }
     const QString remoteFileName = generateRemoteFilename(m_settings, fileUrl);
-    co_await uploadFile(fileUrl.toLocalFile(), remoteFileName, name, [this, name] {
-        setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
-        sendNotification(QStringLiteral("Uploading Screenshot"), name, false);
-    });
+    setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
+    sendNotification(QStringLiteral("Uploading Screenshot"), name, false);
+    co_await uploadFile(fileUrl.toLocalFile(), remoteFileName, name);
 }
 
-QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName,
-                                   std::function<void()> announce) {
+QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QString displayName) {
     const QPointer<AppState> self(this);
     // The service stays with this upload even if the controller goes meanwhile.
     const std::shared_ptr<const UploadService> service = m_uploadService;
@@ -462,14 +460,7 @@ QCoro::Task<> AppState::uploadFile(QString localPath, QString remoteFileName, QS
     QString failure;
     bool failed = false;
     try {
-        // The transfer is under way (the password asked for, the program started as soon as
-        // it comes) before the upload is announced, so that the status line and the
-        // notification never hold it up. A failure, even one found at once, is reported when
-        // it is awaited, after the announcement.
-        QCoro::Task<> transfer = service->upload(localPath, snapshot, remoteFileName);
-        if (announce)
-            announce();
-        co_await std::move(transfer);
+        co_await service->upload(localPath, snapshot, remoteFileName);
     } catch (const std::exception& error) {
         failed = true;
         failure = describe(error);

@@ -11,7 +11,6 @@
 #include <QUrl>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -132,10 +131,7 @@ private:
     QCoro::Task<> storedPasswordAnswer();
     QCoro::Task<> handleNewScreenshot(QUrl fileUrl);
     QCoro::Task<> handleUploadClipboard();
-    // The upload and its outcome in the status line, the clipboard and a notification;
-    // `announce`, when given, runs once the transfer has been set going.
-    QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName,
-                             std::function<void()> announce = {});
+    QCoro::Task<> uploadFile(QString localPath, QString remoteFileName, QString displayName);
     // A failure's notification: a click on it opens the settings.
     void sendFailureNotification(const QString& title, const QString& body);
 

@@ -7,7 +7,6 @@
 #include "SettingsTheme.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -71,15 +70,10 @@ MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
     m_quit->setShortcut(QKeySequence::Quit);
     connect(m_quit, &QAction::triggered, this, &MenuBarView::quitRequested);
 
-    connect(&m_appState, &AppState::isMonitoringChanged, this, &MenuBarView::scheduleRedraw);
-    connect(&m_appState, &AppState::lastUploadStatusChanged, this, &MenuBarView::scheduleRedraw);
-    connect(&m_appState, &AppState::settingsChanged, this, &MenuBarView::scheduleRedraw);
-    connect(&m_appState, &AppState::hasStoredPasswordChanged, this, &MenuBarView::scheduleRedraw);
-    // A menu opened before the queued redraw came shows the state as it is.
-    connect(this, &QMenu::aboutToShow, this, [this] {
-        if (m_redrawQueued)
-            redraw();
-    });
+    connect(&m_appState, &AppState::isMonitoringChanged, this, &MenuBarView::redraw);
+    connect(&m_appState, &AppState::lastUploadStatusChanged, this, &MenuBarView::redraw);
+    connect(&m_appState, &AppState::settingsChanged, this, &MenuBarView::redraw);
+    connect(&m_appState, &AppState::hasStoredPasswordChanged, this, &MenuBarView::redraw);
     redraw();
 }
 
@@ -131,45 +125,14 @@ void MenuBarView::setExported(bool exported) {
     redraw();
 }
 
-void MenuBarView::changeEvent(QEvent* event) {
-    // The icons are tinted from the palette.
-    if (event->type() == QEvent::PaletteChange) {
-        m_iconsShowMonitoring.reset();
-        scheduleRedraw();
-    }
-    QMenu::changeEvent(event);
-}
-
-void MenuBarView::scheduleRedraw() {
-    // However many changes come in one pass of the event loop, the menu is redrawn once after
-    // them (an exported menu sends every changed row again).
-    if (m_redrawQueued)
-        return;
-    m_redrawQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_redrawQueued)
-                redraw();
-        },
-        Qt::QueuedConnection);
-}
-
 void MenuBarView::redraw() {
-    m_redrawQueued = false;
     const bool monitoring = m_appState.isMonitoring();
     const bool valid = m_appState.settingsAreValid();
 
     m_header->setText(monitoring ? QStringLiteral("Monitoring Active")
                                  : QStringLiteral("Monitoring Inactive"));
-    // The icons are rendered only when what they show changes; the texts are set every time
-    // (an unchanged text changes nothing).
-    const bool iconsChange = m_iconsShowMonitoring != monitoring;
-    if (iconsChange) {
-        m_iconsShowMonitoring = monitoring;
-        m_header->setIcon(monitoring ? tintedIcon(u"checkmark.circle.fill", SettingsTheme::green())
-                                     : tintedIcon(u"circle", SettingsTheme::secondary(palette())));
-    }
+    m_header->setIcon(monitoring ? tintedIcon(u"checkmark.circle.fill", SettingsTheme::green())
+                                 : tintedIcon(u"circle", SettingsTheme::secondary(palette())));
 
     const QStringList lines = statusLines(m_appState.lastUploadStatus(), statusLineLength);
     m_status->setText(MenuText::literal(lines.value(0), m_exported));
@@ -178,8 +141,7 @@ void MenuBarView::redraw() {
 
     m_startStop->setText(monitoring ? QStringLiteral("Stop Monitoring")
                                     : QStringLiteral("Start Monitoring"));
-    if (iconsChange)
-        m_startStop->setIcon(SettingsTheme::icon(monitoring ? u"stop.circle" : u"play.circle"));
+    m_startStop->setIcon(SettingsTheme::icon(monitoring ? u"stop.circle" : u"play.circle"));
     m_startStop->setEnabled(valid);
 
     // The global shortcut, shown in the shortcut column; it is not a key of this menu.

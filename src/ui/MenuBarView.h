@@ -2,8 +2,6 @@
 
 #include <QMenu>
 
-#include <optional>
-
 class AppState;
 class QAction;
 class RecentUploadsMenu;
@@ -12,8 +10,7 @@ class RecentUploadsMenu;
 // its exported D-Bus form shows every row: the watching state and the status line as disabled
 // rows, start or stop, the clipboard upload with its shortcut, the recent uploads, the settings,
 // quitting. It keeps
-// no state of its own and is redrawn after the controller's state changes, once per pass of the
-// event loop however many changes that pass made.
+// no state of its own and is redrawn whenever the controller's state changes.
 class MenuBarView : public QMenu {
     Q_OBJECT
 
@@ -46,17 +43,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void scheduleRedraw();
     void redraw();
 
     AppState& m_appState;
     bool m_exported = false;
-    bool m_redrawQueued = false;
-    // What the header's and start/stop row's icons show: watching or not; none before the first.
-    std::optional<bool> m_iconsShowMonitoring;
     QAction* m_header;
     QAction* m_status;
     QAction* m_statusMore;

@@ -117,8 +117,6 @@ QCoro::Task<> PellidorApp::showTrayIcon() {
 
 PellidorApp::~PellidorApp() {
     delete m_settingsView;
-    for (const QPointer<SettingsView>& view : std::as_const(m_closedViews))
-        delete view;
     // The icon goes before the menu it shows, and both before the controller.
     delete m_trayIcon;
 }
@@ -170,32 +168,10 @@ QCoro::Task<> PellidorApp::shutDown() {
     // A connection test's program has been stopped with the others; its file goes as it ends.
     if (self && self->m_settingsView)
         co_await self->m_settingsView->testsFinished();
-    while (self && !self->m_closedViews.isEmpty()) {
-        const QPointer<SettingsView> closed = self->m_closedViews.takeFirst();
-        if (closed)
-            co_await closed->testsFinished();
-    }
 }
 
 void PellidorApp::showSettings() {
-    if (!m_settingsView) {
+    if (!m_settingsView)
         m_settingsView = new SettingsView(*m_appState);
-        connect(m_settingsView, &SettingsView::closed, this, [this] {
-            const QPointer<SettingsView> view = m_settingsView;
-            m_settingsView = nullptr;
-            [[maybe_unused]] auto retiring = retireSettings(view);
-        });
-    }
     m_settingsView->open();
-}
-
-QCoro::Task<> PellidorApp::retireSettings(QPointer<SettingsView> view) {
-    const QPointer<PellidorApp> self(this);
-    m_closedViews.append(view);
-    if (view)
-        co_await view->testsFinished();
-    if (view)
-        view->deleteLater();
-    if (self)
-        self->m_closedViews.removeAll(view);
 }

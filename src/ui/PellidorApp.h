@@ -38,13 +38,10 @@ public:
     // For quitting: the controller's tear-down, then the end of a connection test under way.
     QCoro::Task<> shutDown();
 
-    // Opens the settings window, or brings it to the front. A closed window is deleted (once a
-    // connection test it started has ended), so that an idle program does not keep it; the
-    // next opening makes a new one.
+    // Opens the settings window, or brings it to the front.
     void showSettings();
 
 private:
-    QCoro::Task<> retireSettings(QPointer<SettingsView> view);
     QCoro::Task<> showTrayIcon();
     // Made for the tray there is: `exported` when a StatusNotifierItem host draws the menu.
     void makeTrayIcon(bool exported);
@@ -58,6 +55,4 @@ private:
     TrayHostProbe* m_trayProbe;
     QSystemTrayIcon* m_trayIcon = nullptr;
     QPointer<SettingsView> m_settingsView;
-    // Closed windows whose connection test is still under way.
-    QList<QPointer<SettingsView>> m_closedViews;
 };

@@ -8,14 +8,9 @@ RecentUploadsMenu::RecentUploadsMenu(AppState& state, QWidget* parent)
     , m_state(state) {
     rebuild();
     // Queued: "Clear History" changes the history from inside its own action, which a rebuild
-    // at once would delete while it is still being triggered. Changes in one pass of the
-    // event loop make one rebuild.
-    connect(&m_state, &AppState::historyChanged, this, [this] {
-        if (m_rebuildQueued)
-            return;
-        m_rebuildQueued = true;
-        QMetaObject::invokeMethod(this, &RecentUploadsMenu::rebuild, Qt::QueuedConnection);
-    });
+    // at once would delete while it is still being triggered.
+    connect(&m_state, &AppState::historyChanged, this, &RecentUploadsMenu::rebuild,
+            Qt::QueuedConnection);
 }
 
 QString RecentUploadsMenu::rowText(const UploadHistory::Entry& entry) {
@@ -31,7 +26,6 @@ void RecentUploadsMenu::setExported(bool exported) {
 }
 
 void RecentUploadsMenu::rebuild() {
-    m_rebuildQueued = false;
     clear();
     const QList<UploadHistory::Entry>& entries = m_state.history().entries();
     if (entries.isEmpty()) {

@@ -31,5 +31,4 @@ private:
 
     AppState& m_state;
     bool m_exported = false;
-    bool m_rebuildQueued = false;
 };

@@ -17,7 +17,6 @@
 #include "UploadError.h"
 #include "UploadService.h"
 
-#include <QCloseEvent>
 #include <QCoro/QCoroSignal>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -184,12 +183,6 @@ void SettingsView::setSelectedTab(int tab) {
         m_tabButtons[index]->setSelected(index == tab);
     m_pages->setCurrentIndex(tab >= 0 && tab < int(tabs.size()) ? tab : m_pages->count() - 1);
     redrawFooter();
-}
-
-void SettingsView::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        emit closed();
 }
 
 void SettingsView::showEvent(QShowEvent* event) {

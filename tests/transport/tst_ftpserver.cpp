@@ -382,9 +382,13 @@ private slots:
         QStringList commandLines;
         QStringList files;
         recorder.onLogin([&] {
-            for (const qint64 child : TestSupport::childProcesses(::getpid()))
-                commandLines << QString::fromUtf8(
+            // The test servers are children too; curl is the one the upload started.
+            for (const qint64 child : TestSupport::childProcesses(::getpid())) {
+                const QString commandLine = QString::fromUtf8(
                     readAll(QStringLiteral("/proc/%1/cmdline").arg(child)).replace('\0', ' '));
+                if (commandLine.startsWith(QStringLiteral("/usr/bin/curl ")))
+                    commandLines << commandLine;
+            }
             const auto temporary = PrivateTempDir::path();
             if (temporary)
                 files = QDir(*temporary).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -395,8 +399,6 @@ private slots:
                  QStringLiteral("Authentication failed"));
         QCOMPARE(recorder.password(), password);
         QCOMPARE(commandLines.size(), 1);
-        QVERIFY2(commandLines.first().startsWith(QStringLiteral("/usr/bin/curl ")),
-                 qPrintable(commandLines.first()));
         QVERIFY2(!commandLines.first().contains(password), qPrintable(commandLines.first()));
         QCOMPARE(files, QStringList());
     }

@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -152,30 +151,27 @@ private slots:
         QCOMPARE(menu.settingsAction()->shortcut().toString(), u"Ctrl+,"_s);
         QVERIFY(menu.uploadAction()->shortcut().isEmpty());
 
-        // Valid after a save and with the password stored: both rows come alive together, in
-        // the redraw after the change.
+        // Valid after a save and with the password stored: both rows come alive at once.
         state.setSettings(filledSettings());
-        QCoreApplication::processEvents();
         QVERIFY(!menu.startStopAction()->isEnabled());
         setPassword(state, u"pw"_s);
-        QTRY_VERIFY(menu.startStopAction()->isEnabled());
+        QVERIFY(menu.startStopAction()->isEnabled());
         QVERIFY(menu.uploadAction()->isEnabled());
 
         menu.startStopAction()->trigger();
         QVERIFY(state.isMonitoring());
-        QTRY_COMPARE(rows(menu).mid(0, 4), (QStringList{u"Monitoring Active|off"_s,
-                                                        u"Monitoring for screenshots...|off"_s,
-                                                        u"-"_s, u"Stop Monitoring|on"_s}));
+        QCOMPARE(rows(menu).mid(0, 4),
+                 (QStringList{u"Monitoring Active|off"_s, u"Monitoring for screenshots...|off"_s,
+                              u"-"_s, u"Stop Monitoring|on"_s}));
 
         // Invalid while watching: watching cannot be stopped from the menu.
         setPassword(state, QString());
-        QTRY_VERIFY(!menu.startStopAction()->isEnabled());
+        QVERIFY(!menu.startStopAction()->isEnabled());
         setPassword(state, u"pw"_s);
-        QTRY_VERIFY(menu.startStopAction()->isEnabled());
         menu.startStopAction()->trigger();
-        QTRY_COMPARE(rows(menu).mid(0, 4),
-                     (QStringList{u"Monitoring Inactive|off"_s, u"Monitoring stopped|off"_s, u"-"_s,
-                                  u"Start Monitoring|on"_s}));
+        QCOMPARE(rows(menu).mid(0, 4),
+                 (QStringList{u"Monitoring Inactive|off"_s, u"Monitoring stopped|off"_s, u"-"_s,
+                              u"Start Monitoring|on"_s}));
 
         UploadSettings other = state.settings();
         other.uploadClipboardShortcut = {u"k"_s,
@@ -183,42 +179,7 @@ private slots:
                                           UploadSettings::KeyModifier::command,
                                           UploadSettings::KeyModifier::control}};
         state.setSettings(other);
-        QTRY_COMPARE(menu.uploadAction()->text(), u"Upload from Clipboard\tCtrl+Super+Alt+K"_s);
-        state.stopMonitoring();
-    }
-
-    // Many changes in one pass of the event loop: the rows are set once after them, the
-    // status showing the last, and the icons only when what they show changes.
-    void changesInOnePassMakeOneRedraw() {
-        AppState state;
-        setPassword(state, u"pw"_s);
-        state.setSettings(filledSettings());
-        MenuBarView menu(state);
-        QCoreApplication::processEvents();
-        int statusChanges = 0;
-        int iconChanges = 0;
-        QIcon shownIcon = menu.headerAction()->icon();
-        connect(menu.statusActions(0), &QAction::changed, this, [&] { ++statusChanges; });
-        connect(menu.headerAction(), &QAction::changed, this, [&] {
-            if (menu.headerAction()->icon().cacheKey() != shownIcon.cacheKey()) {
-                shownIcon = menu.headerAction()->icon();
-                ++iconChanges;
-            }
-        });
-        // Twenty changes of the status and of watching, ending where watching began.
-        for (int i = 0; i < 10; ++i) {
-            state.startMonitoring();
-            state.stopMonitoring();
-        }
-        QCOMPARE(statusChanges, 0);
-        QTRY_COMPARE(menu.statusActions(0)->text(), u"Monitoring stopped"_s);
-        QCoreApplication::processEvents();
-        QCOMPARE(statusChanges, 1);
-        QCOMPARE(iconChanges, 0);
-
-        state.startMonitoring();
-        QTRY_COMPARE(menu.headerAction()->text(), u"Monitoring Active"_s);
-        QCOMPARE(iconChanges, 1);
+        QCOMPARE(menu.uploadAction()->text(), u"Upload from Clipboard\tCtrl+Super+Alt+K"_s);
         state.stopMonitoring();
     }
 
@@ -257,18 +218,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&app.menu()));
         QTest::keyClick(&app.menu(), Qt::Key_Q, Qt::ControlModifier);
         QTRY_COMPARE(quit.size(), 1);
-        // Opened while open: the same window, raised. Closed, it goes; opened again, a new
-        // one of the same size.
-        const QPointer<SettingsView> view = app.settingsView();
-        app.showSettings();
-        QCOMPARE(app.settingsView(), view.data());
+        // Opened again: the same window, raised.
+        SettingsView* view = app.settingsView();
         view->close();
-        QCOMPARE(app.settingsView(), nullptr);
-        QTRY_VERIFY(!view);
         app.showSettings();
-        QVERIFY(app.settingsView());
-        QVERIFY(app.settingsView()->isVisible());
-        QCOMPARE(app.settingsView()->size(), QSize(480, 520));
+        QCOMPARE(app.settingsView(), view);
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->size(), QSize(480, 520));
     }
 
     // The footer: which badge, for how long, and the Test button's presence and state.
