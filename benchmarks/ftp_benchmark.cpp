@@ -34,16 +34,19 @@ using namespace UploadBenchmark;
 
 constexpr int runsPerFigure = 41;
 
-// curl with the argument list the service builds, and a netrc file of the same form.
+// curl with the argument list the service builds, reading a netrc file of the same form, as a
+// user would run it.
 bool uploadWithCurlByHand(const UploadSettings& settings, const QString& path,
                           const QString& password) {
     const TemporaryFile netrc(QStringLiteral(".netrc_") + TemporaryFile::freshUuid(),
                               FtpUpload::netrcContents(FtpUpload::cleanHost(settings.hostname),
                                                        settings.username, password),
                               0600);
-    const QStringList arguments = FtpUpload::curlArguments(
-        settings, path, netrc.path(), FtpUpload::targetUrl(settings, QFileInfo(path).fileName()),
+    QStringList arguments = FtpUpload::curlArguments(
+        settings, path, FtpUpload::targetUrl(settings, QFileInfo(path).fileName()),
         TransferLimits{});
+    arguments.replace(arguments.indexOf(QString::fromLatin1(FtpUpload::netrcFromStandardInput)),
+                      netrc.path());
     return runByHand(QString::fromLatin1(FtpUpload::curlProgram), arguments);
 }
 

@@ -86,10 +86,15 @@ qint64 byHandFourAtATime(const UploadSettings& settings, const QStringList& path
                                                        settings.username, password),
                               0600);
     std::vector<QStringList> commands;
-    for (const QString& path : paths)
-        commands.push_back(FtpUpload::curlArguments(
-            settings, path, netrc.path(),
-            FtpUpload::targetUrl(settings, QFileInfo(path).fileName()), TransferLimits{}));
+    // By hand as a user would run it: the credentials in a netrc file.
+    for (const QString& path : paths) {
+        QStringList arguments = FtpUpload::curlArguments(
+            settings, path, FtpUpload::targetUrl(settings, QFileInfo(path).fileName()),
+            TransferLimits{});
+        arguments.replace(arguments.indexOf(QString::fromLatin1(FtpUpload::netrcFromStandardInput)),
+                          netrc.path());
+        commands.push_back(std::move(arguments));
+    }
     std::atomic<std::size_t> next{0};
     QElapsedTimer clock;
     clock.start();

@@ -3,12 +3,14 @@
 // the event loop's ticks are timed. Run by benchmarks/transport.sh inside the test harness (root:
 // the test server and the private account database need it). Figures go to standard error;
 // standard output carries the service's log.
+#include "AwaitTask.h"
 #include "KeychainHelper.h"
 #include "PrivateTempDir.h"
 #include "SftpCommands.h"
 #include "SshTestServer.h"
 #include "TestSupport.h"
 #include "UploadBenchmark.h"
+#include "UploadService.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
@@ -107,8 +109,12 @@ int main(int argc, char** argv) {
     };
 
     reportHeading(QStringLiteral("SFTP uploads over loopback"), runsPerFigure);
+    // "--normal-use" measures that case alone.
+    const bool normalUseOnly = app.arguments().contains(QStringLiteral("--normal-use"));
     for (const auto& [megabytes, name] :
          {std::pair{1, QStringLiteral("one.bin")}, std::pair{50, QStringLiteral("fifty.bin")}}) {
+        if (normalUseOnly)
+            break;
         const QString path = makeFile(files, name, qint64(megabytes) << 20);
         withKey();
         compare(
@@ -126,6 +132,30 @@ int main(int argc, char** argv) {
                 return expectWithPasswordByHand(settings, path, password);
             });
     }
+
+    // In normal use ssh has made ~/.ssh with known_hosts at the first upload, and there is no
+    // key: the service is the program's one for the session; by hand, expect and sftp alone.
+    {
+        const QString path = makeFile(files, QStringLiteral("normal.bin"), qint64(1) << 20);
+        withoutSsh();
+        expectWithPasswordByHand(settings, path, password); // records the host key
+        const UploadService session;
+        compare(
+            QStringLiteral("expect + sftp password, 1 MB, known_hosts there and no key"),
+            runsPerFigure,
+            [&] {
+                try {
+                    TestSupport::await(
+                        session.upload(path, settings, QStringLiteral("normal.bin")));
+                    return true;
+                } catch (...) {
+                    return false;
+                }
+            },
+            [&] { return expectWithPasswordByHand(settings, path, password); });
+    }
+    if (normalUseOnly)
+        return 0;
 
     report(QString());
     report(QStringLiteral("20 uploads of 1 MB at once through one service"));

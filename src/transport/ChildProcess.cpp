@@ -13,6 +13,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <coroutine>
+#include <deque>
 #include <memory>
 #include <unordered_set>
 
@@ -43,6 +45,69 @@ public:
 
 private:
     QProcess* m_process;
+};
+
+// The turns to start a program: one per pass of the event loop. The first program asked for in
+// a pass starts at once; the others wait in order, each for a pass of its own, so that a burst
+// of uploads never forks all its programs in one go. Main thread only.
+class StartTurns {
+public:
+    // Suspends the caller until its turn has come.
+    struct Turn {
+        bool await_ready() const { return startTurns().takeFreeTurn(); }
+        void await_suspend(std::coroutine_handle<> waiting) const {
+            startTurns().m_waiting.push_back(waiting);
+            startTurns().schedulePassEnd();
+        }
+        void await_resume() const {}
+    };
+
+    // Lets every caller waiting for a turn go on at once (they then find the program quitting).
+    void releaseAll() {
+        std::deque<std::coroutine_handle<>> waiting;
+        waiting.swap(m_waiting);
+        for (const std::coroutine_handle<> handle : waiting)
+            handle.resume();
+    }
+
+    static StartTurns& startTurns() {
+        static StartTurns turns;
+        return turns;
+    }
+
+private:
+    bool takeFreeTurn() {
+        if (m_turnTaken || !m_waiting.empty())
+            return false;
+        m_turnTaken = true;
+        schedulePassEnd();
+        return true;
+    }
+
+    // A call queued for the next pass ends this one; it gives the next caller its turn.
+    void schedulePassEnd() {
+        if (m_passEndQueued)
+            return;
+        m_passEndQueued = true;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this] { passEnded(); }, Qt::QueuedConnection);
+    }
+
+    void passEnded() {
+        m_passEndQueued = false;
+        m_turnTaken = false;
+        if (m_waiting.empty())
+            return;
+        const std::coroutine_handle<> next = m_waiting.front();
+        m_waiting.pop_front();
+        m_turnTaken = true;
+        schedulePassEnd();
+        next.resume();
+    }
+
+    std::deque<std::coroutine_handle<>> m_waiting;
+    bool m_turnTaken = false;
+    bool m_passEndQueued = false;
 };
 
 void signalGroup(QProcess* process, int signalNumber) {
@@ -78,11 +143,16 @@ void abandon(std::unique_ptr<QProcess> process) {
 } // namespace
 
 QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arguments,
-                                                std::chrono::milliseconds limit) {
+                                                std::chrono::milliseconds limit,
+                                                std::optional<QByteArray> standardInput) {
     if (runningPrograms().stopped)
         throw SystemError(stoppedText(program));
     if (!QFileInfo(program).isExecutable())
         throw SystemError(QStringLiteral("The program %1 cannot be run").arg(program));
+
+    co_await StartTurns::Turn{};
+    if (runningPrograms().stopped)
+        throw SystemError(stoppedText(program));
 
     auto process = std::make_unique<QProcess>();
     // A group of its own, so that quitting ends whatever the program has started as well.
@@ -90,7 +160,8 @@ QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arg
     const Registration registration(process.get());
     process->setProgram(program);
     process->setArguments(arguments);
-    process->setStandardInputFile(QProcess::nullDevice());
+    if (!standardInput)
+        process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::SeparateChannels);
 
     // Noted before the start, so that a program which exits at once is never taken for one
@@ -103,6 +174,11 @@ QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arg
     if (!co_await qCoro(*process).start()) {
         throw SystemError(QStringLiteral("The program %1 could not be started: %2")
                               .arg(program, process->errorString()));
+    }
+    if (standardInput) {
+        // Written as the pipe takes it; the end of input follows the last byte.
+        process->write(*standardInput);
+        process->closeWriteChannel();
     }
     const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - started);
@@ -129,6 +205,7 @@ QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arg
 void stopAllChildProcesses(std::chrono::milliseconds grace) {
     RunningPrograms& programs = runningPrograms();
     programs.stopped = true;
+    StartTurns::startTurns().releaseAll();
     for (QProcess* process : programs.processes) {
         signalGroup(process, SIGTERM);
         QTimer::singleShot(grace, process, [process] {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <optional>
 
 // How a transfer program ended.
 struct ChildProcessResult {
@@ -15,15 +16,22 @@ struct ChildProcessResult {
 };
 
 // Runs `program` (an absolute path) with `arguments` as a child process: no shell, standard
-// input from /dev/null, standard output and error read while it runs, the environment and
-// working directory inherited. Suspends until it exits or `limit` passes, without blocking
-// the event loop.
+// output and error read while it runs, the environment and working directory inherited.
+// Standard input is a pipe that carries `standardInput` and is then closed, or /dev/null when
+// there is none (a secret passed this way is never written to a file or put on the command
+// line). Suspends until it exits or `limit` passes, without blocking the event loop.
+//
+// Programs are started one per pass of the event loop: when many uploads begin in the same
+// pass, the first starts at once and each of the others in one of the passes after it, in the
+// order in which they asked, so that the forks are spread out and the loop is never held up
+// by all of them together. The limit counts from the start.
 //
 // Throws SystemError when the program cannot be started, and UploadError::timeout() when the
 // limit passes first: the program is then sent SIGTERM and the call returns at once, without
 // waiting for it to end (it is killed if it is still there a few seconds later).
-QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arguments,
-                                                std::chrono::milliseconds limit);
+QCoro::Task<ChildProcessResult>
+runChildProcess(QString program, QStringList arguments, std::chrono::milliseconds limit,
+                std::optional<QByteArray> standardInput = std::nullopt);
 
 // For quitting: ends every transfer program still running and starts no new one. Each gets
 // SIGTERM, and SIGKILL when it is still there after `grace`, both sent to its whole process

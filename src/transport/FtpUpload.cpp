@@ -2,7 +2,6 @@
 
 #include "ChildProcess.h"
 #include "Log.h"
-#include "PrivateTempDir.h"
 #include "StoredPassword.h"
 #include "TemporaryRemoteName.h"
 #include "UrlPathEncoding.h"
@@ -164,14 +163,13 @@ QStringList connectionArguments(const UploadSettings& settings) {
 }
 
 QStringList curlArguments(const UploadSettings& settings, const QString& localPath,
-                          const QString& netrcPath, const QString& url,
-                          const TransferLimits& limits) {
+                          const QString& url, const TransferLimits& limits) {
     QStringList arguments = connectionArguments(settings);
     arguments << QStringLiteral("--globoff") << QStringLiteral("-T") << localPath
-              << QStringLiteral("--netrc-file") << netrcPath << QStringLiteral("--max-time")
-              << seconds(limits.curlMaxTime) << QStringLiteral("--connect-timeout")
-              << seconds(limits.curlConnectTimeout) << QStringLiteral("--no-progress-meter")
-              << QStringLiteral("-v") << url;
+              << QStringLiteral("--netrc-file") << QString::fromLatin1(netrcFromStandardInput)
+              << QStringLiteral("--max-time") << seconds(limits.curlMaxTime)
+              << QStringLiteral("--connect-timeout") << seconds(limits.curlConnectTimeout)
+              << QStringLiteral("--no-progress-meter") << QStringLiteral("-v") << url;
     return arguments;
 }
 
@@ -180,15 +178,16 @@ QStringList renameArguments(const QString& temporaryName, const QString& remoteF
             QStringLiteral("-RNTO ") + remoteFileName};
 }
 
-QStringList removalArguments(const UploadSettings& settings, const QString& netrcPath,
-                             const QString& remoteFileName, const TransferLimits& limits) {
+QStringList removalArguments(const UploadSettings& settings, const QString& remoteFileName,
+                             const TransferLimits& limits) {
     QStringList arguments = connectionArguments(settings);
     arguments << QStringLiteral("--globoff") << QStringLiteral("-I")
-              << QStringLiteral("--netrc-file") << netrcPath << QStringLiteral("--max-time")
-              << seconds(limits.curlMaxTime) << QStringLiteral("--connect-timeout")
-              << seconds(limits.curlConnectTimeout) << QStringLiteral("--no-progress-meter")
-              << QStringLiteral("-v") << QStringLiteral("-Q")
-              << QStringLiteral("-DELE ") + remoteFileName << targetUrl(settings, QString());
+              << QStringLiteral("--netrc-file") << QString::fromLatin1(netrcFromStandardInput)
+              << QStringLiteral("--max-time") << seconds(limits.curlMaxTime)
+              << QStringLiteral("--connect-timeout") << seconds(limits.curlConnectTimeout)
+              << QStringLiteral("--no-progress-meter") << QStringLiteral("-v")
+              << QStringLiteral("-Q") << QStringLiteral("-DELE ") + remoteFileName
+              << targetUrl(settings, QString());
     return arguments;
 }
 
@@ -297,23 +296,27 @@ std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
 
 namespace {
 
-// Removes `remoteFileName` from the remote folder with the credentials already in `netrcPath`.
-QCoro::Task<std::optional<UploadError>> removeWithNetrc(UploadSettings settings, QString netrcPath,
-                                                        QString remoteFileName,
-                                                        TransferLimits limits, QString password) {
-    const QStringList arguments =
-        FtpUpload::removalArguments(settings, netrcPath, remoteFileName, limits);
+// Removes `remoteFileName` from the remote folder, the credentials on curl's standard input.
+QCoro::Task<std::optional<UploadError>> removeWithCredentials(UploadSettings settings,
+                                                              QString remoteFileName,
+                                                              TransferLimits limits,
+                                                              QString password) {
+    const QString host = FtpUpload::cleanHost(settings.hostname);
+    const QStringList arguments = FtpUpload::removalArguments(settings, remoteFileName, limits);
     const ChildProcessResult result = co_await runChildProcess(
-        QString::fromLatin1(FtpUpload::curlProgram), arguments, limits.curlWait);
+        QString::fromLatin1(FtpUpload::curlProgram), arguments, limits.curlWait,
+        FtpUpload::netrcContents(host, settings.username, password));
     co_return FtpUpload::judgeCurlResult(decodeOutput(result.standardOutput),
                                          decodeOutput(result.standardError), result.exitStatus,
-                                         FtpUpload::cleanHost(settings.hostname), password);
+                                         host, password);
 }
 
 } // namespace
 
 QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
                                     QString remoteFileName, TransferLimits limits) {
+    // The secret store is asked first; the rest is made ready while it answers.
+    QCoro::Task<QString> passwordRead = StoredPassword::load();
     const QString host = FtpUpload::cleanHost(settings.hostname);
     // The file travels under a temporary name and takes its own in the same session once it
     // is complete: a transfer cut short never leaves a broken file at the public address.
@@ -321,21 +324,20 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
     const QString url = FtpUpload::targetUrl(settings, partial);
     if (const auto refused = FtpUpload::nameRefusal(remoteFileName))
         throw *refused;
-    const QString password = co_await StoredPassword::load();
+    const QStringList arguments = FtpUpload::curlArguments(settings, localPath, url, limits) +
+                                  FtpUpload::renameArguments(partial, remoteFileName);
+    const QString password = co_await std::move(passwordRead);
     if (const auto refused = FtpUpload::refusal(host, settings.username, password))
         throw *refused;
 
-    // Removed when this call ends, whatever the outcome.
-    const TemporaryFile netrc(QStringLiteral(".netrc_") + TemporaryFile::freshUuid(),
-                              FtpUpload::netrcContents(host, settings.username, password), 0600);
-    const QStringList arguments =
-        FtpUpload::curlArguments(settings, localPath, netrc.path(), url, limits) +
-        FtpUpload::renameArguments(partial, remoteFileName);
     Log::write(QStringLiteral("🔍 Executing: ") +
                FtpUpload::withoutPasswordLines(FtpUpload::loggedCommandLine(arguments), password));
 
+    // The credentials reach curl through its standard input alone: no file holds them and
+    // the command line shows none.
     const ChildProcessResult result = co_await runChildProcess(
-        QString::fromLatin1(FtpUpload::curlProgram), arguments, limits.curlWait);
+        QString::fromLatin1(FtpUpload::curlProgram), arguments, limits.curlWait,
+        FtpUpload::netrcContents(host, settings.username, password));
 
     const QString standardOutput = decodeOutput(result.standardOutput);
     const QString standardError = decodeOutput(result.standardError);
@@ -347,7 +349,7 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
             QString problem;
             try {
                 if (const auto failed =
-                        co_await removeWithNetrc(settings, netrc.path(), partial, limits, password))
+                        co_await removeWithCredentials(settings, partial, limits, password))
                     problem = failed->errorDescription();
             } catch (const std::exception& failure) {
                 problem = QString::fromLocal8Bit(failure.what());
@@ -369,9 +371,7 @@ QCoro::Task<void> removeFTPWithCurl(UploadSettings settings, QString remoteFileN
     const QString password = co_await StoredPassword::load();
     if (const auto refused = FtpUpload::refusal(host, settings.username, password))
         throw *refused;
-    const TemporaryFile netrc(QStringLiteral(".netrc_") + TemporaryFile::freshUuid(),
-                              FtpUpload::netrcContents(host, settings.username, password), 0600);
     if (const auto failed =
-            co_await removeWithNetrc(settings, netrc.path(), remoteFileName, limits, password))
+            co_await removeWithCredentials(settings, remoteFileName, limits, password))
         throw *failed;
 }

@@ -11,9 +11,9 @@
 
 #include <optional>
 
-// FTP and FTPS through curl, with the credentials in a temporary netrc file that only the
-// user can read. Throws UploadError for what curl reports and SystemError for failures on
-// our side (the netrc file, starting curl).
+// FTP and FTPS through curl, with the credentials as a netrc entry on curl's standard input
+// (never in a file or on the command line). Throws UploadError for what curl reports and
+// SystemError for failures on our side (starting curl).
 QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
                                     QString remoteFileName, TransferLimits limits);
 
@@ -27,6 +27,9 @@ namespace FtpUpload {
 
 // The program that makes the transfer; never looked up on the search path.
 inline constexpr auto curlProgram = "/usr/bin/curl";
+// Where curl reads its netrc entry: the pipe on its standard input. curl opens the named file
+// when it connects, and reads it once; the uploaded file comes from `-T` and never from there.
+inline constexpr auto netrcFromStandardInput = "/dev/stdin";
 
 // The host name without surrounding blanks and tabs; a text beginning with "ftp://",
 // "ftps://", "http://" or "https://" is replaced by the host part of that URL.
@@ -56,8 +59,7 @@ QByteArray netrcContents(const QString& host, const QString& username, const QSt
 // "{...}" in the local file's name as a pattern; "--no-progress-meter" keeps the meter out of
 // the verbose output that is judged.
 QStringList curlArguments(const UploadSettings& settings, const QString& localPath,
-                          const QString& netrcPath, const QString& url,
-                          const TransferLimits& limits);
+                          const QString& url, const TransferLimits& limits);
 
 // What follows the transfer in the same session: the file, sent under `temporaryName`,
 // takes its own name (curl's post-transfer RNFR and RNTO; a failing one fails the run).
@@ -65,8 +67,8 @@ QStringList renameArguments(const QString& temporaryName, const QString& remoteF
 
 // curl's arguments for removing `remoteFileName` from the remote folder: no transfer, only
 // entering the folder and DELE.
-QStringList removalArguments(const UploadSettings& settings, const QString& netrcPath,
-                             const QString& remoteFileName, const TransferLimits& limits);
+QStringList removalArguments(const UploadSettings& settings, const QString& remoteFileName,
+                             const TransferLimits& limits);
 
 // Why a file must not get this remote name, or nothing: a line break or another control
 // character would end the RNTO command early and start another.

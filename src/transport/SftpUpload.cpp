@@ -8,7 +8,10 @@
 #include "TemporaryRemoteName.h"
 #include "UploadError.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <exception>
 
@@ -28,10 +31,21 @@ TemporaryFile writeBatchFile(const QString& text) {
                          text.toUtf8(), 0600);
 }
 
-// Any kind of entry counts, a dangling link as well.
-bool hasSshEntry() {
-    const QFileInfo entry(AccountHome::path() + QStringLiteral("/.ssh"));
-    return entry.exists() || entry.isSymLink();
+// The user's own ssh configuration names a key or an agent, or takes in other files that may:
+// a line whose keyword (any case, followed by a blank or "=") is one of these. Only a regular
+// file (also through a link, as ssh reads it) of a configuration's size is read.
+bool configNamesKeys(const QString& configPath) {
+    const QFileInfo entry(configPath);
+    constexpr qint64 largestConfig = 1 << 20;
+    if (!entry.isFile() || entry.size() > largestConfig)
+        return false;
+    QFile file(configPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static const QRegularExpression keyword(
+        QStringLiteral("^\\s*(IdentityFile|IdentityAgent|Include)[\\s=]"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    return keyword.match(QString::fromUtf8(file.readAll())).hasMatch();
 }
 
 // One batch through sftp with the user's keys; throws what the attempt failed with.
@@ -116,12 +130,39 @@ std::exception_ptr withEarlierAttempt(const std::exception_ptr& last,
 
 } // namespace
 
+namespace SftpUpload {
+
+bool keysMayWork(const QString& accountHome, const QString& agentSocket) {
+    // An agent is there when its socket is.
+    if (!agentSocket.isEmpty() && QFileInfo::exists(agentSocket))
+        return true;
+    const QDir ssh(accountHome + QStringLiteral("/.ssh"));
+    // The private halves of ssh's default keys (id_rsa, id_ed25519, …); a public half alone
+    // cannot log in.
+    for (const QString& name : ssh.entryList({QStringLiteral("id_*")}, QDir::Files | QDir::Hidden))
+        if (!name.endsWith(QStringLiteral(".pub")))
+            return true;
+    return configNamesKeys(ssh.filePath(QStringLiteral("config")));
+}
+
+QString serverAccount(const UploadSettings& settings) {
+    return settings.username + u'@' + settings.hostname + u':' + QString::number(settings.port);
+}
+
+} // namespace SftpUpload
+
 QCoro::Task<void> uploadSFTP(QString localPath, UploadSettings settings, QString remoteFileName,
-                             TransferLimits limits) {
+                             TransferLimits limits,
+                             std::shared_ptr<SftpUpload::KeyRefusals> keyRefusals) {
     // Refused before either attempt: neither could make such an upload safe.
     refuseUnsafe(localPath, settings, remoteFileName);
 
-    if (!hasSshEntry()) {
+    // Keys are tried only where they can work: with no key and no agent, or on a server that
+    // has already refused them and taken the password instead, sftp would only fail first.
+    const QString account = SftpUpload::serverAccount(settings);
+    const bool keysRefusedBefore = keyRefusals && keyRefusals->contains(account);
+    if (keysRefusedBefore ||
+        !SftpUpload::keysMayWork(AccountHome::path(), qEnvironmentVariable("SSH_AUTH_SOCK"))) {
         co_await uploadSFTPWithPassword(localPath, settings, remoteFileName, limits);
         co_return;
     }
@@ -143,6 +184,9 @@ QCoro::Task<void> uploadSFTP(QString localPath, UploadSettings settings, QString
     }
     if (passwordFailure)
         std::rethrow_exception(withEarlierAttempt(passwordFailure, keyFailure));
+    // The server was reachable and took the password: its refusal of the keys was theirs.
+    if (keyRefusals)
+        keyRefusals->insert(account);
 }
 
 QCoro::Task<void> uploadSFTPWithKeys(QString localPath, UploadSettings settings,

@@ -9,7 +9,7 @@ UploadService::UploadService(TransferLimits limits)
 QCoro::Task<void> UploadService::upload(QString localPath, UploadSettings settings,
                                         QString remoteFileName) const {
     if (settings.serverType == UploadSettings::ServerType::sftp)
-        co_await uploadSFTP(localPath, settings, remoteFileName, m_limits);
+        co_await uploadSFTP(localPath, settings, remoteFileName, m_limits, m_keyRefusals);
     else
         co_await uploadFTPWithCurl(localPath, settings, remoteFileName, m_limits);
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "SftpUpload.h"
 #include "TransferLimits.h"
 #include "UploadSettings.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <memory>
+
 // Carries one local file to the user's server through an outside program (curl for FTP and
-// FTPS, sftp or expect driving sftp for SFTP). Holds no state between calls: several uploads
-// may be under way at once, each with its own temporary files and child process, and none
-// blocks the event loop.
+// FTPS, sftp or expect driving sftp for SFTP). Several uploads may be under way at once, each
+// with its own temporary files and child process, and none blocks the event loop. The one
+// thing kept between calls is which SFTP servers and accounts refused the keys and took the
+// password, so that later uploads there go straight to the password.
 class UploadService {
 public:
     explicit UploadService(TransferLimits limits = {});
@@ -31,4 +35,6 @@ public:
 private:
     double m_uploadTimeout = 60.0;
     TransferLimits m_limits;
+    std::shared_ptr<SftpUpload::KeyRefusals> m_keyRefusals =
+        std::make_shared<SftpUpload::KeyRefusals>();
 };

@@ -1,5 +1,7 @@
 #include "PellidorProcess.h"
 
+#include "TestSupport.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -44,20 +46,5 @@ bool PellidorProcess::waitForLine(const QString& line, qsizetype from, int timeo
 }
 
 QList<qint64> PellidorProcess::children() const {
-    QList<qint64> found;
-    const qint64 parent = pid();
-    if (parent <= 0)
-        return found;
-    const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(parent))
-                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& task : tasks) {
-        QFile list(QStringLiteral("/proc/%1/task/%2/children").arg(parent).arg(task));
-        if (!list.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& child : list.readAll().split(' ')) {
-            if (!child.trimmed().isEmpty())
-                found << child.trimmed().toLongLong();
-        }
-    }
-    return found;
+    return TestSupport::childProcesses(pid());
 }

@@ -96,4 +96,22 @@ bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
     return done();
 }
 
+QList<qint64> childProcesses(qint64 parent) {
+    QList<qint64> found;
+    if (parent <= 0)
+        return found;
+    const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(parent))
+                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile list(QStringLiteral("/proc/%1/task/%2/children").arg(parent).arg(task));
+        if (!list.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& child : list.readAll().split(' ')) {
+            if (!child.trimmed().isEmpty())
+                found << child.trimmed().toLongLong();
+        }
+    }
+    return found;
+}
+
 } // namespace TestSupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -34,5 +35,8 @@ void killProcessTree(qint64 pid);
 // Runs the event loop (a real one, never sleeping in between) until `done` is true or
 // `timeoutMs` has passed; returns `done()`.
 bool spinUntil(const std::function<bool()>& done, int timeoutMs);
+
+// The process ids of the children of process `parent` (of all its threads), from /proc.
+QList<qint64> childProcesses(qint64 parent);
 
 } // namespace TestSupport

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -86,6 +87,8 @@ public:
                     while (peer->canReadLine()) {
                         const QByteArray line = peer->readLine().chopped(2);
                         if (line.startsWith("USER ")) {
+                            if (m_onLogin)
+                                m_onLogin();
                             peer->write("331 password please\r\n");
                         } else if (line.startsWith("PASS ")) {
                             m_password = QString::fromUtf8(line.mid(5));
@@ -101,8 +104,11 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     const QString& password() const { return m_password; }
     int connections() const { return m_connections; }
+    // Called when a client names its user, while it waits for the answer.
+    void onLogin(std::function<void()> look) { m_onLogin = std::move(look); }
 
 private:
+    std::function<void()> m_onLogin;
     QTcpServer m_server;
     QString m_password;
     int m_connections = 0;
@@ -383,6 +389,37 @@ private slots:
         QVERIFY2(log.contains(u"< 530 Login incorrect."_qs), qPrintable(log));
         QVERIFY(!log.contains(u"> PASS"_qs));
         QVERIFY(!log.contains(u"****"_qs));
+    }
+
+    void credentialsReachCurlThroughItsInputAlone() {
+        // Looked at while curl is logging in: its command line, and every file in the private
+        // temporary folder, where a credentials file would be.
+        const QString password = QStringLiteral("seen nowhere 8c1e");
+        m_secrets.append(password);
+        QVERIFY(KeychainHelper::savePassword(password));
+        LoginRecorder recorder;
+        QStringList commandLines;
+        QStringList files;
+        recorder.onLogin([&] {
+            // The test servers are children too; curl is the one the upload started.
+            for (const qint64 child : TestSupport::childProcesses(::getpid())) {
+                const QString commandLine = QString::fromUtf8(
+                    readAll(QStringLiteral("/proc/%1/cmdline").arg(child)).replace('\0', ' '));
+                if (commandLine.startsWith(QStringLiteral("/usr/bin/curl ")))
+                    commandLines << commandLine;
+            }
+            const auto temporary = PrivateTempDir::path();
+            if (temporary)
+                files = QDir(*temporary).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        });
+        UploadSettings settings = settingsFor(Server::plain);
+        settings.port = recorder.port();
+        QCOMPARE(upload(settings, localFile(QStringLiteral("i.png"), "i"), QStringLiteral("i.png")),
+                 QStringLiteral("Authentication failed"));
+        QCOMPARE(recorder.password(), password);
+        QCOMPARE(commandLines.size(), 1);
+        QVERIFY2(!commandLines.first().contains(password), qPrintable(commandLines.first()));
+        QCOMPARE(files, QStringList());
     }
 
     // curl cannot read them from its netrc file: refused before it runs, with a clear text.

@@ -247,7 +247,7 @@ private slots:
                                                            "-T",
                                                            "/home/u/My Shots/a.png",
                                                            "--netrc-file",
-                                                           "/run/user/1/pellidor/.netrc_X",
+                                                           "/dev/stdin",
                                                            "--max-time",
                                                            "60",
                                                            "--connect-timeout",
@@ -256,7 +256,6 @@ private slots:
                                                            "-v",
                                                            "ftp://h:21/a.png"};
         QCOMPARE(curlArguments(settings, QStringLiteral("/home/u/My Shots/a.png"),
-                               QStringLiteral("/run/user/1/pellidor/.netrc_X"),
                                QStringLiteral("ftp://h:21/a.png"), TransferLimits{}),
                  expected);
     }
@@ -265,9 +264,8 @@ private slots:
         TransferLimits limits;
         limits.curlMaxTime = std::chrono::milliseconds(1500);
         limits.curlConnectTimeout = std::chrono::seconds(2);
-        const QStringList arguments =
-            curlArguments(ftpSettings(), QStringLiteral("/a"), QStringLiteral("/n"),
-                          QStringLiteral("ftp://h:21/a"), limits);
+        const QStringList arguments = curlArguments(ftpSettings(), QStringLiteral("/a"),
+                                                    QStringLiteral("ftp://h:21/a"), limits);
         QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("--max-time")) + 1),
                  QStringLiteral("1.500"));
         QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("--connect-timeout")) + 1),
@@ -277,12 +275,11 @@ private slots:
     void loggedCommandLineHidesTheNetrcFileAndQuotesBlanks() {
         const QStringList arguments =
             curlArguments(ftpSettings(), QStringLiteral("/home/u/My Shots/a b.png"),
-                          QStringLiteral("/run/user/0/pellidor/.netrc_ABC"),
                           QStringLiteral("ftp://h:21/a%20b.png"), TransferLimits{});
         QCOMPARE(
             loggedCommandLine(arguments),
             QStringLiteral("/usr/bin/curl --ftp-pasv --globoff -T \"/home/u/My Shots/a b.png\" "
-                           "[netrc-file] [netrc-file] --max-time 60 --connect-timeout 30 "
+                           "[netrc-file] /dev/stdin --max-time 60 --connect-timeout 30 "
                            "--no-progress-meter -v "
                            "ftp://h:21/a%20b.png"));
     }

@@ -1,4 +1,5 @@
 #include "SftpCommands.h"
+#include "SftpUpload.h"
 #include "SystemError.h"
 #include "TestSupport.h"
 #include "UploadError.h"
@@ -7,6 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -444,6 +450,63 @@ private slots:
         QFETCH(std::exception_ptr, error);
         QFETCH(QString, rendering);
         QCOMPARE(SftpCommands::renderError(error), rendering);
+    }
+
+    // What sftp could log in with: a key of the default names, a configuration that names
+    // one (or an agent, or other files), an agent's socket.
+    void keysMayWorkOnlyWithAKeyOrAnAgent_data() {
+        QTest::addColumn<QStringList>("files"); // names under .ssh, "config=TEXT" for the config
+        QTest::addColumn<bool>("agent");        // SSH_AUTH_SOCK names a socket that is there
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("no .ssh") << QStringList{} << false << false;
+        QTest::newRow("known hosts only") << QStringList{"known_hosts"} << false << false;
+        QTest::newRow("a public half only") << QStringList{"id_ed25519.pub"} << false << false;
+        QTest::newRow("a private key") << QStringList{"id_rsa"} << false << true;
+        QTest::newRow("a key of another name, unnamed")
+            << QStringList{"work_key", "config=Host *\n  User me\n"} << false << false;
+        QTest::newRow("named in the config")
+            << QStringList{"work_key", "config=Host server\n  IdentityFile ~/.ssh/work_key\n"}
+            << false << true;
+        QTest::newRow("named with = and in lower case")
+            << QStringList{"config=identityfile=/keys/k"} << false << true;
+        QTest::newRow("a configuration taken in")
+            << QStringList{"config=Include conf.d/*"} << false << true;
+        QTest::newRow("commented out")
+            << QStringList{"config=# IdentityFile ~/.ssh/k\n"} << false << false;
+        QTest::newRow("an agent") << QStringList{} << true << true;
+        QTest::newRow("a config that is a FIFO") << QStringList{"fifo=config"} << false << false;
+    }
+    void keysMayWorkOnlyWithAKeyOrAnAgent() {
+        QFETCH(QStringList, files);
+        QFETCH(bool, agent);
+        QFETCH(bool, expected);
+        QTemporaryDir home;
+        const QString ssh = home.filePath(QStringLiteral(".ssh"));
+        if (!files.isEmpty())
+            QVERIFY(QDir().mkpath(ssh));
+        for (const QString& entry : files) {
+            if (entry.startsWith(QStringLiteral("fifo="))) {
+                QCOMPARE(::mkfifo(QFile::encodeName(ssh + u'/' + entry.mid(5)).constData(), 0600),
+                         0);
+                continue;
+            }
+            const bool config = entry.startsWith(QStringLiteral("config="));
+            QFile file(ssh + u'/' + (config ? QStringLiteral("config") : entry));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(config ? entry.mid(7).toUtf8() : QByteArray("key"));
+        }
+        // A socket that is listened on, as an agent's is; and one that was never made.
+        const QString socketPath = home.filePath(QStringLiteral("agent.sock"));
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(socketPath).constData(),
+                 sizeof address.sun_path);
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const QString agentSocket = agent ? socketPath : home.filePath(QStringLiteral("gone.sock"));
+        QCOMPARE(SftpUpload::keysMayWork(home.path(), agentSocket), expected);
+        ::close(listener);
     }
 };
 

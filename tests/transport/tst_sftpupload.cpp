@@ -257,10 +257,9 @@ private slots:
             QCOMPARE(upload(target, name), std::nullopt);
             QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/") + name), m_payload);
         }
-        // (Without a key, the first upload's known_hosts makes a .ssh entry, so the second
-        // tries keys first, as it should.)
-        if (withKeys)
-            QVERIFY2(!logText().contains(fallbackLine), qPrintable(logText()));
+        // Without a key the first upload's known_hosts makes a .ssh entry, and still neither
+        // upload tries keys: there are none to try.
+        QVERIFY2(!logText().contains(fallbackLine), qPrintable(logText()));
     }
 
     // The file takes its public name only once it is whole: a file already there under that
@@ -388,6 +387,22 @@ private slots:
                          .arg(m_account)),
                  qPrintable(logText()));
         QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/again.png")), m_payload);
+    }
+
+    void aServerThatRefusedTheKeysGetsThePasswordStraightAway() {
+        useKeys(false);
+        const UploadService service; // one for the session, as the program has
+        for (const QString& name : {QStringLiteral("one.png"), QStringLiteral("two.png")}) {
+            await(service.upload(m_localFile, settings(QStringLiteral("uploads")), name));
+            QCOMPARE(contentsOf(m_accountHome + QStringLiteral("/uploads/") + name), m_payload);
+        }
+        QCOMPARE(logText().count(fallbackLine), 1);
+
+        // Another account on the same server is another case: its keys are tried.
+        UploadSettings other = settings(QStringLiteral("uploads"));
+        other.port = m_bannerServer->port();
+        await(service.upload(m_localFile, other, QStringLiteral("three.png")));
+        QCOMPARE(logText().count(fallbackLine), 2);
     }
 
     void aKeyWithAPassphraseDoesNotStallThePasswordPath() {
