@@ -223,7 +223,8 @@ QCoro::Task<void> uploadSFTPWithPassword(QString localPath, UploadSettings setti
 QCoro::Task<void> removeSFTP(UploadSettings settings, QString remoteFileName,
                              TransferLimits limits) {
     const QString batch = SftpCommands::removalBatchText(settings.remotePath, remoteFileName);
-    if (hasSshEntry()) {
+    // As for an upload: keys only where a key or an agent is there.
+    if (SftpUpload::keysMayWork(AccountHome::path(), qEnvironmentVariable("SSH_AUTH_SOCK"))) {
         const ChildProcessResult result = co_await runWithKeys(batch, settings, limits);
         if (result.exitStatus == 0)
             co_return;
