@@ -270,7 +270,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkNetrc(host, settings.username, password);
         const auto curl = FtpUpload::judgeCurlResult(output, errors, exitStatus, host, password);
         FUZZ_CHECK(curl.has_value() == (exitStatus != 0));
-        if (!host.contains(password))
+        // A password that short is never searched for: curl never echoes it but in the PASS
+        // line, which is always left out, and searching would cut ordinary words apart.
+        if (!host.contains(password) && password.size() >= FtpUpload::shortestSearchedPassword)
             checkVerdictHidesPassword(curl, password);
     }
     FUZZ_CHECK(SftpCommands::judgeKeyAttempt(errors, exitStatus).has_value() == (exitStatus != 0));
