@@ -401,7 +401,8 @@ private slots:
         QVERIFY(writeFile(DesktopSession::desktopFolder() + u'/' + name, screenshotBytes(9)));
         QTRY_VERIFY_WITH_TIMEOUT(!m_pellidor->children().isEmpty(), 20000);
         const QList<qint64> children = m_pellidor->children();
-        QVERIFY(!temporaryFiles().isEmpty());
+        // curl reads its credentials from its standard input: the FTP upload writes no file of
+        // its own, and none may be left afterwards.
 
         QVERIFY(m_menu->click(u"Quit"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!m_pellidor->isRunning(), 1000);

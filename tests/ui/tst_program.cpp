@@ -257,7 +257,10 @@ private slots:
         QTRY_VERIFY(pellidor.output().contains(u"Notification permission"_s));
         QCOMPARE(TestSupport::runProgram(u"/usr/bin/xdotool"_s, {u"key"_s, u"super+shift+u"_s}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(processesWith(marker) > 0, 20000);
-        QVERIFY(!temporaryFiles().isEmpty()); // the clipboard file and the transfer's own
+        // The transfer's own file (the batch file of sftp; curl reads its credentials from
+        // its standard input and needs none).
+        if (serverType == UploadSettings::ServerType::sftp)
+            QVERIFY(!temporaryFiles().isEmpty());
 
         QElapsedTimer clock;
         clock.start();
