@@ -240,6 +240,12 @@ const UploadService& AppState::uploadService() const {
 AppState::~AppState() {
     cleanupEventTap();
     delete m_portal;
+    // Whoever still waits for an upload hears that it will not end here (never a promise
+    // broken without a word, which would leave its future without a value).
+    for (const std::shared_ptr<QPromise<Outcome>>& waiter : std::as_const(m_waiters)) {
+        waiter->addResult(Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")});
+        waiter->finish();
+    }
     // The monitor stops itself when it goes; uploads still under way find the controller gone
     // when they resume and end without reporting.
 }
