@@ -281,10 +281,14 @@ private slots:
         SettingsView view(state);
         view.open();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // Focus moves (Tab, a click elsewhere) only within the active window.
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
         auto* tab = qobject_cast<ServerSettingsContent*>(view.content());
         QVERIFY(tab);
         QLineEdit* host = tab->hostnameField()->lineEdit();
         host->setFocus();
+        QTRY_VERIFY(host->hasFocus());
         QTest::keyClicks(host, u"ftp://a"_qs);
         QCOMPARE(host->text(), u"ftp://a"_qs);
         QTest::keyClicks(host, u"nonymous@127.0.0.1:3121/upload"_qs);
@@ -300,7 +304,7 @@ private slots:
             QTest::mouseClick(view.tabButtons()[1], Qt::LeftButton);
         else
             QTest::mouseClick(view.saveButton(), Qt::LeftButton);
-        QCOMPARE(view.draft().settings().hostname, u"127.0.0.1"_qs);
+        QTRY_COMPARE(view.draft().settings().hostname, u"127.0.0.1"_qs);
         QCOMPARE(host->text(), u"127.0.0.1"_qs);
         QCOMPARE(view.draft().settings().port, 3121);
         if (finish == u"Save")
