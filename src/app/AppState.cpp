@@ -95,6 +95,11 @@ QString trimmedOfBlanks(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
+// What an upload's caller hears when Pellidor quits before the upload ended.
+AppState::Outcome quitting() {
+    return AppState::Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+}
+
 QString describe(const std::exception& error) {
     if (const auto* upload = dynamic_cast<const UploadError*>(&error))
         return upload->errorDescription();
@@ -242,10 +247,7 @@ AppState::~AppState() {
     delete m_portal;
     // Whoever still waits for an upload hears that it will not end here (never a promise
     // broken without a word, which would leave its future without a value).
-    for (const std::shared_ptr<QPromise<Outcome>>& waiter : std::as_const(m_waiters)) {
-        waiter->addResult(Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")});
-        waiter->finish();
-    }
+    answerWaitersQuitting();
     // The monitor stops itself when it goes; uploads still under way find the controller gone
     // when they resume and end without reporting.
 }
@@ -588,16 +590,20 @@ QCoro::Task<> AppState::runTracked(QCoro::Task<> task) {
         emit self->tasksFinished();
 }
 
+void AppState::answerWaitersQuitting() {
+    for (const std::shared_ptr<QPromise<Outcome>>& waiter : std::as_const(m_waiters)) {
+        waiter->addResult(quitting());
+        waiter->finish();
+    }
+    m_waiters.clear();
+}
+
 QCoro::Task<> AppState::shutDown() {
     m_shuttingDown = true;
     // What waits, and what is under way now, is tried again at the next start; whoever waits
     // for one of them hears that now.
     m_queue->shutDown();
-    for (const std::shared_ptr<QPromise<Outcome>>& waiter : std::as_const(m_waiters)) {
-        waiter->addResult(Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")});
-        waiter->finish();
-    }
-    m_waiters.clear();
+    answerWaitersQuitting();
     cleanupEventTap();
     // The desktop's session for the shortcut ends with us.
     delete m_portal;
@@ -757,7 +763,7 @@ void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
         }
     };
     if (m_shuttingDown) {
-        answer(Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")});
+        answer(quitting());
         return;
     }
     if (outcome.failure) {
@@ -831,7 +837,7 @@ void AppState::uploadClipboard() {
 
 QCoro::Task<AppState::Outcome> AppState::uploadClipboardContent() {
     if (m_shuttingDown)
-        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+        co_return quitting();
     co_return co_await counted(handleUploadClipboard());
 }
 
@@ -842,7 +848,7 @@ QCoro::Task<AppState::Outcome> AppState::uploadLocalFile(QString path) {
     if (info.isSymLink() || !info.isFile())
         co_return Outcome{std::nullopt, QStringLiteral("❌ Not a regular file: %1").arg(path)};
     if (m_shuttingDown)
-        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+        co_return quitting();
     co_return co_await counted(uploadNamedFile(info.absoluteFilePath()));
 }
 
@@ -859,7 +865,7 @@ QCoro::Task<AppState::Outcome> AppState::uploadNamedFile(QString path) {
     const QPointer<AppState> self(this);
     co_await storedPasswordAnswer();
     if (!self)
-        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+        co_return quitting();
     if (!settingsAreValid())
         co_return settingsMissing();
     const QUrl fileUrl = QUrl::fromLocalFile(path);
@@ -880,13 +886,13 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
     // Another program may have stored the password since it was last asked.
     co_await freshStoredPasswordAnswer();
     if (!self)
-        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+        co_return quitting();
     if (!settingsAreValid())
         co_return settingsMissing();
 
     const Clipboard::Content copied = co_await Clipboard::read();
     if (!self)
-        co_return Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+        co_return quitting();
 
     if (copied.kind == Clipboard::Content::Kind::file) {
         const QUrl fileUrl = QUrl::fromLocalFile(copied.filePath);

@@ -213,6 +213,8 @@ private:
     // The same, resuming with how it ended.
     QCoro::Task<Outcome> uploadFile(QString localPath, QString remoteFileName,
                                     UploadQueue::Kind kind, UploadNotifications::Ticket notice);
+    // Tells everyone who waits for an upload that it will not end in this run.
+    void answerWaitersQuitting();
     // What the user sees when an upload has ended, and what its caller hears.
     void reportOutcome(const UploadQueue::Outcome& outcome);
     void notifySuccess(const UploadNotifications::Ticket& notice, const QString& body,
