@@ -89,7 +89,8 @@ void fillHistory() {
         QStringLiteral("Screenshot 2026-12-18 at 10.00.01.png"), QStringLiteral("diagram.svg")};
     for (int i = 0; i < names.size(); ++i)
         history.add({QStringLiteral("https://files.example.org/shots/%1").arg(i), names.at(i),
-                     UploadSettings::ServerType::sftp, morning.addSecs(i * 1700).toUTC()});
+                     UploadSettings::ServerType::sftp, morning.addSecs(i * 1700).toUTC(),
+                     std::nullopt});
 }
 
 // The menu with its Recent Uploads submenu open, as the screen shows both.

@@ -788,7 +788,8 @@ void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
         base += u'/';
     const QString url = base + encodeUrlPath(remoteFileName);
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    m_history.add({url, displayName, snapshot.serverType, now});
+    m_history.add(
+        {url, displayName, snapshot.serverType, now, RemoteLocation::of(snapshot, remoteFileName)});
     emit historyChanged();
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
     const auto open = [url] { openInBrowser(url); };
@@ -805,7 +806,7 @@ void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
     const QPointer<AppState> self(this);
     const auto copy = [self, url, displayName] {
         if (self)
-            self->copyFromHistory({url, displayName, {}, {}});
+            self->copyFromHistory({url, displayName, {}, {}, std::nullopt});
     };
     notifySuccess(notice, QStringLiteral("%1 is online: %2").arg(displayName, url),
                   {{QStringLiteral("default"), QStringLiteral("Open"), open},

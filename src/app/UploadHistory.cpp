@@ -24,6 +24,45 @@ const QString urlKey = QStringLiteral("url");
 const QString displayNameKey = QStringLiteral("displayName");
 const QString protocolKey = QStringLiteral("protocol");
 const QString timeKey = QStringLiteral("time");
+const QString serverKey = QStringLiteral("server");
+const QString hostKey = QStringLiteral("host");
+const QString portKey = QStringLiteral("port");
+const QString userKey = QStringLiteral("user");
+const QString folderKey = QStringLiteral("folder");
+const QString nameKey = QStringLiteral("name");
+
+QJsonObject locationToJson(const RemoteLocation& location) {
+    return {
+        {protocolKey, rawValue(location.protocol)},
+        {hostKey, location.hostname},
+        {portKey, static_cast<qint64>(location.port)},
+        {userKey, location.username},
+        {folderKey, location.remotePath},
+        {nameKey, location.remoteFileName},
+    };
+}
+
+// A location needs every member, the port a whole number in range, the name not empty.
+std::optional<RemoteLocation> locationFrom(const QJsonValue& value) {
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    const QJsonValue protocol = object.value(protocolKey);
+    const QJsonValue host = object.value(hostKey);
+    const QJsonValue port = object.value(portKey);
+    const QJsonValue user = object.value(userKey);
+    const QJsonValue folder = object.value(folderKey);
+    const QJsonValue name = object.value(nameKey);
+    if (!protocol.isString() || !host.isString() || !port.isDouble() || !user.isString() ||
+        !folder.isString() || !name.isString() || name.toString().isEmpty())
+        return std::nullopt;
+    const auto serverType = fromRawValue<UploadSettings::ServerType>(protocol.toString());
+    const double number = port.toDouble();
+    if (!serverType || number < 1 || number > 65535 || number != static_cast<int>(number))
+        return std::nullopt;
+    return RemoteLocation{*serverType,     host.toString(),   static_cast<int>(number),
+                          user.toString(), folder.toString(), name.toString()};
+}
 
 std::optional<UploadHistory::Entry> entryFrom(const QJsonValue& value) {
     if (!value.isObject())
@@ -40,7 +79,16 @@ std::optional<UploadHistory::Entry> entryFrom(const QJsonValue& value) {
     const QDateTime when = QDateTime::fromString(time.toString(), Qt::ISODateWithMs);
     if (!serverType || !when.isValid())
         return std::nullopt;
-    return UploadHistory::Entry{url.toString(), displayName.toString(), *serverType, when.toUTC()};
+    std::optional<RemoteLocation> location;
+    if (object.contains(serverKey)) {
+        // A location that is there but unreadable makes the entry unreadable: guessing where
+        // the file lies could remove another one.
+        location = locationFrom(object.value(serverKey));
+        if (!location)
+            return std::nullopt;
+    }
+    return UploadHistory::Entry{url.toString(), displayName.toString(), *serverType, when.toUTC(),
+                                std::move(location)};
 }
 
 // A free name for a history that could not be read: history.json.bad, then
@@ -124,6 +172,16 @@ bool UploadHistory::add(Entry entry) {
     return save();
 }
 
+bool UploadHistory::remove(const QString& url) {
+    const qsizetype removed =
+        m_entries.removeIf([&url](const Entry& entry) { return entry.url == url; });
+    if (removed == 0) {
+        Log::write(QStringLiteral("⚠️ No upload with the address %1 in the history").arg(url));
+        return false;
+    }
+    return save();
+}
+
 bool UploadHistory::clear() {
     m_entries.clear();
     return save();
@@ -159,12 +217,15 @@ UploadHistory::fromJson(const QByteArray& bytes, QString* problem, QList<qsizety
 QByteArray UploadHistory::toJson(const QList<Entry>& entries) {
     QJsonArray list;
     for (const Entry& entry : entries) {
-        list.append(QJsonObject{
+        QJsonObject object{
             {urlKey, entry.url},
             {displayNameKey, entry.displayName},
             {protocolKey, rawValue(entry.protocol)},
             {timeKey, entry.time.toUTC().toString(Qt::ISODateWithMs)},
-        });
+        };
+        if (entry.location)
+            object.insert(serverKey, locationToJson(*entry.location));
+        list.append(object);
     }
     return QJsonDocument(QJsonObject{{entriesKey, list}}).toJson();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RemoteLocation.h"
 #include "UploadSettings.h"
 
 #include <QDateTime>
@@ -11,8 +12,8 @@
 // The last uploads, newest first, kept in a JSON file so that a link can be found again after
 // the clipboard has moved on. The file is read once, when the history is made, and written
 // whole (to a new file that then takes the old one's place) on every change. It holds only
-// what the user was shown: the address, the name, the protocol and the time; never a
-// credential.
+// what the user was shown: the address, the name, the protocol, the time and where the file lies on
+// the server (host, port, account, folder and name); never a credential.
 class UploadHistory {
 public:
     struct Entry {
@@ -22,6 +23,9 @@ public:
         UploadSettings::ServerType protocol = UploadSettings::ServerType::sftp;
         // When the upload finished, in UTC.
         QDateTime time;
+        // Where the file went, for removing it again; absent in entries kept before that was
+        // recorded.
+        std::optional<RemoteLocation> location;
 
         bool operator==(const Entry&) const = default;
     };
@@ -54,6 +58,9 @@ public:
     // Puts `entry` first, drops what goes beyond maxEntries and writes the file; false (with a
     // log line) when the file could not be written. The entry is kept in memory either way.
     bool add(Entry entry);
+    // Forgets the entries with the address `url` and writes the file; false (with a log line)
+    // when none had it or the file could not be written.
+    bool remove(const QString& url);
     // Forgets every entry and writes the file.
     bool clear();
 

@@ -32,7 +32,8 @@ QByteArray readFile(const QString& path) {
 
 Entry numbered(int n) {
     return {u"https://files.example.org/shots/n%1.png"_qs.arg(n), u"n%1.png"_qs.arg(n),
-            ServerType::ftp, QDateTime(QDate(2026, 12, 18), QTime(10, 0).addSecs(n), Qt::UTC)};
+            ServerType::ftp, QDateTime(QDate(2026, 12, 18), QTime(10, 0).addSecs(n), Qt::UTC),
+            std::nullopt};
 }
 
 } // namespace
@@ -62,16 +63,23 @@ private slots:
             QVERIFY(!QFile::exists(historyPath()));
             QVERIFY(history.add({u"https://h.example/a%20b.png?x=1&y=\"2\"#f"_qs,
                                  u"Screenshot 2026-12-18 at 10.00.01.png"_qs, ServerType::sftp,
-                                 QDateTime::fromMSecsSinceEpoch(1797584401123, Qt::UTC)}));
+                                 QDateTime::fromMSecsSinceEpoch(1797584401123, Qt::UTC),
+                                 std::nullopt}));
             QVERIFY(history.add({u"ftps://h.example/%C3%A9t%C3%A9.txt"_qs, u"été — \"x\".txt"_qs,
                                  ServerType::ftps,
-                                 QDateTime::fromMSecsSinceEpoch(1797584402000, Qt::UTC)}));
+                                 QDateTime::fromMSecsSinceEpoch(1797584402000, Qt::UTC),
+                                 RemoteLocation{ServerType::ftps, u"h.example"_qs, 2121, u"ann"_qs,
+                                                u"/www/shots"_qs, u"été — \"x\".txt"_qs}}));
         }
         const UploadHistory next(historyPath());
         QCOMPARE(next.entries().size(), 2);
         QCOMPARE(next.entries().at(0).url, u"ftps://h.example/%C3%A9t%C3%A9.txt"_qs);
         QCOMPARE(next.entries().at(0).displayName, u"été — \"x\".txt"_qs);
         QCOMPARE(next.entries().at(0).protocol, ServerType::ftps);
+        QCOMPARE(next.entries().at(0).location,
+                 (RemoteLocation{ServerType::ftps, u"h.example"_qs, 2121, u"ann"_qs,
+                                 u"/www/shots"_qs, u"été — \"x\".txt"_qs}));
+        QCOMPARE(next.entries().at(1).location, std::nullopt);
         QCOMPARE(next.entries().at(1).url, u"https://h.example/a%20b.png?x=1&y=\"2\"#f"_qs);
         QCOMPARE(next.entries().at(1).time.toMSecsSinceEpoch(), 1797584401123);
         QCOMPARE(next.entries().at(1).protocol, ServerType::sftp);
@@ -86,6 +94,12 @@ private slots:
         QCOMPARE(history.entries().size(), UploadHistory::maxEntries);
         QCOMPARE(history.entries().first(), numbered(105));
         QCOMPARE(history.entries().last(), numbered(6));
+        QCOMPARE(UploadHistory(historyPath()).entries(), history.entries());
+
+        // Removing one entry is kept too; an address not there changes nothing.
+        QVERIFY(history.remove(numbered(50).url));
+        QVERIFY(!history.remove(numbered(50).url));
+        QCOMPARE(history.entries().size(), UploadHistory::maxEntries - 1);
         QCOMPARE(UploadHistory(historyPath()).entries(), history.entries());
 
         QVERIFY(history.clear());
@@ -142,17 +156,22 @@ private slots:
             "{\"url\": \"u\", \"displayName\": \"a\", \"protocol\": \"FTP\", \"time\": "
             "\"yesterday\"}",
             "\"just text\"",
+            // A server record that is there but broken: the file could not be found again.
+            "{\"url\": \"u\", \"displayName\": \"a\", \"protocol\": \"FTP\", \"time\": "
+            "\"2026-12-18T10:00:00Z\", \"server\": {\"protocol\": \"FTP\", \"host\": \"h\", "
+            "\"port\": 70000, \"user\": \"u\", \"folder\": \"/\", \"name\": \"a.png\"}}",
         };
         writeFile(historyPath(), "{\"entries\": [" + bad.at(0) + ", " + good1 + ", " + bad.at(1) +
-                                     ", " + bad.at(2) + ", " + good2 + ", " + bad.at(3) + "]}");
+                                     ", " + bad.at(2) + ", " + good2 + ", " + bad.at(3) + ", " +
+                                     bad.at(4) + "]}");
         const LogCapture log;
         const UploadHistory history(historyPath());
         QCOMPARE(history.entries().size(), 2);
         QCOMPARE(history.entries().at(0).url, u"https://h/1.png"_qs);
         QCOMPARE(history.entries().at(1).protocol, ServerType::sftp);
         QCOMPARE(log.lines(),
-                 QStringList{u"⚠️ Left out 4 unreadable entries of the upload history "
-                             "(entry 1, 3, 4, 6); kept the other 2"_qs});
+                 QStringList{u"⚠️ Left out 5 unreadable entries of the upload history "
+                             "(entry 1, 3, 4, 6, 7); kept the other 2"_qs});
         QVERIFY(QFile::exists(historyPath()));
         QVERIFY(!QFile::exists(historyPath() + u".bad"_qs));
     }

@@ -14,7 +14,7 @@ namespace {
 UploadHistory::Entry numbered(int n, const QString& name = {}) {
     return {u"https://files.example.org/shots/n%1.png"_qs.arg(n),
             name.isEmpty() ? u"n%1.png"_qs.arg(n) : name, UploadSettings::ServerType::sftp,
-            QDateTime(QDate(2026, 12, 18), QTime(10, n), Qt::UTC)};
+            QDateTime(QDate(2026, 12, 18), QTime(10, n), Qt::UTC), std::nullopt};
 }
 
 // The menu's rows as texts: separators as "-", disabled rows in parentheses.
