@@ -172,6 +172,14 @@ bool UploadHistory::add(Entry entry) {
     return save();
 }
 
+std::optional<UploadHistory::Entry> UploadHistory::find(const QString& url) const {
+    const auto found = std::find_if(m_entries.cbegin(), m_entries.cend(),
+                                    [&url](const Entry& entry) { return entry.url == url; });
+    if (found == m_entries.cend())
+        return std::nullopt;
+    return *found;
+}
+
 bool UploadHistory::remove(const QString& url) {
     const qsizetype removed =
         m_entries.removeIf([&url](const Entry& entry) { return entry.url == url; });

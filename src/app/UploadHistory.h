@@ -58,6 +58,8 @@ public:
     // Puts `entry` first, drops what goes beyond maxEntries and writes the file; false (with a
     // log line) when the file could not be written. The entry is kept in memory either way.
     bool add(Entry entry);
+    // The newest entry with the address `url`, of all that are kept.
+    std::optional<Entry> find(const QString& url) const;
     // Forgets the entries with the address `url` and writes the file; false (with a log line)
     // when none had it or the file could not be written.
     bool remove(const QString& url);

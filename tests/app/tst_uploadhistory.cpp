@@ -97,7 +97,9 @@ private slots:
         QCOMPARE(UploadHistory(historyPath()).entries(), history.entries());
 
         // Removing one entry is kept too; an address not there changes nothing.
+        QCOMPARE(history.find(numbered(50).url), numbered(50));
         QVERIFY(history.remove(numbered(50).url));
+        QCOMPARE(history.find(numbered(50).url), std::nullopt);
         QVERIFY(!history.remove(numbered(50).url));
         QCOMPARE(history.entries().size(), UploadHistory::maxEntries - 1);
         QCOMPARE(UploadHistory(historyPath()).entries(), history.entries());
