@@ -7,7 +7,9 @@
 #include "GlobalKeyGrab.h"
 #include "GlobalShortcutsPortal.h"
 #include "KeychainHelper.h"
+#include "KnownDestinations.h"
 #include "Log.h"
+#include "MetadataRemoval.h"
 #include "MonitoredFolders.h"
 #include "NotificationCenter.h"
 #include "PasswordQueue.h"
@@ -180,6 +182,8 @@ AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule
     , m_lastUploadStatus(QStringLiteral("Ready"))
     , m_settings(UploadSettings::load())
     , m_history(UploadHistory::defaultFilePath())
+    , m_removesMetadata(MetadataRemoval::isEnabled())
+    , m_knownDestinations(KnownDestinations::load())
     , m_secretServiceWatcher(new SecretServiceWatcher(this))
     , m_notifications(std::make_unique<NotificationCenter>())
     , m_uploadNotices(role == Role::command ? nullptr
@@ -189,6 +193,7 @@ AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule
                                                   })) {
     UploadQueue::Options options = UploadQueue::defaultOptions();
     options.schedule = std::move(retries);
+    options.removesMetadata = [this] { return m_removesMetadata; };
     if (role == Role::command) {
         // A command run on its own reports how its uploads ended and stops: nothing is kept
         // for later, and its clipboard files are its own.
@@ -363,8 +368,34 @@ void AppState::startMonitoring() {
     m_screenshotMonitor->start();
 
     setMonitoring(true);
-    setLastUploadStatus(QStringLiteral("Monitoring for screenshots..."));
     Log::write(QStringLiteral("✅ Monitoring started successfully"));
+    // Nothing is published by surprise: where new screenshots go is said once for each place,
+    // before the first of them goes there.
+    const QString base = trimmedOfBlanks(m_settings.publicURLBase);
+    if (base.isEmpty() || !rememberDestination(base)) {
+        setLastUploadStatus(QStringLiteral("Monitoring for screenshots..."));
+        return;
+    }
+    const QString notice = tr("New screenshots will be uploaded to %1").arg(base);
+    Log::write(QStringLiteral("🚀 New screenshots will be uploaded to %1").arg(base));
+    setLastUploadStatus(notice);
+    sendNotification(tr("New Upload Destination"), notice, false, {settingsAction()});
+}
+
+bool AppState::rememberDestination(const QString& publicURLBase) {
+    const QString place = KnownDestinations::placeOf(publicURLBase);
+    if (place.isEmpty() || m_knownDestinations.contains(place))
+        return false;
+    m_knownDestinations.insert(place);
+    KnownDestinations::remember(place);
+    return true;
+}
+
+bool AppState::setRemovesMetadata(bool removes) {
+    if (!MetadataRemoval::setEnabled(removes))
+        return false;
+    m_removesMetadata = removes;
+    return true;
 }
 
 void AppState::watchAtLaunchIfChosen() {
@@ -790,6 +821,7 @@ void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     m_history.add(
         {url, displayName, snapshot.serverType, now, RemoteLocation::of(snapshot, remoteFileName)});
+    rememberDestination(snapshot.publicURLBase);
     emit historyChanged();
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
     const auto open = [url] { openInBrowser(url); };

@@ -98,11 +98,20 @@ public:
     // is shown): another program may have stored or removed it meanwhile.
     void refreshStoredPassword();
 
+    // Starts watching. The first time with a public URL base that no upload has gone to and
+    // that was never announced, the status line and a notification say where new screenshots
+    // will be published.
     void startMonitoring();
     void stopMonitoring();
     // At start-up: starts watching when the user chose so (StartupWatching), once it is known
     // whether a password is stored and only when the settings are then valid.
     void watchAtLaunchIfChosen();
+    // Whether JPEG and PNG files go without their location and camera data (the General tab's
+    // switch, stored beside the settings record): asked as each upload attempt starts.
+    bool removesMetadata() const { return m_removesMetadata; }
+    // Stores the choice and takes it for the attempts that start from now on; false, keeping
+    // the choice before, when it could not be stored.
+    bool setRemovesMetadata(bool removes);
     // Persists the current settings and sets the global shortcut anew. True when the record
     // was stored; otherwise `reason`, when given, says what failed.
     bool saveSettings(QString* reason = nullptr);
@@ -182,6 +191,8 @@ private:
     void takePortalState();
     void requestDesktopAccess();
     void setLastUploadStatus(const QString& status);
+    // Remembers that `publicURLBase` has been uploaded to or announced; true when it had not.
+    bool rememberDestination(const QString& publicURLBase);
     void setMonitoring(bool monitoring);
     void setHasStoredPassword(bool stored);
     // Asks the secret store, without waiting on the interface thread, whether a password is
@@ -248,6 +259,9 @@ private:
     // Every remote name handed out so far (uploads in the same second, the same original
     // name twice), so that no upload lands on another's file.
     QSet<QString> m_remoteNamesGiven;
+    bool m_removesMetadata = true;
+    // The public URL bases uploaded to or announced (KnownDestinations::placeOf).
+    QSet<QString> m_knownDestinations;
     bool m_hasStoredPassword = false;
     // Why the last read could not tell whether a password is stored; empty when it could.
     QString m_passwordProblem;

@@ -1,6 +1,7 @@
 #include "UploadQueue.h"
 
 #include "AtomicFile.h"
+#include "CleanCopy.h"
 #include "Log.h"
 #include "NetworkState.h"
 #include "StateDirectory.h"
@@ -543,9 +544,24 @@ QCoro::Task<> UploadQueue::attempt(quint64 id, UploadSettings settings, QString 
     // The service stays with this attempt even if the queue goes meanwhile.
     const std::shared_ptr<const UploadService> service = m_service;
     const Request request = find(id)->request;
+    const bool cleaning = m_options.removesMetadata && m_options.removesMetadata();
     std::exception_ptr failure;
+    // Why the file may not go, when cleaning it failed.
+    QString refusal;
     try {
-        co_await service->upload(request.localPath, settings, request.remoteFileName);
+        // The copy, when one is made, lives until this attempt ends.
+        CleanCopy::Prepared cleaned;
+        if (cleaning)
+            cleaned = co_await CleanCopy::prepare(request.localPath);
+        refusal = cleaned.problem;
+        if (refusal.isEmpty() && self && !self->m_shuttingDown) {
+            if (!cleaned.removed.isEmpty())
+                Log::write(
+                    QStringLiteral("🧹 Removed from %1 before upload: %2")
+                        .arg(displayName(request), cleaned.removed.join(QStringLiteral(", "))));
+            co_await service->upload(cleaned.copy ? cleaned.copy->path() : request.localPath,
+                                     settings, request.remoteFileName);
+        }
     } catch (...) {
         failure = std::current_exception();
     }
@@ -561,6 +577,12 @@ QCoro::Task<> UploadQueue::attempt(quint64 id, UploadSettings settings, QString 
     if (!find(id))
         co_return;
     scheduleDispatch();
+    if (!refusal.isEmpty()) {
+        // Nothing reached the server; trying again would find the same file.
+        Log::write(QStringLiteral("❌ %1: %2").arg(displayName(request), refusal));
+        end(id, refusal, settings);
+        co_return;
+    }
     if (!failure) {
         m_holds.remove(server);
         end(id, std::nullopt, settings);

@@ -79,6 +79,10 @@ public:
         // False: a failure that may pass ends the upload too (a command run on its own, which
         // reports and ends).
         bool retries = true;
+        // Asked as each attempt starts: true sends a JPEG or PNG without its location and
+        // camera data (a cleaned copy, made then and removed when the attempt ends, so that
+        // nothing is kept for an upload that waits); unset or false sends the file as it is.
+        std::function<bool()> removesMetadata;
     };
     // queue.json and the folder "clipboard" in the state folder, the full schedule.
     static Options defaultOptions();

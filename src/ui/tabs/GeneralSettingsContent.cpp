@@ -1,5 +1,6 @@
 #include "GeneralSettingsContent.h"
 
+#include "AppState.h"
 #include "BuildInfo.h"
 #include "LaunchAtLogin.h"
 #include "SettingsCard.h"
@@ -53,7 +54,8 @@ void addNeedRow(QVBoxLayout* rows, const QString& symbol, const QString& need,
 
 } // namespace
 
-GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, QWidget* parent)
+GeneralSettingsContent::GeneralSettingsContent(AppState& appState, SettingsDraft& draft,
+                                               QWidget* parent)
     : QWidget(parent)
     , m_draft(draft)
     , m_cards(TabPage::make(this)) {
@@ -76,6 +78,21 @@ GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, 
         11, startup, SettingsTheme::secondary(palette())));
     m_cards->addWidget(
         new SettingsCard(QStringLiteral("Startup"), QStringLiteral("power"), startup));
+
+    // What leaves the machine with a picture.
+    auto* privacy = new QWidget;
+    QVBoxLayout* privacyLayout = column(privacy, 12);
+    m_removeMetadata = new QCheckBox(tr("Remove location and camera data before upload"), privacy);
+    m_removeMetadata->setFont(SettingsTheme::font(12));
+    m_removeMetadata->setChecked(appState.removesMetadata());
+    privacyLayout->addWidget(m_removeMetadata);
+    QLabel* removeMetadataNote = SettingsTheme::makeLabel(
+        tr("JPEG and PNG files go without their GPS position, camera, dates, comments and "
+           "thumbnails; the picture itself and your original file stay as they are"),
+        11, privacy, SettingsTheme::secondary(palette()));
+    removeMetadataNote->setWordWrap(true);
+    privacyLayout->addWidget(removeMetadataNote);
+    m_cards->addWidget(new SettingsCard(tr("Privacy"), QStringLiteral("lock.shield"), privacy));
 
     // Where screenshots are looked for.
     m_cards->addWidget(new WatchedFoldersCard);
@@ -127,6 +144,10 @@ GeneralSettingsContent::GeneralSettingsContent(AppState&, SettingsDraft& draft, 
     connect(m_watchAtStart, &QCheckBox::clicked, this, [this](bool on) {
         if (!StartupWatching::setEnabled(on))
             m_watchAtStart->setChecked(StartupWatching::isEnabled());
+    });
+    connect(m_removeMetadata, &QCheckBox::clicked, this, [this, &appState](bool on) {
+        if (!appState.setRemovesMetadata(on))
+            m_removeMetadata->setChecked(appState.removesMetadata());
     });
     connect(m_systemSettings, &QPushButton::clicked, this, [] { SystemSettings::open(); });
 }

@@ -9,8 +9,9 @@ class QPushButton;
 class QVBoxLayout;
 class SettingsDraft;
 
-// The General tab: launch at login and watching from the start (both switched at once, without
-// the window's Save), the version and build, and what the program needs from the desktop.
+// The General tab: launch at login, watching from the start and removing location and camera
+// data from images (each switched at once, without the window's Save), the watched folders, the
+// version and build, and what the program needs from the desktop.
 class GeneralSettingsContent : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ public:
 
     QCheckBox* launchAtLoginToggle() const { return m_launchAtLogin; }
     QCheckBox* watchAtStartToggle() const { return m_watchAtStart; }
+    QCheckBox* removeMetadataToggle() const { return m_removeMetadata; }
     QLabel* versionLabel() const { return m_version; }
     QLabel* buildLabel() const { return m_build; }
     QPushButton* systemSettingsButton() const { return m_systemSettings; }
@@ -31,6 +33,7 @@ private:
     QVBoxLayout* m_cards;
     QCheckBox* m_launchAtLogin;
     QCheckBox* m_watchAtStart;
+    QCheckBox* m_removeMetadata;
     QLabel* m_version;
     QLabel* m_build;
     QPushButton* m_systemSettings;
