@@ -19,6 +19,8 @@ packages=(
     vsftpd openssh-server openssh-sftp-server openssl util-linux
     # GSettings schemas and message catalogues made by the tests
     libglib2.0-bin gettext
+    # photos with location and camera data written and read back by the tests
+    exiv2
     # fuzzing: clang with libFuzzer, and Tcl's own parser for the expect scripts
     clang libclang-rt-14-dev tcl-dev
     # the desktop entry and metainfo checks, a StatusNotifierItem watcher and tray host, and a

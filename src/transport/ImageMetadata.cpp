@@ -210,7 +210,9 @@ Cleaned cleanJpeg(QByteArrayView file) {
             return endsEarly(Format::jpeg);
         const qsizetype length =
             qsizetype(std::uint8_t(file[at])) << 8 | qsizetype(std::uint8_t(file[at + 1]));
-        if (length < 2 || at + length > size)
+        if (length < 2)
+            return brokenAt(Format::jpeg, markerAt);
+        if (at + length > size)
             return runsPastEnd(Format::jpeg, markerAt);
         const QByteArrayView segment = file.sliced(markerAt, 2 + length);
         const QByteArrayView payload = file.sliced(at + 2, length - 2);
@@ -229,20 +231,24 @@ Cleaned cleanJpeg(QByteArrayView file) {
             } else {
                 out.append(segment);
             }
+        } else if (name == u"EXIF" && !orientationPlaced) {
+            // The TIFF structure follows "Exif", a zero and a pad byte.
+            const int orientation = payload.size() > 6 ? exifOrientation(payload.sliced(6)) : 0;
+            QByteArray kept;
+            if (orientation > 1) {
+                const QByteArray tiff = orientationOnlyTiff(orientation);
+                kept.append("\xff\xe1", 2);
+                appendBigEndian16(kept, std::uint32_t(2 + 6 + tiff.size()));
+                kept.append("Exif\0\0", 6);
+                kept.append(tiff);
+                orientationPlaced = true;
+            }
+            // One that holds the orientation alone (cleaned before) has nothing to lose.
+            if (kept != segment)
+                note(result.removed, name);
+            out.append(kept);
         } else {
             note(result.removed, name);
-            if (name == u"EXIF" && !orientationPlaced) {
-                // The TIFF structure follows "Exif", a zero and a pad byte.
-                const int orientation = payload.size() > 6 ? exifOrientation(payload.sliced(6)) : 0;
-                if (orientation > 1) {
-                    const QByteArray tiff = orientationOnlyTiff(orientation);
-                    out.append("\xff\xe1", 2);
-                    appendBigEndian16(out, std::uint32_t(2 + 6 + tiff.size()));
-                    out.append("Exif\0\0", 6);
-                    out.append(tiff);
-                    orientationPlaced = true;
-                }
-            }
         }
         if (marker == 0xda) { // start of scan: the entropy-coded data follows
             const qsizetype end = scanEnd(file, at);
@@ -288,18 +294,23 @@ Cleaned cleanPng(QByteArrayView file) {
             out.append(chunk);
             continue;
         }
-        note(result.removed, QString::fromLatin1(type));
         if (type == "eXIf" && !orientationPlaced) {
             const int orientation = exifOrientation(chunk.sliced(8, length));
+            QByteArray kept;
             if (orientation > 1) {
-                QByteArray replacement("eXIf");
-                replacement.append(orientationOnlyTiff(orientation));
-                appendBigEndian32(out, std::uint32_t(replacement.size() - 4));
-                out.append(replacement);
-                appendBigEndian32(out, crc32(replacement));
+                const QByteArray named = QByteArray("eXIf") + orientationOnlyTiff(orientation);
+                appendBigEndian32(kept, std::uint32_t(named.size() - 4));
+                kept.append(named);
+                appendBigEndian32(kept, crc32(named));
                 orientationPlaced = true;
             }
+            // One that holds the orientation alone (cleaned before) has nothing to lose.
+            if (kept != chunk)
+                note(result.removed, QString::fromLatin1(type));
+            out.append(kept);
+            continue;
         }
+        note(result.removed, QString::fromLatin1(type));
     }
 }
 

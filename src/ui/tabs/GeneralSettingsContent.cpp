@@ -87,9 +87,8 @@ GeneralSettingsContent::GeneralSettingsContent(AppState& appState, SettingsDraft
     m_removeMetadata->setChecked(appState.removesMetadata());
     privacyLayout->addWidget(m_removeMetadata);
     QLabel* removeMetadataNote = SettingsTheme::makeLabel(
-        tr("JPEG and PNG files go without their GPS position, camera, dates, comments and "
-           "thumbnails; the picture itself and your original file stay as they are"),
-        11, privacy, SettingsTheme::secondary(palette()));
+        tr("Uploads a copy of JPEG and PNG files without GPS position or camera details"), 11,
+        privacy, SettingsTheme::secondary(palette()));
     removeMetadataNote->setWordWrap(true);
     privacyLayout->addWidget(removeMetadataNote);
     m_cards->addWidget(new SettingsCard(tr("Privacy"), QStringLiteral("lock.shield"), privacy));
