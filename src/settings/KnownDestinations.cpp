@@ -22,7 +22,7 @@ QString placeOf(const QString& publicURLBase) {
     QString text = publicURLBase.trimmed();
     while (text.endsWith(u'/'))
         text.chop(1);
-    const QUrl url(text, QUrl::StrictMode);
+    const QUrl url(text);
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
         return text;
     // QUrl keeps the scheme and host in lower case.

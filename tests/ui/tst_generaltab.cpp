@@ -1,7 +1,8 @@
 // The General tab on a real X server: the launch-at-login switch writing and removing the
 // autostart entry in the test's own XDG_CONFIG_HOME (and a reload switching nothing), the
-// switch staying put when the folder refuses, the version and build of this build, and the
-// desktop's settings program found on PATH and started.
+// switch staying put when the folder refuses, the switches of watching from the start and of
+// removing image metadata, the version and build of this build, and the desktop's settings
+// program found on PATH and started.
 #include "AppState.h"
 #include "GeneralSettingsContent.h"
 #include "LaunchAtLogin.h"
@@ -117,6 +118,35 @@ private slots:
         QCOMPARE(suite.data(u"startWatchingAtLaunch"_qs), QByteArray("false"));
         QCOMPARE(suite.data(u"uploadSettings"_qs), storedRecord);
         QCOMPARE(UploadSettings::load().hostname, u"files.example"_qs);
+    }
+
+    // Removing location and camera data: on at first; each click is stored at once under its
+    // own key and taken by the controller for the uploads to come, the settings record left
+    // alone; a new tab shows the choice.
+    void removeMetadataSwitch() {
+        UploadSettings record;
+        record.hostname = u"files.example"_qs;
+        record.save();
+        const PreferenceDomain suite = PreferenceDomain::settingsSuite();
+        const std::optional<QByteArray> storedRecord = suite.data(u"uploadSettings"_qs);
+        SettingsDraft draft;
+        {
+            const auto tab = showTab(draft);
+            QCheckBox* toggle = tab->removeMetadataToggle();
+            QCOMPARE(toggle->text(), u"Remove location and camera data before upload"_qs);
+            QVERIFY(toggle->isChecked());
+            QVERIFY(m_state->removesMetadata());
+            clickToggle(toggle);
+            QVERIFY(!toggle->isChecked());
+            QVERIFY(!m_state->removesMetadata());
+            QCOMPARE(suite.data(u"removeMetadataBeforeUpload"_qs), QByteArray("false"));
+        }
+        const auto tab = showTab(draft);
+        QVERIFY(!tab->removeMetadataToggle()->isChecked());
+        clickToggle(tab->removeMetadataToggle());
+        QVERIFY(m_state->removesMetadata());
+        QCOMPARE(suite.data(u"removeMetadataBeforeUpload"_qs), QByteArray("true"));
+        QCOMPARE(suite.data(u"uploadSettings"_qs), storedRecord);
     }
 
     // A folder that refuses the entry: the failure line, and the switch shows at once what the
