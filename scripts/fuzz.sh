@@ -9,7 +9,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$top/build-fuzz
 jobs=${PELLIDOR_JOBS:-$(nproc)}
 all=(fuzz_settings_json fuzz_screenshot_name fuzz_remote_name fuzz_transfer_text fuzz_history
-     fuzz_image_end fuzz_autostart_exec fuzz_watched_folders)
+     fuzz_image_end fuzz_image_metadata fuzz_autostart_exec fuzz_watched_folders)
 
 runs=1000000
 limit=()

@@ -185,7 +185,8 @@ Cleaned cleanJpeg(QByteArrayView file) {
             return endsEarly(Format::jpeg);
         if (std::uint8_t(file[at]) != 0xff)
             return brokenAt(Format::jpeg, at);
-        // Fill bytes before the marker are left out.
+        // Fill bytes before a marker go with what it begins.
+        const qsizetype fillStart = at;
         while (at < size && std::uint8_t(file[at]) == 0xff)
             ++at;
         if (at >= size)
@@ -194,14 +195,14 @@ Cleaned cleanJpeg(QByteArrayView file) {
         const qsizetype markerAt = at - 1;
         ++at;
         if (marker == 0xd9) { // end of image
-            out.append(file.sliced(markerAt, 2));
+            out.append(file.sliced(fillStart, at - fillStart));
             if (at < size)
                 note(result.removed, QStringLiteral("data after the image"));
             return result;
         }
         // Markers without a length.
         if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
-            out.append(file.sliced(markerAt, 2));
+            out.append(file.sliced(fillStart, at - fillStart));
             continue;
         }
         if (marker == 0x00 || marker == 0xd8)
@@ -215,6 +216,7 @@ Cleaned cleanJpeg(QByteArrayView file) {
         if (at + length > size)
             return runsPastEnd(Format::jpeg, markerAt);
         const QByteArrayView segment = file.sliced(markerAt, 2 + length);
+        const QByteArrayView whole = file.sliced(fillStart, markerAt - fillStart + 2 + length);
         const QByteArrayView payload = file.sliced(at + 2, length - 2);
         at += length;
 
@@ -229,7 +231,7 @@ Cleaned cleanJpeg(QByteArrayView file) {
                 out.append("\0\0", 2);
                 note(result.removed, QStringLiteral("thumbnail"));
             } else {
-                out.append(segment);
+                out.append(whole);
             }
         } else if (name == u"EXIF" && !orientationPlaced) {
             // The TIFF structure follows "Exif", a zero and a pad byte.
@@ -244,9 +246,12 @@ Cleaned cleanJpeg(QByteArrayView file) {
                 orientationPlaced = true;
             }
             // One that holds the orientation alone (cleaned before) has nothing to lose.
-            if (kept != segment)
+            if (kept == segment) {
+                out.append(whole);
+            } else {
                 note(result.removed, name);
-            out.append(kept);
+                out.append(kept);
+            }
         } else {
             note(result.removed, name);
         }

@@ -302,7 +302,11 @@ private slots:
         QCOMPARE(QString::fromUtf8(ClipboardOwner::readText()), url);
         QCOMPARE(m_statuses.mid(m_statuses.size() - 2),
                  (QStringList{u"📤 Uploading "_qs + name + u"..."_qs, u"✅ Uploaded: "_qs + name}));
-        const QList<NotifyRecorder::Call> calls = m_recorder->calls().mid(before);
+        // The first start of watching with this server also said where screenshots go.
+        QList<NotifyRecorder::Call> calls = m_recorder->calls().mid(before);
+        calls.removeIf([](const NotifyRecorder::Call& call) {
+            return call.summary == u"New Upload Destination"_qs;
+        });
         QCOMPARE(calls.size(), 2);
         QCOMPARE(calls[0].summary, u"Uploading Screenshot"_qs);
         QCOMPARE(calls[0].body, name);

@@ -195,24 +195,29 @@ private slots:
     }
 
     // The menu before watching, with the settings an earlier run left: the header, the status,
-    // and every row enabled (Recent Uploads is a submenu); then watching started from it.
+    // and every row enabled (Recent Uploads is a submenu); then watching started from it, the
+    // first time with this server: the status line and a notification say where screenshots go.
     void menuStartsWatching() {
-        QCOMPARE(m_menu->outline(),
-                 (QStringList{u"(Monitoring Inactive)"_s, u"(Ready)"_s, u"-"_s,
-                              u"Start Monitoring"_s, u"Upload from Clipboard"_s,
-                              u"Recent Uploads"_s, u"(Retry Now)"_s, u"(Waiting Uploads)"_s, u"-"_s,
-                              u"Settings..."_s, u"-"_s, u"Quit"_s}));
+        QCOMPARE(
+            m_menu->outline(),
+            (QStringList{u"(Monitoring Inactive)"_s, u"(Ready)"_s, u"-"_s, u"Start Monitoring"_s,
+                         u"Upload from Clipboard"_s, u"Recent Uploads"_s, u"(Retry Now)"_s,
+                         u"(Waiting Uploads)"_s, u"-"_s, u"Settings..."_s, u"-"_s, u"Quit"_s}));
         QCOMPARE(m_menu->row(u"Upload from Clipboard"_s)->hint, u"Shift+Super+U"_s);
 
         const qsizetype from = m_pellidor->lines().size();
+        const qsizetype notified = m_notifications->notifications().size();
         QVERIFY(m_menu->click(u"Start Monitoring"_s));
         QVERIFY(m_pellidor->waitForLine(u"✅ Monitoring started successfully"_s, from));
         QVERIFY(inOrder(m_pellidor->linesFrom(from),
                         {u"🚀 Starting monitoring..."_s, u"🚀 Settings valid: true"_s,
                          u"🚀 Server: 127.0.0.1"_s, u"✅ Monitoring started successfully"_s}));
-        QTRY_COMPARE(m_menu->outline().mid(0, 4),
-                     (QStringList{u"(Monitoring Active)"_s, u"(Monitoring for screenshots...)"_s,
-                                  u"-"_s, u"Stop Monitoring"_s}));
+        const QString notice = u"New screenshots will be uploaded to "_s +
+                               m_session->publicBase(DesktopSession::Server::sftp);
+        QTRY_COMPARE(m_menu->outline().value(0), u"(Monitoring Active)"_s);
+        QTRY_COMPARE(statusRow(), notice);
+        awaitNotifications(notified, {u"New Upload Destination"_s});
+        QCOMPARE(m_notifications->notifications().at(notified).body, notice);
     }
 
     // The menu's key equivalents, as the shell shows them beside the rows.
