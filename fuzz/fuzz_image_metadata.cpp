@@ -7,6 +7,7 @@
 #include "ImageMetadata.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -43,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cleaned.format == ImageMetadata::Format::png ? png : QByteArray("\xff\xd8", 2)));
     FUZZ_CHECK(cleaned.bytes.size() <= file.size() + orientationBlock);
     FUZZ_CHECK(cleaned.removed.isEmpty() == (cleaned.bytes == file));
-    FUZZ_CHECK(cleaned.removed.removeDuplicates() == 0);
+    QStringList names = cleaned.removed;
+    FUZZ_CHECK(names.removeDuplicates() == 0);
 
     const ImageMetadata::Cleaned again = ImageMetadata::clean(cleaned.bytes);
     FUZZ_CHECK(again.problem.isEmpty());

@@ -175,6 +175,9 @@ int main(int argc, char* argv[]) {
     while (!state.hasStoredPassword())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QDir().mkpath(QDir::home().filePath(QStringLiteral("Desktop")));
+    // Watching as on any day but the first: the first start names the new server instead.
+    state.startMonitoring();
+    state.stopMonitoring();
     state.startMonitoring();
 
     saveTrayIcons(out.filePath(QStringLiteral("tray-icons.png")));
