@@ -544,7 +544,9 @@ QCoro::Task<> UploadQueue::attempt(quint64 id, UploadSettings settings, QString 
     // The service stays with this attempt even if the queue goes meanwhile.
     const std::shared_ptr<const UploadService> service = m_service;
     const Request request = find(id)->request;
-    const bool cleaning = m_options.removesMetadata && m_options.removesMetadata();
+    // Text from the clipboard is never a picture, whatever bytes it begins with.
+    const bool cleaning = request.kind != Kind::clipboardText && m_options.removesMetadata &&
+                          m_options.removesMetadata();
     std::exception_ptr failure;
     // Why the file may not go, when cleaning it failed.
     QString refusal;
