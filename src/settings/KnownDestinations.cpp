@@ -35,7 +35,8 @@ QSet<QString> load() {
         return {};
     const QJsonDocument document = QJsonDocument::fromJson(*data);
     if (!document.isArray()) {
-        Log::write(QStringLiteral("⚠️ Could not read the servers uploaded to: not a JSON array"));
+        Log::write(
+            QStringLiteral("⚠️ Could not read the servers uploaded to: not a JSON array"));
         return {};
     }
     QSet<QString> places;
