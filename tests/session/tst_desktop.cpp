@@ -197,11 +197,11 @@ private slots:
     // The menu before watching, with the settings an earlier run left: the header, the status,
     // and every row enabled (Recent Uploads is a submenu); then watching started from it.
     void menuStartsWatching() {
-        QCOMPARE(m_menu->outline(),
-                 (QStringList{u"(Monitoring Inactive)"_s, u"(Ready)"_s, u"-"_s,
-                              u"Start Monitoring"_s, u"Upload from Clipboard"_s,
-                              u"Recent Uploads"_s, u"(Retry Now)"_s, u"(Waiting Uploads)"_s, u"-"_s,
-                              u"Settings..."_s, u"-"_s, u"Quit"_s}));
+        QCOMPARE(
+            m_menu->outline(),
+            (QStringList{u"(Monitoring Inactive)"_s, u"(Ready)"_s, u"-"_s, u"Start Monitoring"_s,
+                         u"Upload from Clipboard"_s, u"Recent Uploads"_s, u"(Retry Now)"_s,
+                         u"(Waiting Uploads)"_s, u"-"_s, u"Settings..."_s, u"-"_s, u"Quit"_s}));
         QCOMPARE(m_menu->row(u"Upload from Clipboard"_s)->hint, u"Shift+Super+U"_s);
 
         const qsizetype from = m_pellidor->lines().size();
