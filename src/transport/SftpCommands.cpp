@@ -155,7 +155,8 @@ RemovalReport judgeRemoval(const QString& output, int exitStatus, const QString&
             lines.append(line);
     }
     if (!loggedIn)
-        return {RemovalReport::Verdict::notLoggedIn, {}};
+        return {RemovalReport::Verdict::notLoggedIn,
+                lines.isEmpty() ? QString() : lines.constLast()};
     // sftp names the whole path it asked the server to remove, then the server's answer.
     const QString deleting = QStringLiteral("remote delete ");
     const QString gone = u'/' + remoteFileName + QStringLiteral(": No such file or directory");

@@ -277,6 +277,12 @@ QCoro::Task<Removal> removeSFTP(UploadSettings settings, QString remoteFileName,
             keyRefusals->insert(account);
         co_return *settled;
     }
-    const UploadError failure = judgePassword(result)->withTranscript(result.exitStatus, output);
+    UploadError failure = *judgePassword(result);
+    // The password path's own words speak of an upload; sftp's say what kept it out.
+    const QString words =
+        SftpCommands::judgeRemoval(output, result.exitStatus, remoteFileName).reason;
+    if (failure.kind() == UploadError::Kind::uploadFailed && !words.isEmpty())
+        failure = UploadError::uploadFailed(words);
+    failure = failure.withTranscript(result.exitStatus, output);
     throw keyFailure ? failure.after(*keyFailure) : failure;
 }

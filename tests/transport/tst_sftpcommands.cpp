@@ -454,7 +454,8 @@ private slots:
         QTest::newRow("no login") << QStringLiteral(
                                          "remote delete /up/a: b.png: No such file or directory\n"
                                          "Permission denied (publickey,password).")
-                                  << 255 << int(V::notLoggedIn) << QString();
+                                  << 255 << int(V::notLoggedIn)
+                                  << QStringLiteral("Permission denied (publickey,password).");
     }
     void judgeRemoval() {
         QFETCH(QString, output);
