@@ -367,6 +367,11 @@ private slots:
         QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("shot 1x.png")});
         QCOMPARE(await(service.remove(target, name)), Removal::alreadyGone);
+        // A line break would start a command of its own in the batch: refused before sftp runs.
+        QVERIFY_THROWS_EXCEPTION(
+            UploadError,
+            await(service.remove(target, QStringLiteral("x.png\nrm \"shot 1x.png\""))));
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("shot 1x.png"))));
 
         // root's folder, the account's file.
         const QString locked = m_accountHome + QStringLiteral("/locked");
