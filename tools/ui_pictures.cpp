@@ -93,7 +93,8 @@ void fillHistory() {
                      std::nullopt});
 }
 
-// The menu with its Recent Uploads submenu open, as the screen shows both.
+// The menu with its Recent Uploads submenu open, and the newest upload's choices, as the
+// screen shows them.
 void saveWithRecentUploads(AppState& state, const QString& path) {
     MenuBarView menu(state);
     menu.popup(QPoint(40, 40));
@@ -102,14 +103,22 @@ void saveWithRecentUploads(AppState& state, const QString& path) {
     menu.setActiveAction(menu.recentUploadsMenu()->menuAction());
     for (int i = 0; i < 40; ++i)
         QApplication::processEvents();
-    // Each drawn by itself, on a plain backdrop where neither covers the screen.
     RecentUploadsMenu& recent = *menu.recentUploadsMenu();
-    const QRect both = menu.geometry().united(recent.geometry());
-    QPixmap picture(both.size());
+    recent.setActiveAction(recent.actions().constFirst());
+    for (int i = 0; i < 40; ++i)
+        QApplication::processEvents();
+    // Each drawn by itself, on a plain backdrop where none covers the screen.
+    QList<QMenu*> shown{&menu, &recent};
+    if (QMenu* choices = recent.actions().constFirst()->menu(); choices && choices->isVisible())
+        shown.append(choices);
+    QRect all;
+    for (const QMenu* each : shown)
+        all = all.united(each->geometry());
+    QPixmap picture(all.size());
     picture.fill(QApplication::palette().color(QPalette::Window).darker(115));
     QPainter painter(&picture);
-    painter.drawPixmap(menu.geometry().topLeft() - both.topLeft(), menu.grab());
-    painter.drawPixmap(recent.geometry().topLeft() - both.topLeft(), recent.grab());
+    for (QMenu* each : shown)
+        painter.drawPixmap(each->geometry().topLeft() - all.topLeft(), each->grab());
     painter.end();
     if (!picture.save(path))
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));

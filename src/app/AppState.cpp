@@ -776,12 +776,15 @@ QCoro::Task<AppState::Outcome> AppState::uploadFile(QString localPath, QString r
 }
 
 void AppState::notifySuccess(const UploadNotifications::Ticket& notice, const QString& body,
-                             QList<NotificationCenter::Action> actions) {
+                             QList<NotificationCenter::Action> actions,
+                             QList<NotificationCenter::Action> ownActions) {
     const QString title = QStringLiteral("✅ Screenshot Uploaded");
-    if (m_uploadNotices && notice)
-        m_uploadNotices->succeeded(notice, title, body, std::move(actions));
-    else
+    if (m_uploadNotices && notice) {
+        m_uploadNotices->succeeded(notice, title, body, std::move(actions), std::move(ownActions));
+    } else {
+        actions.append(ownActions);
         sendNotification(title, body, false, std::move(actions));
+    }
 }
 
 void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
@@ -819,38 +822,144 @@ void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
         base += u'/';
     const QString url = base + encodeUrlPath(remoteFileName);
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    // A new upload at the address of a deleted one is online again.
+    m_deletedUrls.remove(url);
     m_history.add(
         {url, displayName, snapshot.serverType, now, RemoteLocation::of(snapshot, remoteFileName)});
     rememberDestination(snapshot.publicURLBase);
     emit historyChanged();
     setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
-    const auto open = [url] { openInBrowser(url); };
+    const QPointer<AppState> self(this);
+    // "Open" is the default action alone: servers that draw every action as a button show
+    // one "Open".
+    const NotificationCenter::Action open{QStringLiteral("default"), QStringLiteral("Open"),
+                                          [url] { openInBrowser(url); }};
+    const NotificationCenter::Action remove{QStringLiteral("delete"), tr("Delete"), [self, url] {
+                                                if (self)
+                                                    self->deleteFromServer(url);
+                                            }};
     if (RetryPolicy::replacesClipboard(outcome.request.askedAt, now)) {
         Clipboard::setText(url);
-        // The default action alone: servers that draw every action as a button show one
-        // "Open".
-        notifySuccess(notice, QStringLiteral("URL copied to clipboard: %1").arg(url),
-                      {{QStringLiteral("default"), QStringLiteral("Open"), open}});
+        notifySuccess(notice, QStringLiteral("URL copied to clipboard: %1").arg(url), {open},
+                      {remove});
         answer(Outcome{url, {}});
         return;
     }
     // Long after it was asked for, the clipboard holds what the user has copied since.
-    const QPointer<AppState> self(this);
     const auto copy = [self, url, displayName] {
         if (self)
             self->copyFromHistory({url, displayName, {}, {}, std::nullopt});
     };
     notifySuccess(notice, QStringLiteral("%1 is online: %2").arg(displayName, url),
-                  {{QStringLiteral("default"), QStringLiteral("Open"), open},
-                   {QStringLiteral("copy"), QStringLiteral("Copy Link"), copy}});
+                  {open, {QStringLiteral("copy"), QStringLiteral("Copy Link"), copy}}, {remove});
     answer(Outcome{url, {}});
 }
 
 // The history of uploads.
 
 void AppState::copyFromHistory(const UploadHistory::Entry& entry) {
+    if (m_deletedUrls.contains(entry.url)) {
+        setLastUploadStatus(
+            tr("%1 was deleted from the server: its link is not copied").arg(entry.displayName));
+        return;
+    }
     Clipboard::setText(entry.url);
     setLastUploadStatus(QStringLiteral("📋 Copied: %1").arg(entry.displayName));
+}
+
+void AppState::openFromHistory(const UploadHistory::Entry& entry) {
+    openInBrowser(entry.url);
+}
+
+// Deleting an upload from its server.
+
+void AppState::deleteFromServer(const QString& url) {
+    track([](QCoro::Task<Deletion> deletion) -> QCoro::Task<> {
+        co_await std::move(deletion);
+    }(deleteUpload(url)));
+}
+
+QCoro::Task<AppState::Deletion> AppState::deleteUpload(QString url) {
+    if (m_shuttingDown)
+        co_return Deletion{false, quitting().failure};
+    const QPointer<AppState> self(this);
+    ++m_runningTasks;
+    const Deletion deletion = co_await removeFromServer(std::move(url));
+    if (self && --self->m_runningTasks == 0)
+        emit self->tasksFinished();
+    co_return deletion;
+}
+
+AppState::Deletion AppState::deletionFailed(const QString& name, const QString& reason) {
+    Log::write(QStringLiteral("❌ Could not delete %1 from the server: %2").arg(name, reason));
+    const QString status = tr("❌ Could not delete %1: %2").arg(name, reason);
+    setLastUploadStatus(status);
+    sendNotification(tr("❌ Delete Failed"), tr("%1 is still on the server: %2").arg(name, reason),
+                     true);
+    return Deletion{false, status};
+}
+
+QCoro::Task<AppState::Deletion> AppState::removeFromServer(QString url) {
+    const std::optional<UploadHistory::Entry> entry = m_history.find(url);
+    if (!entry)
+        co_return deletionFailed(url, tr("it is not among the uploads Pellidor remembers"));
+    const QString name = entry->displayName;
+    if (!entry->location)
+        co_return deletionFailed(name, tr("Pellidor did not record where this upload went on "
+                                          "the server (it is older than that)"));
+    if (m_deleting.contains(url))
+        co_return deletionFailed(name, tr("it is being deleted already"));
+    const RemoteLocation location = *entry->location;
+    m_deleting.insert(url);
+    const QPointer<AppState> self(this);
+    co_await storedPasswordAnswer();
+    if (!self)
+        co_return Deletion{false, quitting().failure};
+    // The stored password is the settings' server's; another server's is not stored.
+    const bool withStoredPassword =
+        location.sameAccountAs(m_settings) && (m_hasStoredPassword || !m_passwordProblem.isEmpty());
+    Log::write(QStringLiteral("🗑️ Deleting %1 from %2@%3")
+                   .arg(name, location.username, location.hostname));
+    setLastUploadStatus(tr("🗑️ Deleting %1 from the server...").arg(name));
+    std::optional<Removal> removal;
+    QString reason;
+    try {
+        removal = co_await uploadService().removeUploaded(location, m_settings, withStoredPassword);
+    } catch (const UploadError& error) {
+        // The text alone: "Upload failed: " would say the wrong thing.
+        reason = error.kind() == UploadError::Kind::uploadFailed ? error.text()
+                                                                 : error.errorDescription();
+    } catch (const std::exception& error) {
+        reason = describe(error);
+    }
+    if (!self)
+        co_return Deletion{false, quitting().failure};
+    m_deleting.remove(url);
+    if (m_shuttingDown)
+        co_return Deletion{false, quitting().failure};
+    if (!removal)
+        co_return deletionFailed(name, reason);
+
+    // The file is gone from the server: so is its entry, and its address from the clipboard.
+    m_history.remove(url);
+    m_deletedUrls.insert(url);
+    Clipboard::withdraw(url);
+    emit historyChanged();
+    const bool removedNow = *removal == Removal::removed;
+    Log::write(
+        removedNow
+            ? QStringLiteral("✅ Deleted %1 from the server").arg(name)
+            : QStringLiteral("✅ %1 was no longer on the server; its entry is removed").arg(name));
+    const QString status =
+        removedNow
+            ? tr("🗑️ Deleted from the server: %1").arg(name)
+            : tr("🗑️ %1 was no longer on the server; removed from Recent Uploads").arg(name);
+    setLastUploadStatus(status);
+    sendNotification(tr("🗑️ Deleted from Server"),
+                     removedNow ? tr("%1 is no longer online: %2").arg(name, url)
+                                : tr("%1 was no longer on the server: %2").arg(name, url),
+                     false);
+    co_return Deletion{true, status};
 }
 
 void AppState::clearHistory() {

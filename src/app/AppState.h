@@ -130,9 +130,28 @@ public:
 
     // The last uploads, newest first; each successful upload adds one.
     const UploadHistory& history() const { return m_history; }
-    // Puts an earlier upload's address on the clipboard again.
+    // Puts an earlier upload's address on the clipboard again, unless that upload was deleted
+    // from its server (the status line says so then).
     void copyFromHistory(const UploadHistory::Entry& entry);
+    // Opens an earlier upload's address in the user's browser.
+    void openFromHistory(const UploadHistory::Entry& entry);
     void clearHistory();
+
+    // How a deletion from the server ended: `deleted` when the file is gone from the server
+    // (removed now, or no longer there) and its entry forgotten; `text` is the status line's.
+    struct Deletion {
+        bool deleted = false;
+        QString text;
+    };
+    // Deletes the upload with the public address `url` from the server it went to (as its
+    // history entry recorded it, whatever server the settings name now), then forgets its
+    // entry; its address is never put on the clipboard again, and taken off it when it is
+    // still there as Pellidor put it. The stored password is used only where the entry's
+    // server and account are the settings' own; elsewhere only SSH keys can be. Reported in
+    // the status line and a notification; on failure the entry is kept.
+    QCoro::Task<Deletion> deleteUpload(QString url);
+    // The same for the menu and notifications; returns at once.
+    void deleteFromServer(const QString& url);
 
     // Ends the controller's work for quitting: no more shortcut or watching, every transfer
     // program stopped (SIGTERM, then SIGKILL after a short grace), then waits, for well under
@@ -228,8 +247,11 @@ private:
     void answerWaitersQuitting();
     // What the user sees when an upload has ended, and what its caller hears.
     void reportOutcome(const UploadQueue::Outcome& outcome);
+    // `ownActions` only where the notification is this upload's alone (see
+    // UploadNotifications::succeeded).
     void notifySuccess(const UploadNotifications::Ticket& notice, const QString& body,
-                       QList<NotificationCenter::Action> actions);
+                       QList<NotificationCenter::Action> actions,
+                       QList<NotificationCenter::Action> ownActions);
     // An upload's notifications begin (none for a command run on its own).
     UploadNotifications::Ticket noticeStarted(const QString& title, const QString& name,
                                               bool screenshot);
@@ -247,6 +269,10 @@ private:
     // The one notification of an upload that waits to be tried again.
     void sendWaitingNotification(const QString& displayName, const QString& detail);
 
+    QCoro::Task<Deletion> removeFromServer(QString url);
+    // A deletion that did not happen, told as the status line and a notification.
+    Deletion deletionFailed(const QString& name, const QString& reason);
+
     // Runs `task` (already started) to its end, counted in runningTasks().
     void track(QCoro::Task<> task);
     QCoro::Task<> runTracked(QCoro::Task<> task);
@@ -262,6 +288,10 @@ private:
     bool m_removesMetadata = true;
     // The public URL bases uploaded to or announced (KnownDestinations::placeOf).
     QSet<QString> m_knownDestinations;
+    // The addresses of uploads deleted from their servers in this run (never copied again),
+    // and of those being deleted now.
+    QSet<QString> m_deletedUrls;
+    QSet<QString> m_deleting;
     bool m_hasStoredPassword = false;
     // Why the last read could not tell whether a password is stored; empty when it could.
     QString m_passwordProblem;

@@ -90,7 +90,9 @@ UploadNotifications::Ticket UploadNotifications::started(const QString& title, c
 }
 
 void UploadNotifications::succeeded(const Ticket& upload, const QString& title, const QString& body,
-                                    QList<Action> actions) {
+                                    QList<Action> actions, QList<Action> ownActions) {
+    if (upload && !upload->burst)
+        actions.append(ownActions);
     finished(upload, true, Notice{title, body, false, std::move(actions)});
 }
 

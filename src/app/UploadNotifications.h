@@ -45,9 +45,11 @@ public:
     // says whether a summary may count it as a screenshot.
     Ticket started(const QString& title, const QString& name, bool screenshot);
     // The upload's result, shown in the place of its progress notification, or counted into
-    // the summary while a burst is under way.
+    // the summary while a burst is under way. `ownActions` are offered only on a notification
+    // of this upload alone, never on a summary that stands for others too (a "Delete" there
+    // would read as deleting them all).
     void succeeded(const Ticket& upload, const QString& title, const QString& body,
-                   QList<Action> actions);
+                   QList<Action> actions, QList<Action> ownActions = {});
     void failed(const Ticket& upload, const QString& title, const QString& body,
                 QList<Action> actions);
 

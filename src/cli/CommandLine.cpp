@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "BuildInfo.h"
+#include "DeleteCommand.h"
 #include "DisplayAvailability.h"
 #include "HistoryCommand.h"
 #include "UploadCommand.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-QString overview(const std::array<std::unique_ptr<Command>, 3>& commands) {
+QString overview(const std::array<std::unique_ptr<Command>, 4>& commands) {
     QString text = QStringLiteral(
         "Usage: pellidor [COMMAND [ARGUMENTS...]]\n"
         "Without a command, starts Pellidor in the tray, or opens the settings of the one "
@@ -38,9 +39,9 @@ bool CommandLine::startsTray(int argc, char* argv[]) {
 }
 
 int CommandLine::run(int argc, char* argv[]) {
-    const std::array<std::unique_ptr<Command>, 3> commands{std::make_unique<UploadCommand>(),
-                                                           std::make_unique<WatchCommand>(),
-                                                           std::make_unique<HistoryCommand>()};
+    const std::array<std::unique_ptr<Command>, 4> commands{
+        std::make_unique<UploadCommand>(), std::make_unique<WatchCommand>(),
+        std::make_unique<HistoryCommand>(), std::make_unique<DeleteCommand>()};
     // Only an upload may read the clipboard, and only where a display answers; everything
     // else runs without one.
     std::unique_ptr<QCoreApplication> application;

@@ -127,6 +127,15 @@ void setText(const QString& text) {
     checkArrived(text, when, wayland && WaylandClipboard::canSet());
 }
 
+void withdraw(const QString& text) {
+    QClipboard* board = clipboard();
+    // Our own content is read without a round trip to the X server or another program.
+    if (board && board->ownsClipboard() && board->text(QClipboard::Clipboard) == text)
+        board->clear(QClipboard::Clipboard);
+    if (SessionType::isWayland())
+        WaylandClipboard::withdraw(text);
+}
+
 QCoro::Task<bool> handOver(QString text) {
     // Both read the text until the end of their input, then leave a process of their own
     // serving the clipboard and end with their status.

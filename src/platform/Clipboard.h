@@ -36,6 +36,9 @@ QCoro::Task<Content> read();
 // clipboard too. Whether the text arrived is checked a moment later, and said in the log
 // when it did not.
 void setText(const QString& text);
+// Empties the clipboard when it still holds `text` as this process put it there (never asking
+// another program's clipboard); in a Wayland session the Wayland clipboard too.
+void withdraw(const QString& text);
 // Replaces the whole content with one plain text that stays there after this process ends: a
 // program that serves the clipboard on its own (wl-copy in a Wayland session, xclip otherwise)
 // takes it. True once that program said it took it.

@@ -65,6 +65,10 @@ QCoro::Task<Answer> uploadClipboard(std::chrono::milliseconds limit) {
     return call(QStringLiteral("UploadClipboard"), {}, limit);
 }
 
+QCoro::Task<Answer> deleteUpload(QString url, std::chrono::milliseconds limit) {
+    return call(QStringLiteral("DeleteUpload"), {url}, limit);
+}
+
 QCoro::Task<Answer> setWatching(bool on) {
     return call(on ? QStringLiteral("StartWatching") : QStringLiteral("StopWatching"), {},
                 quickLimit);

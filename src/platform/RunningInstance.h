@@ -28,6 +28,8 @@ struct Answer {
 // Uploads `path` (absolute) through it; `value` is the address. `limit` bounds the wait.
 QCoro::Task<Answer> uploadFile(QString path, std::chrono::milliseconds limit);
 QCoro::Task<Answer> uploadClipboard(std::chrono::milliseconds limit);
+// Deletes the upload at `url` from its server through it; `value` is the status line's text.
+QCoro::Task<Answer> deleteUpload(QString url, std::chrono::milliseconds limit);
 QCoro::Task<Answer> setWatching(bool on);
 // `value` is whether it watches.
 QCoro::Task<Answer> watching();

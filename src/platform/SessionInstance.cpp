@@ -11,6 +11,7 @@ namespace {
 
 const QString objectPath = QStringLiteral("/org/pellidor/Pellidor");
 const QString uploadFailed = QStringLiteral("org.pellidor.Pellidor.Error.UploadFailed");
+const QString deleteFailed = QStringLiteral("org.pellidor.Pellidor.Error.DeleteFailed");
 const QString refused = QStringLiteral("org.pellidor.Pellidor.Error.Refused");
 const QString notReady = QStringLiteral("org.pellidor.Pellidor.Error.Starting");
 constexpr int callTimeoutMs = 5000;
@@ -26,6 +27,14 @@ QCoro::Task<> replyWhenDone(QDBusMessage message,
     QDBusConnection::sessionBus().send(
         answer.url ? message.createReply(*answer.url)
                    : message.createErrorReply(uploadFailed, answer.failure));
+}
+
+QCoro::Task<> replyWhenDeleted(QDBusMessage message,
+                               QCoro::Task<SessionInstance::DeleteAnswer> deletion) {
+    const SessionInstance::DeleteAnswer answer = co_await std::move(deletion);
+    QDBusConnection::sessionBus().send(answer.deleted
+                                           ? message.createReply(answer.text)
+                                           : message.createErrorReply(deleteFailed, answer.text));
 }
 
 } // namespace
@@ -148,4 +157,12 @@ QList<QVariantMap> SessionInstance::History(const QDBusMessage& message) {
                      {QStringLiteral("url"), row.url},
                      {QStringLiteral("protocol"), row.protocol}});
     return rows;
+}
+
+QString SessionInstance::DeleteUpload(const QString& url, const QDBusMessage& message) {
+    if (!ready(message))
+        return {};
+    message.setDelayedReply(true);
+    [[maybe_unused]] auto replying = replyWhenDeleted(message, m_commands->deleteUpload(url));
+    return {};
 }

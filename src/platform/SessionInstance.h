@@ -33,6 +33,12 @@ public:
         QString failure;
     };
 
+    // How a deletion asked for over the bus ended: the status line's text either way.
+    struct DeleteAnswer {
+        bool deleted = false;
+        QString text;
+    };
+
     // One row of the history, newest first, as the bus carries it (a{sv} with "time" in
     // ISO 8601 UTC, "name", "url", "protocol").
     struct HistoryRow {
@@ -50,6 +56,7 @@ public:
         // Nothing when done, or why not.
         std::function<std::optional<QString>(bool on)> setWatching;
         std::function<QList<HistoryRow>()> history;
+        std::function<QCoro::Task<DeleteAnswer>(QString url)> deleteUpload;
     };
 
     explicit SessionInstance(QObject* parent = nullptr);
@@ -78,6 +85,10 @@ public slots:
     Q_SCRIPTABLE void StopWatching(const QDBusMessage& message);
     // The recent uploads, newest first.
     Q_SCRIPTABLE QList<QVariantMap> History(const QDBusMessage& message);
+    // Deletes the upload with the public address `url` from its server and forgets it;
+    // answers with the status line's text once done, or with the error
+    // org.pellidor.Pellidor.Error.DeleteFailed.
+    Q_SCRIPTABLE QString DeleteUpload(const QString& url, const QDBusMessage& message);
 
 signals:
     // Another start of the program asked for the settings window.

@@ -31,6 +31,12 @@ QPointer<QProcess>& server() {
     return process;
 }
 
+// The text it serves.
+QString& served() {
+    static QString text;
+    return text;
+}
+
 void endServer() {
     QProcess* process = server().data();
     if (!process)
@@ -134,7 +140,13 @@ bool setText(const QString& text) {
     process->write(text.toUtf8());
     process->closeWriteChannel();
     server() = process;
+    served() = text;
     return true;
+}
+
+void withdraw(const QString& text) {
+    if (server() && server()->state() != QProcess::NotRunning && served() == text)
+        endServer();
 }
 
 QCoro::Task<Content> read(bool* stalled) {

@@ -31,6 +31,9 @@ bool canRead();
 // or could not be started.
 bool setText(const QString& text);
 
+// Ends the wl-copy of ours while it still serves `text`: the Wayland clipboard no longer holds it.
+void withdraw(const QString& text);
+
 // The copied file, text or image; nothing when the Wayland clipboard is empty, wl-paste is
 // missing, or it fails. `stalled` is set when the clipboard's owner did not answer within
 // readLimit (the content is then nothing).

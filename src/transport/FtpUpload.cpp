@@ -6,6 +6,7 @@
 #include "TemporaryRemoteName.h"
 #include "UrlPathEncoding.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <algorithm>
@@ -191,6 +192,36 @@ QStringList removalArguments(const UploadSettings& settings, const QString& remo
     return arguments;
 }
 
+QStringList presenceArguments(const UploadSettings& settings, const QString& remoteFileName,
+                              const TransferLimits& limits) {
+    QStringList arguments = connectionArguments(settings);
+    arguments << QStringLiteral("--globoff") << QStringLiteral("-I")
+              << QStringLiteral("--netrc-file") << QString::fromLatin1(netrcFromStandardInput)
+              << QStringLiteral("--max-time") << seconds(limits.curlMaxTime)
+              << QStringLiteral("--connect-timeout") << seconds(limits.curlConnectTimeout)
+              << QStringLiteral("--no-progress-meter") << targetUrl(settings, remoteFileName);
+    return arguments;
+}
+
+std::optional<UploadError> judgeRemoval(const QString& standardError, int exitStatus,
+                                        const QString& host, const QString& password) {
+    if (exitStatus == 0)
+        return std::nullopt;
+    if (exitStatus != quoteCommandRefused)
+        return judgeCurlResult({}, standardError, exitStatus, host, password);
+    // The server's last negative reply is its answer to the DELE.
+    QString reply;
+    for (QString line : standardError.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.size() > 2 && line.startsWith(u"< ") && (line.at(2) == u'4' || line.at(2) == u'5'))
+            reply = line.mid(2);
+    }
+    return UploadError::uploadFailed(
+        QCoreApplication::translate("FtpUpload", "The server did not delete the file (%1)")
+            .arg(reply.isEmpty() ? QStringLiteral("exit code %1").arg(exitStatus) : reply));
+}
+
 std::optional<UploadError> nameRefusal(const QString& remoteFileName) {
     if (std::any_of(remoteFileName.begin(), remoteFileName.end(),
                     [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
@@ -296,19 +327,35 @@ std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
 
 namespace {
 
-// Removes `remoteFileName` from the remote folder, the credentials on curl's standard input.
-QCoro::Task<std::optional<UploadError>> removeWithCredentials(UploadSettings settings,
-                                                              QString remoteFileName,
-                                                              TransferLimits limits,
-                                                              QString password) {
+// The removal of `remoteFileName` from the remote folder, the credentials on curl's
+// standard input: nothing when the file is gone from the server now, else why it stays.
+struct RemovalRun {
+    std::optional<UploadError> failure;
+    Removal removal = Removal::removed;
+};
+
+QCoro::Task<RemovalRun> removeWithCredentials(UploadSettings settings, QString remoteFileName,
+                                              TransferLimits limits, QString password) {
     const QString host = FtpUpload::cleanHost(settings.hostname);
-    const QStringList arguments = FtpUpload::removalArguments(settings, remoteFileName, limits);
+    const QByteArray netrc = FtpUpload::netrcContents(host, settings.username, password);
+    const QString curl = QString::fromLatin1(FtpUpload::curlProgram);
     const ChildProcessResult result = co_await runChildProcess(
-        QString::fromLatin1(FtpUpload::curlProgram), arguments, limits.curlWait,
-        FtpUpload::netrcContents(host, settings.username, password));
-    co_return FtpUpload::judgeCurlResult(decodeOutput(result.standardOutput),
-                                         decodeOutput(result.standardError), result.exitStatus,
-                                         host, password);
+        curl, FtpUpload::removalArguments(settings, remoteFileName, limits), limits.curlWait,
+        netrc);
+    const QString standardError = decodeOutput(result.standardError);
+    RemovalRun run{FtpUpload::judgeRemoval(standardError, result.exitStatus, host, password)};
+    // A refused DELE says nothing of why (vsftpd answers 550 whether the file is missing or
+    // may not be removed): whether the file is there at all is asked apart.
+    if (result.exitStatus == FtpUpload::quoteCommandRefused) {
+        const ChildProcessResult presence = co_await runChildProcess(
+            curl, FtpUpload::presenceArguments(settings, remoteFileName, limits), limits.curlWait,
+            netrc);
+        if (presence.exitStatus == FtpUpload::remoteFileNotFound)
+            co_return RemovalRun{std::nullopt, Removal::alreadyGone};
+    }
+    if (run.failure)
+        run.failure = run.failure->withTranscript(result.exitStatus, standardError);
+    co_return run;
 }
 
 } // namespace
@@ -348,9 +395,10 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
         if (FtpUpload::reachedTransfer(standardError, partial)) {
             QString problem;
             try {
-                if (const auto failed =
-                        co_await removeWithCredentials(settings, partial, limits, password))
-                    problem = failed->errorDescription();
+                const RemovalRun removal =
+                    co_await removeWithCredentials(settings, partial, limits, password);
+                if (removal.failure)
+                    problem = removal.failure->errorDescription();
             } catch (const std::exception& failure) {
                 problem = QString::fromLocal8Bit(failure.what());
             }
@@ -363,15 +411,17 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
     }
 }
 
-QCoro::Task<void> removeFTPWithCurl(UploadSettings settings, QString remoteFileName,
-                                    TransferLimits limits) {
+QCoro::Task<Removal> removeFTPWithCurl(UploadSettings settings, QString remoteFileName,
+                                       TransferLimits limits) {
     const QString host = FtpUpload::cleanHost(settings.hostname);
     if (const auto refused = FtpUpload::nameRefusal(remoteFileName))
         throw *refused;
     const QString password = co_await StoredPassword::load();
     if (const auto refused = FtpUpload::refusal(host, settings.username, password))
         throw *refused;
-    if (const auto failed =
-            co_await removeWithCredentials(settings, remoteFileName, limits, password))
-        throw *failed;
+    const RemovalRun run =
+        co_await removeWithCredentials(settings, remoteFileName, limits, password);
+    if (run.failure)
+        throw *run.failure;
+    co_return run.removal;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Removal.h"
 #include "TransferLimits.h"
 #include "UploadError.h"
 #include "UploadSettings.h"
@@ -17,10 +18,12 @@
 QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
                                     QString remoteFileName, TransferLimits limits);
 
-// Removes `remoteFileName` from settings.remotePath (curl's DELE after entering the folder).
-// Throws UploadError when the server keeps it.
-QCoro::Task<void> removeFTPWithCurl(UploadSettings settings, QString remoteFileName,
-                                    TransferLimits limits);
+// Removes `remoteFileName` from settings.remotePath (curl's DELE after entering the folder)
+// with the stored password. When the server refuses the DELE, a second run asks whether the
+// file is there at all: alreadyGone when curl finds it does not exist. Throws UploadError when
+// the server keeps it.
+QCoro::Task<Removal> removeFTPWithCurl(UploadSettings settings, QString remoteFileName,
+                                       TransferLimits limits);
 
 // The steps of the curl path, each without side effects.
 namespace FtpUpload {
@@ -69,6 +72,21 @@ QStringList renameArguments(const QString& temporaryName, const QString& remoteF
 // entering the folder and DELE.
 QStringList removalArguments(const UploadSettings& settings, const QString& remoteFileName,
                              const TransferLimits& limits);
+
+// curl's arguments for asking whether `remoteFileName` is in the remote folder, without
+// transferring it (its size and time only: curl's -I).
+QStringList presenceArguments(const UploadSettings& settings, const QString& remoteFileName,
+                              const TransferLimits& limits);
+
+// curl's exit statuses for a quote command the server refused (the DELE), and for a file that
+// does not exist (the presence question).
+inline constexpr int quoteCommandRefused = 21;
+inline constexpr int remoteFileNotFound = 78;
+
+// The verdict on a removal run: nothing for exit status 0; a DELE the server refused is a
+// failure with the server's reply; anything else as judgeCurlResult says.
+std::optional<UploadError> judgeRemoval(const QString& standardError, int exitStatus,
+                                        const QString& host, const QString& password);
 
 // Why a file must not get this remote name, or nothing: a line break or another control
 // character would end the RNTO command early and start another.

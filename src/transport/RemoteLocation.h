@@ -24,6 +24,9 @@ struct RemoteLocation {
     // Whether `settings` name the same server and account (protocol, host, port, user), and so
     // the password stored for them is this location's too.
     bool sameAccountAs(const UploadSettings& settings) const;
+    // The settings that reach this location: `options` (FTP passive mode, TLS…) with this
+    // location's protocol, host, port, account and folder.
+    UploadSettings reachedWith(const UploadSettings& options) const;
 
     bool operator==(const RemoteLocation&) const = default;
 };

@@ -133,6 +133,48 @@ QString removalBatchText(const QString& remotePath, const QString& remoteFileNam
            quoteForBatch(remoteFileName) + QLatin1Char('\n') + QStringLiteral("bye");
 }
 
+std::optional<UploadError> removalRefusal(const UploadSettings& settings,
+                                          const QString& remoteFileName) {
+    // The local side of refusal() is not used: any plain local path stands for it. Its
+    // rename line is longer than the rm line, so what it takes fits.
+    return refusal(QStringLiteral("/x"), settings, remoteFileName);
+}
+
+RemovalReport judgeRemoval(const QString& output, int exitStatus, const QString& remoteFileName) {
+    if (exitStatus == 0)
+        return {RemovalReport::Verdict::removed, {}};
+    QStringList lines;
+    bool loggedIn = false;
+    for (QString line : output.split(u'\n')) {
+        // Through expect's terminal a line may end in more than one carriage return.
+        while (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.startsWith(QLatin1String("sftp> ")))
+            loggedIn = true;
+        else if (!line.trimmed().isEmpty() && !line.contains(QLatin1String("Permanently added")))
+            lines.append(line);
+    }
+    if (!loggedIn)
+        return {RemovalReport::Verdict::notLoggedIn,
+                lines.isEmpty() ? QString() : lines.constLast()};
+    // sftp names the whole path it asked the server to remove, then the server's answer.
+    const QString deleting = QStringLiteral("remote delete ");
+    const QString gone = u'/' + remoteFileName + QStringLiteral(": No such file or directory");
+    for (const QString& line : std::as_const(lines)) {
+        if (!line.startsWith(deleting))
+            continue;
+        if (line.endsWith(gone))
+            return {RemovalReport::Verdict::gone, {}};
+        // The answer follows the last ": " (the path may hold one too).
+        return {RemovalReport::Verdict::refused,
+                line.mid(line.lastIndexOf(QLatin1String(": ")) + 2)};
+    }
+    // Another command failed (the folder could not be entered): sftp's last words say why.
+    return {RemovalReport::Verdict::refused,
+            lines.isEmpty() ? QStringLiteral("sftp ended with status %1").arg(exitStatus)
+                            : lines.constLast()};
+}
+
 bool reachedTransfer(const QString& standardOutput) {
     for (const QString& line : standardOutput.split(QLatin1Char('\n')))
         if (line.startsWith(QLatin1String("sftp> put ")))

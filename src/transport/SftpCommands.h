@@ -37,8 +37,25 @@ QString batchFileText(const QString& localPath, const QString& remotePath,
                       const QString& remoteFileName, const QString& temporaryName);
 
 // The batch file that removes `remoteFileName` from the remote folder. sftp's rm expands
-// "*", "?" and "[": only names without them may be given.
+// "*", "?" and "[" only outside quotes: inside them, as here, every name is taken as it is.
 QString removalBatchText(const QString& remotePath, const QString& remoteFileName);
+
+// Why a removal with these values must not start, or nothing when it may: as refusal() for
+// the remote folder, the name and the user.
+std::optional<UploadError> removalRefusal(const UploadSettings& settings,
+                                          const QString& remoteFileName);
+
+// What one run of the removal batch (by sftp with the keys, or by expect with the password)
+// came to. Exit status 0 is `removed`, whatever the output says. Otherwise sftp's echo of its
+// commands ("sftp> …") tells whether it logged in: if not, `notLoggedIn` (`reason` its last
+// words), and the path's own verdict on the login applies. Logged in, sftp's "remote delete …/NAME: No such file or
+// directory" is `gone`; any other failure is `refused` with sftp's words in `reason`.
+struct RemovalReport {
+    enum class Verdict { removed, gone, refused, notLoggedIn };
+    Verdict verdict = Verdict::notLoggedIn;
+    QString reason;
+};
+RemovalReport judgeRemoval(const QString& output, int exitStatus, const QString& remoteFileName);
 
 // Whether sftp (or expect) got as far as the put line: only then can a partial file be left
 // on the server.

@@ -8,6 +8,7 @@
 #include "TemporaryRemoteName.h"
 #include "UploadError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -220,17 +221,68 @@ QCoro::Task<void> uploadSFTPWithPassword(QString localPath, UploadSettings setti
     }
 }
 
-QCoro::Task<void> removeSFTP(UploadSettings settings, QString remoteFileName,
-                             TransferLimits limits) {
+QCoro::Task<Removal> removeSFTP(UploadSettings settings, QString remoteFileName,
+                                TransferLimits limits,
+                                std::shared_ptr<SftpUpload::KeyRefusals> keyRefusals,
+                                bool withStoredPassword) {
+    if (const auto refused = SftpCommands::removalRefusal(settings, remoteFileName))
+        throw *refused;
+    using Verdict = SftpCommands::RemovalReport::Verdict;
+    // Logged in, sftp's answer on the file is final, whichever way in it took.
+    const auto settle = [](const SftpCommands::RemovalReport& report) -> std::optional<Removal> {
+        if (report.verdict == Verdict::removed)
+            return Removal::removed;
+        if (report.verdict == Verdict::gone)
+            return Removal::alreadyGone;
+        if (report.verdict == Verdict::refused)
+            throw UploadError::uploadFailed(report.reason);
+        return std::nullopt;
+    };
     const QString batch = SftpCommands::removalBatchText(settings.remotePath, remoteFileName);
-    // As for an upload: keys only where a key or an agent is there.
-    if (SftpUpload::keysMayWork(AccountHome::path(), qEnvironmentVariable("SSH_AUTH_SOCK"))) {
+    const QString account = SftpUpload::serverAccount(settings);
+    // As for an upload: keys only where a key or an agent is there, and not where the server
+    // refused them before and took the password.
+    const bool keys =
+        SftpUpload::keysMayWork(AccountHome::path(), qEnvironmentVariable("SSH_AUTH_SOCK")) &&
+        !(withStoredPassword && keyRefusals && keyRefusals->contains(account));
+    if (!keys && !withStoredPassword)
+        throw UploadError::uploadFailed(
+            StoredPassword::notStoredText(settings.username, settings.hostname));
+    std::optional<UploadError> keyFailure;
+    if (keys) {
         const ChildProcessResult result = co_await runWithKeys(batch, settings, limits);
-        if (result.exitStatus == 0)
-            co_return;
+        const QString output =
+            decodeOutput(result.standardOutput) + u'\n' + decodeOutput(result.standardError);
+        if (const auto settled =
+                settle(SftpCommands::judgeRemoval(output, result.exitStatus, remoteFileName)))
+            co_return *settled;
+        keyFailure = judgeKeys(result)->withTranscript(result.exitStatus, output);
+        if (!withStoredPassword)
+            throw UploadError::uploadFailed(
+                QCoreApplication::translate("SftpUpload", "%1 (%2, so it was not tried)")
+                    .arg(keyFailure->text(),
+                         StoredPassword::notStoredText(settings.username, settings.hostname)))
+                .after(*keyFailure);
+        Log::write(QStringLiteral("SSH key auth failed, trying password: ") +
+                   SftpCommands::renderError(std::make_exception_ptr(*keyFailure)));
     }
     const ChildProcessResult result =
         co_await runWithPassword(batch, settings, limits, SftpCommands::expectPaths());
-    if (const auto failure = judgePassword(result))
-        throw *failure;
+    const QString output =
+        decodeOutput(result.standardOutput) + u'\n' + decodeOutput(result.standardError);
+    if (const auto settled =
+            settle(SftpCommands::judgeRemoval(output, result.exitStatus, remoteFileName))) {
+        // The server was reachable and took the password: its refusal of the keys was theirs.
+        if (keyFailure && keyRefusals)
+            keyRefusals->insert(account);
+        co_return *settled;
+    }
+    UploadError failure = *judgePassword(result);
+    // The password path's own words speak of an upload; sftp's say what kept it out.
+    const QString words =
+        SftpCommands::judgeRemoval(output, result.exitStatus, remoteFileName).reason;
+    if (failure.kind() == UploadError::Kind::uploadFailed && !words.isEmpty())
+        failure = UploadError::uploadFailed(words);
+    failure = failure.withTranscript(result.exitStatus, output);
+    throw keyFailure ? failure.after(*keyFailure) : failure;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Removal.h"
 #include "SftpCommands.h"
 #include "TransferLimits.h"
 #include "UploadSettings.h"
@@ -45,8 +46,13 @@ uploadSFTPWithPassword(QString localPath, UploadSettings settings, QString remot
                        TransferLimits limits,
                        QStringList expectCandidates = SftpCommands::expectPaths());
 
-// Removes `remoteFileName` (a name without "*", "?" or "[") from settings.remotePath, the same
-// way in as an upload: the keys first when there are any, then the password. Throws UploadError
-// when the file could not be removed.
-QCoro::Task<void> removeSFTP(UploadSettings settings, QString remoteFileName,
-                             TransferLimits limits);
+// Removes `remoteFileName` from settings.remotePath, the same way in as an upload: the keys
+// first when there are any (and the server has not refused them before), then the stored
+// password. With `withStoredPassword` false the stored password is another server's: only the
+// keys are tried, and without any the removal fails at once, saying the password is not
+// stored. Gives alreadyGone when sftp found no such file; throws UploadError when the file
+// could not be removed.
+QCoro::Task<Removal> removeSFTP(UploadSettings settings, QString remoteFileName,
+                                TransferLimits limits,
+                                std::shared_ptr<SftpUpload::KeyRefusals> keyRefusals = nullptr,
+                                bool withStoredPassword = true);

@@ -3,6 +3,7 @@
 #include "PasswordQueue.h"
 #include "UploadError.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 
 namespace StoredPassword {
@@ -17,6 +18,11 @@ QCoro::Task<QString> load() {
 
 QString unreadableText(const QString& problem) {
     return QStringLiteral("The password could not be read from the secret store (%1)").arg(problem);
+}
+
+QString notStoredText(const QString& username, const QString& hostname) {
+    return QCoreApplication::translate("StoredPassword", "the password for %1@%2 is not stored")
+        .arg(username, hostname);
 }
 
 } // namespace StoredPassword

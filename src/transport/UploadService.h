@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RemoteLocation.h"
+#include "Removal.h"
 #include "SftpUpload.h"
 #include "TransferLimits.h"
 #include "UploadSettings.h"
@@ -24,9 +26,18 @@ public:
     QCoro::Task<void> upload(QString localPath, UploadSettings settings,
                              QString remoteFileName) const;
 
-    // Removes `remoteFileName` (a name without "*", "?" or "[") from settings.remotePath on
-    // that server. Throws as upload() does when it stays.
-    QCoro::Task<void> remove(UploadSettings settings, QString remoteFileName) const;
+    // Removes `remoteFileName` from settings.remotePath on that server, with the stored
+    // password where one is needed. Gives alreadyGone when the server says there is no such
+    // file; throws as upload() does when it stays.
+    QCoro::Task<Removal> remove(UploadSettings settings, QString remoteFileName) const;
+
+    // Removes an uploaded file where `location` says it lies, whatever server the settings
+    // name now; `options` gives what a location does not hold (FTP passive mode, TLS).
+    // `withStoredPassword` tells whether the stored password is this location's: when it is
+    // not, an FTP server is never asked and an SFTP server only with the keys, and where that
+    // cannot be, it throws an UploadError saying that the password is not stored.
+    QCoro::Task<Removal> removeUploaded(RemoteLocation location, UploadSettings options,
+                                        bool withStoredPassword) const;
 
     // Kept for the record: uploads are bounded by the limits of their paths.
     double uploadTimeout() const { return m_uploadTimeout; }

@@ -56,6 +56,10 @@ void serveCommands(SessionInstance& instance, AppState& appState) {
             rows.append({entry.time, entry.displayName, entry.url, rawValue(entry.protocol)});
         return rows;
     };
+    commands.deleteUpload = [&appState](QString url) -> QCoro::Task<SessionInstance::DeleteAnswer> {
+        const AppState::Deletion deletion = co_await appState.deleteUpload(std::move(url));
+        co_return SessionInstance::DeleteAnswer{deletion.deleted, deletion.text};
+    };
     instance.setCommands(std::move(commands));
     instance.setWatching(appState.isMonitoring());
     QObject::connect(&appState, &AppState::isMonitoringChanged, &instance,

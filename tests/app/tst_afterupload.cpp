@@ -23,6 +23,8 @@
 
 #include <memory>
 
+using TestSupport::await;
+
 namespace {
 
 const QString publicBase = QStringLiteral("https://files.example.org/shots");
@@ -118,7 +120,8 @@ private slots:
         auto state = std::make_unique<AppState>();
         const NotifyRecorder::Call done = uploadText(*state, "opened from the notification");
         QCOMPARE(done.summary, u"✅ Screenshot Uploaded"_qs);
-        QCOMPARE(done.actions, (QStringList{u"default"_qs, u"Open"_qs}));
+        QCOMPARE(done.actions,
+                 (QStringList{u"default"_qs, u"Open"_qs, u"delete"_qs, u"Delete"_qs}));
         const NotifyRecorder::Call progress =
             m_recorder->calls().at(m_recorder->calls().size() - 2);
         QCOMPARE(progress.summary, u"Uploading Text"_qs);
@@ -289,8 +292,8 @@ private slots:
         QCOMPARE(done.body, u"clipboard text is online: "_qs + url);
         // The default action is the one "Open": servers that draw each action as a button show
         // it once.
-        QCOMPARE(done.actions,
-                 (QStringList{u"default"_qs, u"Open"_qs, u"copy"_qs, u"Copy Link"_qs}));
+        QCOMPARE(done.actions, (QStringList{u"default"_qs, u"Open"_qs, u"copy"_qs, u"Copy Link"_qs,
+                                            u"delete"_qs, u"Delete"_qs}));
         QCOMPARE(ClipboardOwner::readText(), QByteArray("copied since"));
         QCOMPARE(state->history().entries().first().url, url);
         QVERIFY(!QFile::exists(text.fileName()));
@@ -298,6 +301,97 @@ private slots:
         m_recorder->invokeAction(done.id, u"copy"_qs);
         QTRY_COMPARE(QString::fromUtf8(ClipboardOwner::readText()), url);
         finish(state);
+    }
+
+    // "Delete" on the success notification removes the file from the server and forgets its
+    // entry; its address leaves the clipboard that Pellidor filled, and neither the
+    // notification's "Copy Link" nor Recent Uploads puts it there again.
+    void deleteFromTheNotification() {
+        if (!m_server)
+            QSKIP(qPrintable(m_serverMissing));
+        const QString folder = FtpTestServer::accountHome() + u"/deleted"_qs;
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(TestSupport::runProgram(u"/usr/bin/chown"_qs, {FtpTestServer::account(), folder}),
+                 0);
+        UploadSettings settings = ftpSettings(m_server->port());
+        settings.remotePath = u"deleted"_qs;
+        settings.save();
+        auto state = std::make_unique<AppState>();
+        const NotifyRecorder::Call done = uploadText(*state, "taken down at once");
+        QVERIFY2(done.summary == u"✅ Screenshot Uploaded"_qs, qPrintable(done.summary + done.body));
+        const QString url = QString::fromUtf8(ClipboardOwner::readText());
+        const UploadHistory::Entry entry = state->history().entries().constFirst();
+        QCOMPARE(entry.url, url);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+
+        const qsizetype before = m_recorder->calls().size();
+        m_recorder->invokeAction(done.id, u"delete"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_recorder->summaries().mid(before).contains(u"🗑️ Deleted from Server"_qs), 30000);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(state->lastUploadStatus(), u"🗑️ Deleted from the server: clipboard text"_qs);
+        QVERIFY(!state->history().find(url));
+        QVERIFY(!UploadHistory(UploadHistory::defaultFilePath()).find(url));
+        QVERIFY(ClipboardOwner::readText().isEmpty());
+
+        state->copyFromHistory(entry);
+        QVERIFY(ClipboardOwner::readText().isEmpty());
+        QVERIFY2(state->lastUploadStatus().contains(u"was deleted from the server"_qs),
+                 qPrintable(state->lastUploadStatus()));
+        // Asked again: it is no longer there to be deleted.
+        const AppState::Deletion again = await(state->deleteUpload(url));
+        QVERIFY(!again.deleted);
+        finish(state);
+    }
+
+    // What cannot be deleted says why, in the status line and a notification, and keeps the
+    // entry: a server that does not answer, an upload to a server whose password is not the
+    // stored one (FTP has no other way in: nothing is sent), one from before uploads recorded
+    // where they went.
+    void aFailedDeletionKeepsTheEntry_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("located");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("server down")
+            << u"127.0.0.1"_qs << closedPort << true << u"Could not connect to server"_qs;
+        QTest::newRow("another server's password")
+            << u"elsewhere.example.org"_qs << 21 << true
+            << u"the password for %1@elsewhere.example.org is not stored"_qs.arg(
+                   FtpTestServer::account());
+        QTest::newRow("older entry") << u"127.0.0.1"_qs << closedPort << false
+                                     << u"did not record where this upload went"_qs;
+    }
+    void aFailedDeletionKeepsTheEntry() {
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(bool, located);
+        QFETCH(QString, reason);
+        ftpSettings(closedPort).save();
+        QVERIFY(KeychainHelper::savePassword(u"not used"_qs));
+        UploadSettings there = ftpSettings(port);
+        there.hostname = host;
+        const QString url = publicBase + u"/kept.png"_qs;
+        QFile::remove(UploadHistory::defaultFilePath());
+        {
+            UploadHistory history(UploadHistory::defaultFilePath());
+            QVERIFY(history.add({url, u"kept.png"_qs, UploadSettings::ServerType::ftp,
+                                 QDateTime::currentDateTimeUtc(),
+                                 located ? std::optional(RemoteLocation::of(there, u"kept.png"_qs))
+                                         : std::nullopt}));
+        }
+        auto state = std::make_unique<AppState>();
+        const qsizetype before = m_recorder->calls().size();
+        const AppState::Deletion deletion = await(state->deleteUpload(url));
+        QVERIFY(!deletion.deleted);
+        QVERIFY2(deletion.text.startsWith(u"❌ Could not delete kept.png: "_qs) &&
+                     deletion.text.contains(reason),
+                 qPrintable(deletion.text));
+        QCOMPARE(state->lastUploadStatus(), deletion.text);
+        QVERIFY(state->history().find(url));
+        QTRY_VERIFY(m_recorder->summaries().mid(before).contains(u"❌ Delete Failed"_qs));
+        finish(state);
+        QVERIFY(UploadHistory(UploadHistory::defaultFilePath()).find(url));
     }
 
     // A server that does not answer: the upload waits, with one notification however often it

@@ -48,7 +48,8 @@ class UploadNotificationsTest : public QObject {
     void succeed(const Ticket& upload, const QString& name) {
         m_notices->succeeded(upload, u"✅ Screenshot Uploaded"_qs,
                              u"URL copied to clipboard: https://example.org/"_qs + name,
-                             {{u"default"_qs, u"Open"_qs, [] {}}});
+                             {{u"default"_qs, u"Open"_qs, [] {}}},
+                             {{u"delete"_qs, u"Delete"_qs, [] {}}});
     }
     void fail(const Ticket& upload) {
         m_notices->failed(upload, u"❌ Upload Failed"_qs, u"Connection timed out"_qs,
@@ -100,7 +101,8 @@ private slots:
         QCOMPARE(calls[0].replacesId, 0u);
         QCOMPARE(calls[1].summary, u"✅ Screenshot Uploaded"_qs);
         QCOMPARE(calls[1].replacesId, calls[0].id);
-        QCOMPARE(calls[1].actions, (QStringList{u"default"_qs, u"Open"_qs}));
+        QCOMPARE(calls[1].actions,
+                 (QStringList{u"default"_qs, u"Open"_qs, u"delete"_qs, u"Delete"_qs}));
         QCOMPARE(calls[2].body, u"b.png"_qs);
         QCOMPARE(calls[2].replacesId, 0u);
         QCOMPARE(calls[3].summary, u"❌ Upload Failed"_qs);
@@ -109,7 +111,7 @@ private slots:
     }
 
     // Many uploads at once: one notification, updated in its place, that ends with the count
-    // and every failure; no upload posts one of its own.
+    // and every failure, without an upload's own actions; no upload posts one of its own.
     void aBurstShowsOneSummary_data() {
         QTest::addColumn<int>("uploads");
         QTest::addColumn<int>("failures"); // every third upload fails, up to this many
@@ -171,6 +173,8 @@ private slots:
         }
         QCOMPARE(calls.last().summary, summary);
         QCOMPARE(calls.last().body, body);
+        // An upload's own "Delete" would read as deleting them all.
+        QVERIFY(!calls.last().actions.contains(u"delete"_qs));
         QCOMPARE(calls.last().hints.value(u"urgency"_qs).value<uchar>(),
                  uchar(failures > 0 ? 2 : 1));
     }

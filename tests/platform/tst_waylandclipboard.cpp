@@ -123,6 +123,28 @@ private slots:
                  qPrintable(log.lines().join(u'\n')));
     }
 
+    // A deleted upload's address leaves both clipboards while they hold it as Pellidor put it
+    // there; another text, or what another application copied since, stays.
+    void aWithdrawnUrlLeavesBothClipboards() {
+        const QString url = QStringLiteral("https://files.example.org/shots/deleted.png");
+        Clipboard::setText(url);
+        QTRY_COMPARE_WITH_TIMEOUT(wlPaste(), url.toUtf8(), 5000);
+        Clipboard::withdraw(QStringLiteral("https://files.example.org/shots/other.png"));
+        QTest::qWait(500);
+        QCOMPARE(wlPaste(), url.toUtf8());
+        Clipboard::withdraw(url);
+        QTRY_COMPARE_WITH_TIMEOUT(wlPaste(), QByteArray(), 5000);
+        QTRY_COMPARE(ClipboardOwner::readText(), QByteArray());
+
+        Clipboard::setText(url);
+        QTRY_COMPARE_WITH_TIMEOUT(wlPaste(), url.toUtf8(), 5000);
+        const WaylandCopy theirs("copied since", QStringLiteral("text/plain"));
+        QTRY_COMPARE_WITH_TIMEOUT(runningWlCopies(), 1, 5000);
+        Clipboard::withdraw(url);
+        QTest::qWait(500);
+        QCOMPARE(wlPaste(), QByteArray("copied since"));
+    }
+
     void whatWaylandApplicationsCopied_data() {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QString>("type");

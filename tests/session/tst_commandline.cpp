@@ -141,6 +141,7 @@ private slots:
             << QStringList{u"upload"_s, u"--fast"_s} << 2 << u"Unknown option 'fast'"_s;
         QTest::newRow("watch sideways")
             << QStringList{u"watch"_s, u"sideways"_s} << 2 << u"say on, off or status"_s;
+        QTest::newRow("delete nothing") << QStringList{u"delete"_s} << 2 << u"no address given"_s;
         QTest::newRow("history argument")
             << QStringList{u"history"_s, u"all"_s} << 2 << u"takes no arguments"_s;
         QTest::newRow("help") << QStringList{u"--help"_s} << 0 << QString();
@@ -200,6 +201,19 @@ private slots:
         QCOMPARE(plain.out.size(), 2);
         QVERIFY(plain.out.at(0).endsWith(u"\ttwo.txt\t"_s + run.out.at(1)));
 
+        // `delete`: the file leaves the server and the history; asked again, it is not there
+        // to be deleted (status 1, why on standard error).
+        const Run deleted = pellidor({u"delete"_s, run.out.at(0)});
+        QVERIFY2(deleted.status == 0 &&
+                     deleted.out == QStringList{u"🗑️ Deleted from the server: one.txt"_s},
+                 qPrintable(describe(deleted)));
+        QCOMPARE(m_session->open(QUrl(run.out.at(0))), std::nullopt);
+        QCOMPARE(historyJson().size(), 1);
+        const Run again = pellidor({u"delete"_s, run.out.at(0)});
+        QVERIFY2(again.status == 1 && again.out.isEmpty() &&
+                     again.err.startsWith(run.out.at(0) + u": ❌ Could not delete "_s),
+                 qPrintable(describe(again)));
+
         // Without any display (a script over ssh): uploaded all the same, nothing to leave on a
         // clipboard, said on standard error.
         const Run headless = pellidor({u"upload"_s, file(u"headless.txt"_s, "no display")},
@@ -258,6 +272,11 @@ private slots:
         const QJsonArray history = historyJson();
         QVERIFY(!history.isEmpty());
         QCOMPARE(history.at(0)[u"url"_s].toString(), run.out.constFirst());
+        // Deleted by the running one: its history no longer has it.
+        const Run deleted = pellidor({u"delete"_s, run.out.constFirst()});
+        QVERIFY2(deleted.status == 0, qPrintable(describe(deleted)));
+        QCOMPARE(m_session->open(QUrl(run.out.constFirst())), std::nullopt);
+        QVERIFY(historyJson().at(0)[u"url"_s].toString() != run.out.constFirst());
 
         // The desktop's launcher starts `pellidor upload` with no files: the settings open.
         const Run launcher = pellidor({u"upload"_s});
@@ -291,9 +310,10 @@ private slots:
                                          &xml),
                  0);
         for (const char* member :
-             {"name=\"UploadFile\"", "name=\"UploadClipboard\"", "name=\"StartWatching\"",
-              "name=\"StopWatching\"", "name=\"History\"", "name=\"ShowSettings\"",
-              "<property name=\"Watching\" type=\"b\" access=\"read\"", "name=\"WatchingChanged\""})
+             {"name=\"UploadFile\"", "name=\"UploadClipboard\"", "name=\"DeleteUpload\"",
+              "name=\"StartWatching\"", "name=\"StopWatching\"", "name=\"History\"",
+              "name=\"ShowSettings\"", "<property name=\"Watching\" type=\"b\" access=\"read\"",
+              "name=\"WatchingChanged\""})
             QVERIFY2(xml.contains(member), member);
 
         QDBusConnection bus = QDBusConnection::sessionBus();

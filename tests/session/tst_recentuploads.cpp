@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -129,15 +130,17 @@ private slots:
     }
 
     // No uploads yet; one upload is in the submenu with its local time, and still there after
-    // a restart; choosing it copies its address again; "Clear History" empties it.
+    // a restart; its "Copy Link" copies its address again, its "Delete from Server" takes it
+    // off the server; "Clear History" empties the submenu.
     void keptAcrossARestartAndCopiedAgain() {
         startPellidor();
         // Right after "Upload from Clipboard", before the separator above "Settings...".
         const QStringList outline = m_menu->outline();
         const QString upload = uploadRow();
         QVERIFY2(upload.startsWith(u"Upload from Clipboard"_s), qPrintable(outline.join(u'|')));
-        QCOMPARE(outline.mid(5, 5), (QStringList{u"Recent Uploads"_s, u"(Retry Now)"_s,
-                                                 u"(Waiting Uploads)"_s, u"-"_s, u"Settings..."_s}));
+        QCOMPARE(outline.mid(5, 5),
+                 (QStringList{u"Recent Uploads"_s, u"(Retry Now)"_s, u"(Waiting Uploads)"_s, u"-"_s,
+                              u"Settings..."_s}));
         QCOMPARE(m_menu->outline(recentUploads()), QStringList{u"(No uploads yet)"_s});
 
         {
@@ -162,11 +165,34 @@ private slots:
 
         startPellidor();
         QCOMPARE(m_menu->outline(recentUploads()), expected);
-        const ClipboardOwner other("something else", u"UTF8_STRING"_s);
-        QVERIFY(m_menu->click(row, recentUploads()));
-        QTRY_COMPARE(statusRow(), u"📋 Copied: clipboard text"_s);
-        QCOMPARE(QString::fromUtf8(ClipboardOwner::readText()), url);
+        const int choices = m_menu->row(row, recentUploads())->id;
+        QCOMPARE(m_menu->outline(choices),
+                 (QStringList{u"Copy Link"_s, u"Open"_s, u"-"_s, u"Delete from Server"_s}));
+        {
+            const ClipboardOwner other("something else", u"UTF8_STRING"_s);
+            QVERIFY(m_menu->click(u"Copy Link"_s, choices));
+            QTRY_COMPARE(statusRow(), u"📋 Copied: clipboard text"_s);
+            QCOMPARE(QString::fromUtf8(ClipboardOwner::readText()), url);
+        }
 
+        // "Delete from Server": the file leaves the server (and its address the clipboard that
+        // Pellidor filled), the entry the menu and the file.
+        QVERIFY(m_session->open(QUrl(url)));
+        QVERIFY(m_menu->click(u"Delete from Server"_s, choices));
+        // (The menu shortens a long status line.)
+        QTRY_VERIFY_WITH_TIMEOUT(statusRow().startsWith(u"🗑️ Deleted from the server: "_s),
+                                 30000);
+        QCOMPARE(m_session->open(QUrl(url)), std::nullopt);
+        QTRY_COMPARE(m_menu->outline(recentUploads()), QStringList{u"(No uploads yet)"_s});
+        QCOMPARE(storedEntries(), QJsonArray());
+        QVERIFY(ClipboardOwner::readText().isEmpty());
+
+        {
+            const ClipboardOwner copied("cleared later", u"UTF8_STRING"_s);
+            QVERIFY(clickWhenEnabled(upload));
+            QTRY_COMPARE_WITH_TIMEOUT(statusRow(), u"✅ Uploaded: clipboard text"_s, 30000);
+        }
+        QTRY_COMPARE(m_menu->outline(recentUploads()).size(), 3);
         QVERIFY(m_menu->click(u"Clear History"_s, recentUploads()));
         QTRY_COMPARE(m_menu->outline(recentUploads()), QStringList{u"(No uploads yet)"_s});
         QCOMPARE(storedEntries(), QJsonArray());
@@ -187,7 +213,7 @@ private slots:
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
         QTRY_VERIFY(m_notifications->summaries().mid(from).contains(u"✅ Screenshot Uploaded"_s));
         const NotifyRecorder::Call done = m_notifications->calls().last();
-        QCOMPARE(done.actions, (QStringList{u"default"_s, u"Open"_s}));
+        QCOMPARE(done.actions, (QStringList{u"default"_s, u"Open"_s, u"delete"_s, u"Delete"_s}));
 
         // Another program's notification, shown by the same server.
         QCOMPARE(m_notifications->Notify(u"another program"_s, 0, QString(), u"x"_s, u"y"_s,

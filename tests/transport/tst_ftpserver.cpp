@@ -2,6 +2,7 @@
 #include "FtpTestServer.h"
 #include "KeychainHelper.h"
 #include "PrivateTempDir.h"
+#include "RemoteLocation.h"
 #include "TestSupport.h"
 #include "UploadError.h"
 #include "UploadService.h"
@@ -542,24 +543,48 @@ private slots:
                  QStringList());
     }
 
-    // What the connection test relies on: a file uploaded is removed again, over FTP and FTPS;
-    // one that is not there cannot be, and that is an error.
+    // A file uploaded is removed again (the connection test's file, a deleted upload), over
+    // FTP and FTPS; one no longer there is gone, not a failure (vsftpd refuses both DELEs
+    // alike); one the server keeps (in a folder the account may not write to) is a failure
+    // with the server's reply; without the stored password the server is not asked at all.
     void removal() {
+        const QString name = QStringLiteral("shot [1] #2.png");
         for (const Server server : {Server::plain, Server::tls}) {
             const QString remoteFolder = accountFolder(QStringLiteral("removal"));
             UploadSettings settings = settingsFor(server);
             settings.allowInsecureCertificates = true;
             settings.remotePath = QStringLiteral("removal");
-            QCOMPARE(upload(settings, localFile(QStringLiteral("test_1.txt"), "Test"),
-                            QStringLiteral("test_1.txt")),
+            QCOMPARE(upload(settings, localFile(QStringLiteral("test_1.txt"), "Test"), name),
                      QStringLiteral("success"));
-            QVERIFY(QFileInfo::exists(QDir(remoteFolder).filePath(QStringLiteral("test_1.txt"))));
+            QVERIFY(QFileInfo::exists(QDir(remoteFolder).filePath(name)));
             const UploadService service;
-            await(service.remove(settings, QStringLiteral("test_1.txt")));
+            const RemoteLocation location = RemoteLocation::of(settings, name);
+            QVERIFY_THROWS_EXCEPTION(UploadError,
+                                     await(service.removeUploaded(location, settings, false)));
+            QVERIFY(QFileInfo::exists(QDir(remoteFolder).filePath(name)));
+            QCOMPARE(await(service.removeUploaded(location, settings, true)), Removal::removed);
             QCOMPARE(QDir(remoteFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                      QStringList());
-            QVERIFY_THROWS_EXCEPTION(UploadError,
-                                     await(service.remove(settings, QStringLiteral("test_1.txt"))));
+            QCOMPARE(await(service.remove(settings, name)), Removal::alreadyGone);
+
+            // root's folder, the account's file.
+            const QString locked = QDir(FtpTestServer::accountHome()).filePath(u"locked"_qs);
+            QVERIFY(QDir().mkpath(locked));
+            const QString kept = QDir(locked).filePath(u"kept.png"_qs);
+            QVERIFY(QFile(kept).open(QIODevice::WriteOnly));
+            if (const passwd* entry =
+                    ::getpwnam(FtpTestServer::account().toLocal8Bit().constData()))
+                QCOMPARE(::chown(QFile::encodeName(kept).constData(), entry->pw_uid, entry->pw_gid),
+                         0);
+            settings.remotePath = u"locked"_qs;
+            try {
+                await(service.remove(settings, u"kept.png"_qs));
+                QFAIL("removed from a folder the account may not write to");
+            } catch (const UploadError& error) {
+                QCOMPARE(error.text(),
+                         u"The server did not delete the file (550 Delete operation failed.)"_qs);
+            }
+            QVERIFY(QFileInfo::exists(kept));
         }
     }
 };

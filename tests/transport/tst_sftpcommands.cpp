@@ -429,6 +429,45 @@ private slots:
                  verdict);
     }
 
+    // A removal's run: the exit status first; sftp's echo tells a login; its words on the file
+    // tell a file already gone from one that stays, whatever the name holds.
+    void judgeRemoval_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("exitStatus");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("reason");
+        using V = RemovalReport::Verdict;
+        const QString echo = QStringLiteral("sftp> cd \"/up\"\nsftp> rm \"a: b.png\"\n");
+        QTest::newRow("removed, whatever is said")
+            << echo + QStringLiteral("remote delete /up/a: b.png: Permission denied") << 0
+            << int(V::removed) << QString();
+        QTest::newRow("gone, through a terminal")
+            << QStringLiteral("sftp> cd \"/up\"\r\nremote delete /up/a: b.png: No such file or "
+                              "directory\r\r\n")
+            << 1 << int(V::gone) << QString();
+        QTest::newRow("kept") << echo +
+                                     QStringLiteral("remote delete /up/a: b.png: Permission denied")
+                              << 1 << int(V::refused) << QStringLiteral("Permission denied");
+        QTest::newRow("the folder cannot be entered")
+            << QStringLiteral("sftp> cd \"/up\"\nstat remote: No such file or directory") << 1
+            << int(V::refused) << QStringLiteral("stat remote: No such file or directory");
+        QTest::newRow("no login") << QStringLiteral(
+                                         "remote delete /up/a: b.png: No such file or directory\n"
+                                         "Permission denied (publickey,password).")
+                                  << 255 << int(V::notLoggedIn)
+                                  << QStringLiteral("Permission denied (publickey,password).");
+    }
+    void judgeRemoval() {
+        QFETCH(QString, output);
+        QFETCH(int, exitStatus);
+        QFETCH(int, verdict);
+        QFETCH(QString, reason);
+        const RemovalReport report =
+            SftpCommands::judgeRemoval(output, exitStatus, QStringLiteral("a: b.png"));
+        QCOMPARE(int(report.verdict), verdict);
+        QCOMPARE(report.reason, reason);
+    }
+
     void renderError_data() {
         QTest::addColumn<std::exception_ptr>("error");
         QTest::addColumn<QString>("rendering");

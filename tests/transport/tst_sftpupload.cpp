@@ -2,6 +2,7 @@
 #include "KeychainHelper.h"
 #include "LogCapture.h"
 #include "PrivateTempDir.h"
+#include "RemoteLocation.h"
 #include "SftpCommands.h"
 #include "SftpUpload.h"
 #include "SshTestServer.h"
@@ -340,8 +341,11 @@ private slots:
             QFile::remove(folder + u'/' + partial);
     }
 
-    // What the connection test relies on: an uploaded file is removed again, with keys and
-    // with the password; one that is not there cannot be, and that is an error.
+    // An uploaded file is removed again (the connection test's file, a deleted upload), with
+    // keys and with the password. The name is taken as it is: as a pattern it would match the
+    // other file too. A file no longer there is gone, not a failure; one the server keeps (in
+    // a folder the account may not write to) is a failure with the server's reason, which
+    // with the password is no wrong password either.
     void removal_data() {
         QTest::addColumn<bool>("withKeys");
         QTest::newRow("keys") << true;
@@ -354,15 +358,71 @@ private slots:
             storePassword(QStringLiteral("not the password"));
         }
         const UploadSettings target = settings(QStringLiteral("uploads"));
-        QCOMPARE(upload(target, QStringLiteral("test_1.txt")), std::nullopt);
-        QVERIFY(QFileInfo::exists(m_accountHome + QStringLiteral("/uploads/test_1.txt")));
+        const QString name = QStringLiteral("shot [1]*.png");
+        QCOMPARE(upload(target, name), std::nullopt);
+        QCOMPARE(upload(target, QStringLiteral("shot 1x.png")), std::nullopt);
         const UploadService service;
-        await(service.remove(target, QStringLiteral("test_1.txt")));
-        QCOMPARE(QDir(m_accountHome + QStringLiteral("/uploads"))
-                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList());
-        QVERIFY_THROWS_EXCEPTION(UploadError,
-                                 await(service.remove(target, QStringLiteral("test_1.txt"))));
+        QCOMPARE(await(service.remove(target, name)), Removal::removed);
+        const QDir folder(m_accountHome + QStringLiteral("/uploads"));
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("shot 1x.png")});
+        QCOMPARE(await(service.remove(target, name)), Removal::alreadyGone);
+        // A line break would start a command of its own in the batch: refused before sftp runs.
+        QVERIFY_THROWS_EXCEPTION(
+            UploadError,
+            await(service.remove(target, QStringLiteral("x.png\nrm \"shot 1x.png\""))));
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("shot 1x.png"))));
+
+        // root's folder, the account's file.
+        const QString locked = m_accountHome + QStringLiteral("/locked");
+        QDir(locked).removeRecursively();
+        QVERIFY(QDir().mkpath(locked));
+        QFile kept(locked + QStringLiteral("/kept.png"));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.close();
+        QVERIFY(chownToAccount(kept.fileName(), m_account));
+        try {
+            await(service.remove(settings(QStringLiteral("locked")), QStringLiteral("kept.png")));
+            QFAIL("removed from a folder the account may not write to");
+        } catch (const UploadError& error) {
+            QCOMPARE(error, UploadError::uploadFailed(QStringLiteral("Permission denied")));
+        }
+        QVERIFY(kept.exists());
+        QVERIFY(!logText().contains(fallbackLine));
+    }
+
+    // An upload to another server than the one whose password is stored: only the keys are
+    // tried. The stored password here would log in, so a file that stays shows that it was
+    // not sent.
+    void removalWithoutTheStoredPassword_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("accepted") << QStringLiteral("accepted") << true;
+        QTest::newRow("refused") << QStringLiteral("refused") << false;
+        QTest::newRow("none") << QStringLiteral("none") << false;
+    }
+    void removalWithoutTheStoredPassword() {
+        QFETCH(QString, keys);
+        QFETCH(bool, removed);
+        if (keys != u"none")
+            useKeys(keys == u"accepted");
+        const UploadSettings target = settings(QStringLiteral("uploads"));
+        QCOMPARE(upload(target, QStringLiteral("elsewhere.png")), std::nullopt);
+        const QString path = m_accountHome + QStringLiteral("/uploads/elsewhere.png");
+        QVERIFY(QFileInfo::exists(path));
+        const RemoteLocation location = RemoteLocation::of(target, QStringLiteral("elsewhere.png"));
+        const UploadService service;
+        try {
+            QCOMPARE(await(service.removeUploaded(location, UploadSettings(), false)),
+                     Removal::removed);
+            QVERIFY(removed);
+        } catch (const UploadError& error) {
+            QVERIFY2(!removed, qPrintable(error.errorDescription()));
+            QVERIFY2(error.text().contains(
+                         u"the password for %1@127.0.0.1 is not stored"_qs.arg(m_account)),
+                     qPrintable(error.text()));
+        }
+        QCOMPARE(QFileInfo::exists(path), !removed);
     }
 
     void aRefusedKeyFallsBackToThePassword() {

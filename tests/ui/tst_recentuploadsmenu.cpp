@@ -53,8 +53,8 @@ private slots:
         QCOMPARE(outline(menu), QStringList{u"(No uploads yet)"_qs});
     }
 
-    // The ten newest of twelve, newest first, then "Clear History"; a row copies its address
-    // again, "Clear History" empties the history and the menu.
+    // The ten newest of twelve, newest first, then "Clear History"; a row's "Copy Link" copies
+    // its address again, "Clear History" empties the history and the menu.
     void rowsCopyAndClear() {
         {
             UploadHistory history(UploadHistory::defaultFilePath());
@@ -70,8 +70,12 @@ private slots:
         expected << u"-"_qs << u"Clear History"_qs;
         QCOMPARE(outline(menu), expected);
 
+        QMenu* choices = row(menu, 1)->menu();
+        QVERIFY(choices);
+        QCOMPARE(outline(*choices),
+                 (QStringList{u"Copy Link"_qs, u"Open"_qs, u"-"_qs, u"Delete from Server"_qs}));
         const ClipboardOwner other("something else", u"UTF8_STRING"_qs);
-        row(menu, 1)->trigger();
+        choices->actions().constFirst()->trigger();
         QCOMPARE(QString::fromUtf8(ClipboardOwner::readText()),
                  u"https://files.example.org/shots/n11.png"_qs);
         QCOMPARE(state.lastUploadStatus(), u"📋 Copied: Tom & Jerry.png"_qs);

@@ -35,8 +35,14 @@ void RecentUploadsMenu::rebuild() {
     for (const UploadHistory::Entry& entry :
          entries.first(std::min(entries.size(), shownEntries))) {
         // A name is shown as it is: an "&" or "_" in it is not a mnemonic mark.
-        addAction(MenuText::literal(rowText(entry), m_exported), this,
-                  [this, entry] { m_state.copyFromHistory(entry); });
+        QMenu* choices = addMenu(MenuText::literal(rowText(entry), m_exported));
+        choices->addAction(tr("Copy Link"), this,
+                           [this, entry] { m_state.copyFromHistory(entry); });
+        choices->addAction(tr("Open"), this, [this, entry] { m_state.openFromHistory(entry); });
+        choices->addSeparator();
+        const QString url = entry.url;
+        choices->addAction(tr("Delete from Server"), this,
+                           [this, url] { m_state.deleteFromServer(url); });
     }
     addSeparator();
     addAction(QStringLiteral("Clear History"), this, [this] { m_state.clearHistory(); });

@@ -8,7 +8,8 @@
 class AppState;
 
 // The tray menu's "Recent Uploads" submenu: the newest uploads, each row its name and local
-// time, choosing one copies its address again; "Clear History" at the end. Plain actions only,
+// time with a submenu of its own ("Copy Link", "Open", "Delete from Server"); "Clear History"
+// at the end. Plain actions only,
 // so a desktop shell that draws the menu from its exported form shows it whole. Follows the
 // controller's history as it changes.
 class RecentUploadsMenu : public QMenu {
