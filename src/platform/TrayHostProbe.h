@@ -6,16 +6,16 @@
 // Whether the desktop has a tray to show an icon in, asked without making one: a
 // StatusNotifierItem host registered with the watcher on the session bus (KDE, GNOME with the
 // AppIndicator extension, most panels), or an XEmbed tray holding the X selection
-// _NET_SYSTEM_TRAY_S<screen>. Qt settles once per process, when its first tray icon is made,
-// whether it speaks to a StatusNotifierItem host; a program that finds no tray makes its icon
-// only once hostAppeared() tells that one is there.
+// _NET_SYSTEM_TRAY_S<screen>. Qt's own tray icon settles once per process, when the first one
+// is made, whether it speaks to a StatusNotifierItem host; a program that finds no tray makes
+// its icon only once hostAppeared() tells that one is there.
 class TrayHostProbe : public QObject {
     Q_OBJECT
 
 public:
     enum class Host {
         none,
-        statusNotifierItem, // Qt exports the icon and its menu over D-Bus; the shell draws them
+        statusNotifierItem, // the icon and its menu are exported over D-Bus; the shell draws them
         xembed,             // Qt draws the icon in the tray's window, and the menu itself
     };
 

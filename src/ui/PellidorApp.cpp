@@ -8,6 +8,7 @@
 #include "SettingsView.h"
 #include "TerminationSignals.h"
 #include "TrayHostProbe.h"
+#include "TrayIcon.h"
 #include "TrayStatus.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QCursor>
 #include <QIcon>
 #include <QMenu>
-#include <QSystemTrayIcon>
 
 #include <cstdio>
 
@@ -133,8 +133,9 @@ PellidorApp::PellidorApp(TransferLimits limits, std::chrono::milliseconds trayWa
     connect(m_appState.get(), &AppState::settingsWindowRequested, this, &PellidorApp::showSettings);
     connect(m_menu.get(), &MenuBarView::quitRequested, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
-    // A tray that comes later shows the icon then. Qt settles with its first icon whether it
-    // speaks to a StatusNotifierItem host, so none is made before a tray is known to be there.
+    // A tray that comes later shows the icon then. The icon is made for the tray there is
+    // (an item of our own for a StatusNotifierItem host, Qt's for XEmbed), so none is made
+    // before a tray is known to be there.
     connect(m_trayProbe, &TrayHostProbe::hostAppeared, this, [this] {
         if (!m_trayIcon)
             makeTrayIcon(true);
@@ -180,15 +181,16 @@ void PellidorApp::makeTrayIcon(bool exported) {
     m_trayPoll.stop();
     delete m_trayIcon;
     m_menu->setExported(exported);
-    m_trayIcon = new QSystemTrayIcon(this);
-    updateTrayIcon();
-    m_trayIcon->setContextMenu(m_menu.get());
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this,
+    m_trayIcon = new TrayIcon(
+        exported ? TrayIcon::Kind::statusNotifierItem : TrayIcon::Kind::xembed, *m_menu, this);
+    // A tray that asks the program for the menu (Context) draws none of its own.
+    connect(m_trayIcon, &TrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger)
+                if (reason == QSystemTrayIcon::Trigger ||
+                    (reason == QSystemTrayIcon::Context && m_menu->isExported()))
                     popupMenu();
             });
-    m_trayIcon->show();
+    updateTrayIcon();
 }
 
 // A click on the icon opens the menu where the pointer is. Where the shell draws the exported
@@ -216,11 +218,7 @@ void PellidorApp::updateTrayIcon() {
     const TrayStatus::State state =
         m_failureUnseen ? TrayStatus::State::failed
                         : TrayStatus::fromStatus(m_appState->isMonitoring(), status);
-    if (!m_trayState || *m_trayState != state) {
-        m_trayState = state;
-        m_trayIcon->setIcon(TrayStatus::icon(state));
-    }
-    m_trayIcon->setToolTip(TrayStatus::toolTip(status));
+    m_trayIcon->show(state, status);
 }
 
 void PellidorApp::failureSeen() {

@@ -2,7 +2,7 @@
 
 #include "SettingsView.h"
 #include "TransferLimits.h"
-#include "TrayStatus.h"
+#include "TrayIcon.h"
 
 #include <QCoro/QCoroTask>
 #include <QDeadlineTimer>
@@ -16,7 +16,6 @@
 
 class AppState;
 class MenuBarView;
-class QSystemTrayIcon;
 class TrayHostProbe;
 
 // The application: makes the one controller at launch and keeps it for the life of the
@@ -42,7 +41,7 @@ public:
     AppState& appState() const { return *m_appState; }
     MenuBarView& menu() const { return *m_menu; }
     // The tray icon once a tray is known to be there; null before.
-    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+    TrayIcon* trayIcon() const { return m_trayIcon; }
     // The settings window once it has been opened; null before.
     SettingsView* settingsView() const { return m_settingsView; }
 
@@ -71,8 +70,7 @@ private:
     // While no tray is there: asks again now and then until the wait is over.
     QDeadlineTimer m_trayDeadline;
     QTimer m_trayPoll;
-    QSystemTrayIcon* m_trayIcon = nullptr;
-    std::optional<TrayStatus::State> m_trayState; // what the icon shows
+    TrayIcon* m_trayIcon = nullptr;
     bool m_failureUnseen = false;
     QPointer<SettingsView> m_settingsView;
 };

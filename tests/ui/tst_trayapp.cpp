@@ -3,6 +3,7 @@
 // reads it over D-Bus from a real StatusNotifierItem watcher and host.
 #include "AppState.h"
 #include "AwaitTask.h"
+#include "BusMessageLog.h"
 #include "ClipboardOwner.h"
 #include "FooterButton.h"
 #include "KeyNames.h"
@@ -31,6 +32,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTcpServer>
@@ -38,7 +40,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <optional>
 #include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -272,6 +276,151 @@ private slots:
         QCOMPARE(picture(), failed);
         QVERIFY(tray.openMenu());
         QTRY_COMPARE(picture(), idle);
+        TestSupport::await(app.appState().shutDown());
+    }
+
+    // The item asks for attention after a failed upload, as a shell reads it and as its
+    // signals pass on the bus: NeedsAttention until the shell opens the menu, then Active
+    // again. Where the state pictures are installed in the icon theme (here the user's own,
+    // as a package installs them in the system's), the item names them as well.
+    void itemAsksForAttentionUntilTheMenuOpens() {
+        const QString icons = qEnvironmentVariable("XDG_DATA_HOME") + u"/icons"_s;
+        const QString installed = icons + u"/hicolor/scalable/status/"_s;
+        QVERIFY(QDir().mkpath(installed));
+        const auto uninstall = qScopeGuard([&] { QDir(icons).removeRecursively(); });
+        for (const QString& state : {u"idle"_s, u"watching"_s, u"uploading"_s, u"failed"_s})
+            QVERIFY(QFile::copy(u":/icons/tray/"_s + state + u".svg"_s,
+                                installed + u"org.pellidor.Pellidor-"_s + state + u".svg"_s));
+        const BusMessageLog seen(u"type='signal',interface='org.kde.StatusNotifierItem'"_s);
+        QVERIFY(seen.isWatching());
+        TrayHost tray;
+        QVERIFY(tray.isReady());
+        PellidorApp app;
+        setPassword(app.appState(), u"pw"_s);
+        QVERIFY(tray.findItem());
+        const auto item = [&](const QString& name) { return tray.itemProperty(name).toString(); };
+        QCOMPARE(item(u"Status"_s), u"Active"_s);
+        QCOMPARE(item(u"IconName"_s), u"org.pellidor.Pellidor-idle"_s);
+        QCOMPARE(item(u"IconThemePath"_s), icons);
+        QCOMPARE(item(u"AttentionIconName"_s), u"org.pellidor.Pellidor-failed"_s);
+        QCOMPARE(item(u"Title"_s), u"Pellidor"_s);
+
+        // An FTP server that refuses the login: a failure reported at once.
+        QTcpServer refusing;
+        QVERIFY(refusing.listen(QHostAddress::LocalHost));
+        connect(&refusing, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* socket = refusing.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    socket->readAll();
+                    socket->write("530 Login incorrect.\r\n");
+                });
+                socket->write("220 Test server\r\n");
+            }
+        });
+        UploadSettings ftp = filledSettings();
+        ftp.serverType = UploadSettings::ServerType::ftp;
+        ftp.port = refusing.serverPort();
+        app.appState().setSettings(ftp);
+        const ClipboardOwner owner("some text", u"UTF8_STRING"_s);
+        app.appState().uploadClipboard();
+        QTRY_COMPARE_WITH_TIMEOUT(item(u"Status"_s), u"NeedsAttention"_s, 20000);
+        QCOMPARE(item(u"IconName"_s), u"org.pellidor.Pellidor-failed"_s);
+        QTRY_VERIFY(seen.messages().contains(u"NewStatus NeedsAttention"_s));
+        QVERIFY(seen.messages().contains(u"NewIcon"_s));
+        QVERIFY(!seen.messages().contains(u"NewStatus Active"_s));
+
+        // Watching started and stopped meanwhile: still asking. Opened by the shell: done.
+        app.appState().startMonitoring();
+        app.appState().stopMonitoring();
+        QCOMPARE(item(u"Status"_s), u"NeedsAttention"_s);
+        QVERIFY(tray.openMenu());
+        QTRY_COMPARE(item(u"Status"_s), u"Active"_s);
+        QCOMPARE(item(u"IconName"_s), u"org.pellidor.Pellidor-idle"_s);
+        QTRY_COMPARE(seen.messages().filter(u"NewStatus"_s),
+                     (QStringList{u"NewStatus NeedsAttention"_s, u"NewStatus Active"_s}));
+        TestSupport::await(app.appState().shutDown());
+    }
+
+    // The menu answers a shell's every question, and says when its rows change: one row's
+    // property, a row's properties by name, an error (not silence) for what is not there, and
+    // ItemsPropertiesUpdated when a row changes.
+    void menuAnswersAndAnnouncesChanges() {
+        TrayHost tray;
+        QVERIFY(tray.isReady());
+        PellidorApp app;
+        setPassword(app.appState(), QString());
+        QVERIFY(tray.findItem());
+        const BusMessageLog seen(u"type='signal',interface='com.canonical.dbusmenu'"_s);
+        QVERIFY(seen.isWatching());
+        const QString menuPath = tray.itemProperty(u"Menu"_s).value<QDBusObjectPath>().path();
+        const auto ask = [&](const QString& method, const QVariantList& arguments) {
+            QDBusMessage call = QDBusMessage::createMethodCall(tray.itemService(), menuPath,
+                                                               u"com.canonical.dbusmenu"_s, method);
+            call.setArguments(arguments);
+            return TrayHost::call(call);
+        };
+        int start = 0;
+        int separator = 0;
+        for (const TrayHost::Row& row : tray.rows()) {
+            if (row.label == u"Start Monitoring"_s)
+                start = row.id;
+            else if (row.type == u"separator"_s && separator == 0)
+                separator = row.id;
+        }
+        QVERIFY(start != 0 && separator != 0);
+
+        const QDBusMessage label = ask(u"GetProperty"_s, {start, u"label"_s});
+        QCOMPARE(label.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(label.arguments().value(0).value<QDBusVariant>().variant().toString(),
+                 u"Start Monitoring"_s);
+        for (const auto& [id, name] : {std::pair{separator, u"label"_s}, {9999, u"enabled"_s}}) {
+            const QDBusMessage missing = ask(u"GetProperty"_s, {id, name});
+            QCOMPARE(missing.type(), QDBusMessage::ErrorMessage);
+            QCOMPARE(missing.errorName(), u"org.freedesktop.DBus.Error.InvalidArgs"_s);
+        }
+        const QDBusMessage group =
+            ask(u"GetGroupProperties"_s,
+                {QVariant::fromValue(QList<int>{start, 9999}), QStringList{u"enabled"_s}});
+        QCOMPARE(group.type(), QDBusMessage::ReplyMessage);
+        const auto rows = group.arguments().value(0).value<QDBusArgument>();
+        QList<std::pair<int, QVariantMap>> answered;
+        rows.beginArray();
+        while (!rows.atEnd()) {
+            std::pair<int, QVariantMap> row;
+            rows.beginStructure();
+            rows >> row.first >> row.second;
+            rows.endStructure();
+            answered << row;
+        }
+        rows.endArray();
+        QCOMPARE(answered, (QList<std::pair<int, QVariantMap>>{{start, {{u"enabled"_s, false}}}}));
+
+        // Made valid: the row changes, and the shell is told.
+        app.appState().setSettings(filledSettings());
+        setPassword(app.appState(), u"pw"_s);
+        QTRY_VERIFY(seen.messages().contains(u"ItemsPropertiesUpdated"_s));
+        QCOMPARE(tray.summary().value(3), u"Start Monitoring|on"_s);
+        TestSupport::await(app.appState().shutDown());
+    }
+
+    // A watcher that is replaced (the panel restarted) is told of the item again, and finds it
+    // whole, menu and all.
+    void itemRegisteredWithANewWatcher() {
+        const BusMessageLog calls(u"type='method_call',member='RegisterStatusNotifierItem'"_s);
+        QVERIFY(calls.isWatching());
+        std::optional<TrayHost> tray(std::in_place);
+        QVERIFY(tray->isReady());
+        PellidorApp app;
+        QVERIFY(tray->findItem());
+        const QString service = tray->itemService();
+        tray.reset();
+        TrayHost again;
+        QVERIFY(again.isReady());
+        QVERIFY(again.findItem());
+        QCOMPARE(again.itemService(), service);
+        QCOMPARE(again.itemProperty(u"Id"_s).toString(), u"Pellidor"_s);
+        QCOMPARE(again.summary().value(3), u"Start Monitoring|off"_s);
+        QTRY_COMPARE(calls.messages(), QStringList(2, u"RegisterStatusNotifierItem "_s + service));
         TestSupport::await(app.appState().shutDown());
     }
 

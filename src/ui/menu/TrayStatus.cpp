@@ -27,6 +27,20 @@ QIcon icon(State state) {
     return QIcon(QStringLiteral(":/icons/tray/idle.svg"));
 }
 
+QString themeName(State state) {
+    switch (state) {
+    case State::watching:
+        return QStringLiteral("org.pellidor.Pellidor-watching");
+    case State::uploading:
+        return QStringLiteral("org.pellidor.Pellidor-uploading");
+    case State::failed:
+        return QStringLiteral("org.pellidor.Pellidor-failed");
+    case State::idle:
+        break;
+    }
+    return QStringLiteral("org.pellidor.Pellidor-idle");
+}
+
 QString toolTip(const QString& lastUploadStatus) {
     return lastUploadStatus.isEmpty() ? QStringLiteral("Pellidor")
                                       : QStringLiteral("Pellidor\n") + lastUploadStatus;

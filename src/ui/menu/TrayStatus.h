@@ -20,6 +20,8 @@ State fromStatus(bool monitoring, const QString& lastUploadStatus);
 bool isFailure(const QString& lastUploadStatus);
 
 QIcon icon(State state);
+// The name the state's picture is installed under in the hicolor theme (a status icon).
+QString themeName(State state);
 // "Pellidor", and the status line below it.
 QString toolTip(const QString& lastUploadStatus);
 
