@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config clang-format nlohmann-json3-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qcoro-qt6-dev libsecret-1-dev libxcb1-dev
     libqt6svg6
+    # the translations: lupdate and lrelease, and Qt's own texts in the shipped languages
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libglib2.0-dev
     # the icon sizes rendered at build time, and the Debian package's library dependencies
     librsvg2-bin dpkg-dev
@@ -27,6 +29,8 @@ packages=(
     # font for the emoji of the status texts in pictures of the menu
     desktop-file-utils appstream haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
     fonts-noto-color-emoji
+    # the Chinese and Japanese texts in pictures of the translated windows
+    fonts-noto-cjk
     # the Wayland clipboard, and a headless Wayland compositor with XWayland for its tests
     # (xhost lets the tests' account-owned XWayland admit the test itself)
     wl-clipboard sway xwayland x11-xserver-utils

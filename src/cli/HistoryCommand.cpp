@@ -4,6 +4,7 @@
 #include "UploadHistory.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,20 +35,22 @@ QString field(QString text) {
 } // namespace
 
 QString HistoryCommand::summary() const {
-    return QStringLiteral("List the recent uploads, newest first");
+    return QCoreApplication::translate("HistoryCommand", "List the recent uploads, newest first");
 }
 
 QCoro::Task<int> HistoryCommand::run(QStringList arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print a JSON array of {time, name, url, "
-                                                 "protocol}, the time in ISO 8601 UTC."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("HistoryCommand", "Print a JSON array of {time, name, url, "
+                                                      "protocol}, the time in ISO 8601 UTC."));
     parser.addOption(json);
     if (const std::optional<int> status = parse(parser, arguments))
         co_return *status;
     if (!parser.positionalArguments().isEmpty()) {
-        printError(QStringLiteral("pellidor history: takes no arguments"));
+        printError(
+            QCoreApplication::translate("HistoryCommand", "pellidor history: takes no arguments"));
         co_return usage;
     }
 
@@ -58,9 +61,11 @@ QCoro::Task<int> HistoryCommand::run(QStringList arguments) {
     } else if (asked.answer.kind == Kind::notRunning) {
         rows = fromFile();
     } else {
-        printError(asked.answer.kind == Kind::noAnswer
-                       ? QStringLiteral("pellidor history: no answer from the running Pellidor")
-                       : QStringLiteral("pellidor history: ") + asked.answer.error);
+        printError(
+            asked.answer.kind == Kind::noAnswer
+                ? QCoreApplication::translate(
+                      "HistoryCommand", "pellidor history: no answer from the running Pellidor")
+                : QStringLiteral("pellidor history: ") + asked.answer.error);
         co_return failure;
     }
 
