@@ -16,10 +16,14 @@ RecentUploadsMenu::RecentUploadsMenu(AppState& state, QWidget* parent)
 }
 
 QString RecentUploadsMenu::rowText(const UploadHistory::Entry& entry) {
-    // The time as the user's locale writes one.
-    return QStringLiteral("%1 — %2").arg(
-        entry.displayName,
-        QLocale::system().toString(entry.time.toLocalTime().time(), QLocale::ShortFormat));
+    // The time as the user's locale writes one ("14:05", "2:05 PM", "14 h 05"); without a
+    // locale (C, POSIX) hours and minutes on the 24-hour clock.
+    const QLocale locale = QLocale::system();
+    const QTime time = entry.time.toLocalTime().time();
+    return QStringLiteral("%1 — %2").arg(entry.displayName,
+                                         locale.language() == QLocale::C
+                                             ? time.toString(QStringLiteral("HH:mm"))
+                                             : locale.toString(time, QLocale::ShortFormat));
 }
 
 void RecentUploadsMenu::setExported(bool exported) {
