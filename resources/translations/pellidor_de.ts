@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Monitoring for screenshots...</source>
-        <translation>Auf Bildschirmfotos wird geachtet...</translation>
+        <translation>Wartet auf Bildschirmfotos...</translation>
     </message>
     <message>
         <source>New screenshots will be uploaded to %1</source>
@@ -226,6 +226,10 @@
     <message>
         <source>❌ Clipboard Empty</source>
         <translation>❌ Zwischenablage leer</translation>
+    </message>
+    <message>
+        <source>no key on the keyboard has &quot;%1&quot;</source>
+        <translation>keine Taste der Tastatur erzeugt „%1“</translation>
     </message>
 </context>
 <context>
@@ -711,6 +715,14 @@ Siehe „pellidor --help“.
     <message>
         <source>TLS Options</source>
         <translation>TLS-Optionen</translation>
+    </message>
+    <message>
+        <source>URL where files will be accessible</source>
+        <translation>URL, unter der die Dateien erreichbar sind</translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation>z. B. %1</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,10 @@
         <source>❌ Clipboard Empty</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>no key on the keyboard has &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -695,6 +699,14 @@ Try &apos;pellidor --help&apos;.
     </message>
     <message>
         <source>TLS Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL where files will be accessible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

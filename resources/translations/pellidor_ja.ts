@@ -227,6 +227,10 @@
         <source>❌ Clipboard Empty</source>
         <translation>❌ クリップボードが空です</translation>
     </message>
+    <message>
+        <source>no key on the keyboard has &quot;%1&quot;</source>
+        <translation>キーボードに「%1」を入力できるキーがありません</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -709,6 +713,14 @@ Try &apos;pellidor --help&apos;.
     <message>
         <source>TLS Options</source>
         <translation>TLS オプション</translation>
+    </message>
+    <message>
+        <source>URL where files will be accessible</source>
+        <translation>ファイルを公開する URL</translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation>例: %1</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,7 @@ void AppState::setupGlobalHotkey() {
     const UploadSettings::KeyboardShortcut& shortcut = m_settings.uploadClipboardShortcut;
     const QString shown = shortcut.displayString();
     QString reason;
+    QString shownReason; // the reason in the user's language, where it is our own
     // A key that no position produces can never match; there is nothing to hold then, and
     // the shortcut is not registered.
     if (const std::optional<std::int64_t> keyCode = shortcutKeyCode(shortcut)) {
@@ -496,11 +497,12 @@ void AppState::setupGlobalHotkey() {
                                       "permission in System Settings."));
     } else {
         reason = QStringLiteral("no key on the keyboard has \"%1\"").arg(shortcut.key);
+        shownReason = tr("no key on the keyboard has \"%1\"").arg(shortcut.key);
         Log::write(QStringLiteral("❌ Global hotkey not registered: %1").arg(shown));
     }
     if (!m_keyGrab) {
         Log::write(QStringLiteral("   - ") + reason);
-        m_hotkeyFailure = reason;
+        m_hotkeyFailure = shownReason.isEmpty() ? reason : shownReason;
         emit hotkeyChanged();
         return;
     }

@@ -169,14 +169,17 @@ FilenameSettingsContent::FilenameSettingsContent(AppState&, SettingsDraft& draft
     // Examples.
     auto* examples = new QWidget;
     QVBoxLayout* examplesLayout = column(examples, 6);
-    examplesLayout->addWidget(
-        new FilenameExampleRow(tr("Original"), tr("Screenshot 2025-12-01.png"), examples));
+    auto* originalExample =
+        new FilenameExampleRow(tr("Original"), tr("Screenshot 2025-12-01.png"), examples);
+    examplesLayout->addWidget(originalExample);
     examplesLayout->addWidget(divider(examples));
     m_randomExample = new FilenameExampleRow(tr("Random"), QString(), examples);
     examplesLayout->addWidget(m_randomExample);
     examplesLayout->addWidget(divider(examples));
-    examplesLayout->addWidget(
-        new FilenameExampleRow(tr("Timestamp"), QStringLiteral("1733085116.png"), examples));
+    auto* timestampExample =
+        new FilenameExampleRow(tr("Timestamp"), QStringLiteral("1733085116.png"), examples);
+    examplesLayout->addWidget(timestampExample);
+    FilenameExampleRow::alignStyles({originalExample, m_randomExample, timestampExample});
     cards->addWidget(new SettingsCard(tr("Examples"), QStringLiteral("list.bullet"), examples));
     cards->addStretch(1);
 

@@ -47,8 +47,11 @@ void addNeedRow(QVBoxLayout* rows, const QString& symbol, const QString& need,
     const QColor secondary = SettingsTheme::secondary(parent->palette());
     row->addWidget(SettingsTheme::makeSymbol(symbol, 11, secondary, 16, parent));
     row->addWidget(SettingsTheme::makeLabel(need, 11, parent));
-    row->addStretch(1);
-    row->addWidget(SettingsTheme::makeLabel(reason, 10, parent, secondary));
+    // The reason takes the room that is left and wraps in it: a translation may be longer.
+    QLabel* why = SettingsTheme::makeLabel(reason, 10, parent, secondary);
+    why->setWordWrap(true);
+    why->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(why, 1);
     rows->addLayout(row);
 }
 
@@ -65,17 +68,21 @@ GeneralSettingsContent::GeneralSettingsContent(AppState& appState, SettingsDraft
     m_launchAtLogin = new QCheckBox(tr("Launch at Login"), startup);
     m_launchAtLogin->setFont(SettingsTheme::font(12));
     startupLayout->addWidget(m_launchAtLogin);
-    startupLayout->addWidget(
+    QLabel* launchNote =
         SettingsTheme::makeLabel(tr("Automatically start Pellidor when you log in"), 11, startup,
-                                 SettingsTheme::secondary(palette())));
+                                 SettingsTheme::secondary(palette()));
+    launchNote->setWordWrap(true);
+    startupLayout->addWidget(launchNote);
     m_watchAtStart = new QCheckBox(tr("Start watching when Pellidor starts"), startup);
     m_watchAtStart->setFont(SettingsTheme::font(12));
     m_watchAtStart->setChecked(StartupWatching::isEnabled());
     startupLayout->addWidget(m_watchAtStart);
-    startupLayout->addWidget(SettingsTheme::makeLabel(
+    QLabel* watchNote = SettingsTheme::makeLabel(
         tr("Watches for screenshots from the start once the server settings are "
            "complete"),
-        11, startup, SettingsTheme::secondary(palette())));
+        11, startup, SettingsTheme::secondary(palette()));
+    watchNote->setWordWrap(true);
+    startupLayout->addWidget(watchNote);
     m_cards->addWidget(new SettingsCard(tr("Startup"), QStringLiteral("power"), startup));
 
     // What leaves the machine with a picture.

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -24,8 +25,10 @@ namespace {
 using S = UploadSettings;
 
 QString publicUrlHint(const QString& base) {
-    return base.isEmpty() ? QStringLiteral("URL where files will be accessible")
-                          : QStringLiteral("e.g. ") + base + QStringLiteral("/file.png");
+    return base.isEmpty() ? QCoreApplication::translate("ServerSettingsContent",
+                                                        "URL where files will be accessible")
+                          : QCoreApplication::translate("ServerSettingsContent", "e.g. %1")
+                                .arg(base + QStringLiteral("/file.png"));
 }
 
 QCheckBox* makeToggle(const QString& text, QWidget* parent) {

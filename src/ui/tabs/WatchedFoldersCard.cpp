@@ -113,6 +113,9 @@ void WatchedFoldersCard::refresh() {
     const QColor secondary = SettingsTheme::secondary(palette());
     const auto addDetected = [&](const QString& path, const QString& what) {
         QLabel* tool = SettingsTheme::makeLabel(what, 10, nullptr, secondary);
+        // Wrapped on the right where the names are long (or translated into longer words).
+        tool->setWordWrap(true);
+        tool->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_detected->addWidget(folderRow(path, tool));
         m_detectedRows.append(tool);
     };
