@@ -958,8 +958,8 @@ El escritorio gestiona este atajo; cámbialo en su configuración del teclado.</
     <message numerus="yes">
         <source>❌ %1 of %n failed</source>
         <translation>
-            <numerusform>❌ Fallaron %1 de %n</numerusform>
-            <numerusform>❌ Fallaron %1 de %n</numerusform>
+            <numerusform>❌ %1 de %n sin subir</numerusform>
+            <numerusform>❌ %1 de %n sin subir</numerusform>
         </translation>
     </message>
 </context>
