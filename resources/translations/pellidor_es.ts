@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>no key on the keyboard has &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna tecla del teclado produce «%1»</translation>
     </message>
 </context>
 <context>
@@ -718,11 +718,11 @@ Prueba «pellidor --help».
     </message>
     <message>
         <source>URL where files will be accessible</source>
-        <translation type="unfinished"></translation>
+        <translation>URL en la que los archivos estarán accesibles</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej. %1</translation>
     </message>
 </context>
 <context>

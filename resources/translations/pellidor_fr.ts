@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>no key on the keyboard has &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune touche du clavier ne produit « %1 »</translation>
     </message>
 </context>
 <context>
@@ -718,11 +718,11 @@ Essayez « pellidor --help ».
     </message>
     <message>
         <source>URL where files will be accessible</source>
-        <translation type="unfinished"></translation>
+        <translation>URL à laquelle les fichiers seront accessibles</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. %1</translation>
     </message>
 </context>
 <context>

@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>no key on the keyboard has &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun tasto della tastiera produce &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -718,11 +718,11 @@ Prova &apos;pellidor --help&apos;.
     </message>
     <message>
         <source>URL where files will be accessible</source>
-        <translation type="unfinished"></translation>
+        <translation>URL a cui i file saranno raggiungibili</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ad es. %1</translation>
     </message>
 </context>
 <context>

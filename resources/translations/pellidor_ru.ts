@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>no key on the keyboard has &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ни одна клавиша клавиатуры не даёт «%1»</translation>
     </message>
 </context>
 <context>
@@ -720,11 +720,11 @@ Try &apos;pellidor --help&apos;.
     </message>
     <message>
         <source>URL where files will be accessible</source>
-        <translation type="unfinished"></translation>
+        <translation>URL, по которому будут доступны файлы</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>например, %1</translation>
     </message>
 </context>
 <context>

@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>no key on the keyboard has &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘上没有可输入“%1”的键</translation>
     </message>
 </context>
 <context>
@@ -716,11 +716,11 @@ Try &apos;pellidor --help&apos;.
     </message>
     <message>
         <source>URL where files will be accessible</source>
-        <translation type="unfinished"></translation>
+        <translation>可访问文件的 URL</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>例如 %1</translation>
     </message>
 </context>
 <context>

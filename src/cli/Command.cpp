@@ -17,10 +17,10 @@ std::optional<int> Command::parse(QCommandLineParser& parser, const QStringList&
         // Qt names the program as it was started (in its own words for "Usage:", translated
         // with Qt's texts); the usage line names the command too.
         static constexpr char qtContext[] = "QCommandLineParser", qtUsage[] = "Usage: %1";
-        const QString usage = QCoreApplication::translate(qtContext, qtUsage);
-        const QString started = usage.arg(arguments.value(0));
+        const QString usageLine = QCoreApplication::translate(qtContext, qtUsage);
+        const QString started = usageLine.arg(arguments.value(0));
         if (help.startsWith(started))
-            help.replace(0, started.size(), usage.arg(QStringLiteral("pellidor ") + name()));
+            help.replace(0, started.size(), usageLine.arg(QStringLiteral("pellidor ") + name()));
         std::fputs(help.toUtf8().constData(), stdout);
         return success;
     }
