@@ -17,6 +17,7 @@
 #include "UploadError.h"
 #include "UploadService.h"
 
+#include <QCloseEvent>
 #include <QCoro/QCoroSignal>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -303,6 +304,12 @@ QCoro::Task<> SettingsView::testConnection() {
                              : QStringLiteral("Connection failed"));
     clearSaveMessageAfter(testMessageMs);
     emit testFinished();
+}
+
+void SettingsView::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 QCoro::Task<> SettingsView::testsFinished() {

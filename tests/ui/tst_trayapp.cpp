@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPalette>
+#include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -669,13 +670,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&app.menu()));
         QTest::keyClick(&app.menu(), Qt::Key_Q, Qt::ControlModifier);
         QTRY_COMPARE(quit.size(), 1);
-        // Opened again: the same window, raised.
-        SettingsView* view = app.settingsView();
-        view->close();
+        // Asked for while open: the same window, raised.
+        const QPointer<SettingsView> view = app.settingsView();
         app.showSettings();
-        QCOMPARE(app.settingsView(), view);
+        QCOMPARE(app.settingsView(), view.data());
         QVERIFY(view->isVisible());
-        QCOMPARE(view->size(), QSize(480, 520));
+        // Closed, the window goes; opened again, a new one of the same size.
+        view->close();
+        QTRY_VERIFY(!view);
+        app.showSettings();
+        QVERIFY(app.settingsView() && app.settingsView()->isVisible());
+        QCOMPARE(app.settingsView()->size(), QSize(480, 520));
     }
 
     // The footer: which badge, for how long, and the Test button's presence and state.
