@@ -6,8 +6,8 @@
 # ShowSettings bus method) and closed (WM_DELETE_WINDOW, as a close button sends it). Prints
 # resident memory after settling with its ratios to the floors, the CPU time each takes while
 # idle, and the mappings where Pellidor's memory lies above the bare floor and where it grew
-# while the window was open. Builds
-# first. Usage: tray.sh [ROUNDS] [SETTLE_SECONDS] [IDLE_SECONDS]
+# while the window was open. Builds first. Another build's program may be measured in place of
+# this one's. Usage: tray.sh [ROUNDS] [SETTLE_SECONDS] [IDLE_SECONDS] [PELLIDOR_PROGRAM]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [[ ${PELLIDOR_TRAY_BENCH_INNER:-} != 1 ]]; then
@@ -17,7 +17,7 @@ if [[ ${PELLIDOR_TRAY_BENCH_INNER:-} != 1 ]]; then
         "$top/benchmarks/tray.sh" "$@"
 fi
 
-rounds=${1:-5} settle=${2:-5} idle=${3:-10}
+rounds=${1:-5} settle=${2:-5} idle=${3:-10} program=${4:-$top/build/src/pellidor}
 status-notifier-watcher >/dev/null 2>&1 &
 watcher=$!
 sleep 0.5
@@ -54,7 +54,7 @@ measure() {
     case $1 in
     bare) "$top/build/benchmarks/minimal_tray" --bare >/dev/null 2>&1 & pid=$! ;;
     style) "$top/build/benchmarks/minimal_tray" >/dev/null 2>&1 & pid=$! ;;
-    *) "$top/build/src/pellidor" >/dev/null 2>&1 & pid=$! ;;
+    *) "$program" >/dev/null 2>&1 & pid=$! ;;
     esac
     sleep "$settle"
     if [[ $1 == closed ]]; then
