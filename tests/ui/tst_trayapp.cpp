@@ -683,6 +683,34 @@ private slots:
         QCOMPARE(app.settingsView()->size(), QSize(480, 520));
     }
 
+    // A window closed while its connection test runs stays until the test has ended, then
+    // goes.
+    void closedDuringItsTest() {
+        TransferLimits limits;
+        limits.curlMaxTime = std::chrono::milliseconds(1500);
+        limits.curlConnectTimeout = std::chrono::milliseconds(1000);
+        limits.curlWait = std::chrono::milliseconds(5000);
+        PellidorApp app(limits, std::chrono::milliseconds(200));
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        UploadSettings ftp = filledSettings();
+        ftp.serverType = UploadSettings::ServerType::ftp;
+        ftp.port = silent.serverPort();
+        app.appState().setSettings(ftp);
+        setPassword(app.appState(), u"pw"_s);
+        app.showSettings();
+        const QPointer<SettingsView> view = app.settingsView();
+        QVERIFY(QTest::qWaitForWindowExposed(view.data()));
+        QTRY_VERIFY(view->testButton()->isEnabled());
+        QTest::mouseClick(view->testButton(), Qt::LeftButton);
+        QTRY_VERIFY(view->isTesting());
+        view->close();
+        QTest::qWait(200);
+        QVERIFY(view && !view->isVisible() && view->isTesting());
+        QTRY_VERIFY_WITH_TIMEOUT(!view, 10000);
+        QVERIFY(!app.settingsView());
+    }
+
     // The footer: which badge, for how long, and the Test button's presence and state.
     void footerRulesAndTimers() {
         AppState state;
