@@ -683,6 +683,39 @@ private slots:
         QCOMPARE(app.settingsView()->size(), QSize(480, 520));
     }
 
+    // A redraw that changes what the rows say keeps their pictures: the same icons, so the
+    // exported menu does not send them again; a symbol shown again is the one drawn before.
+    void redrawsKeepThePictures() {
+        PellidorApp app;
+        MenuBarView& menu = app.menu();
+        UploadSettings settings = filledSettings();
+        app.appState().setSettings(settings);
+        setPassword(app.appState(), u"pw"_s);
+        QVERIFY(menu.startStopAction()->isEnabled());
+        const QList<QAction*> pictured{menu.headerAction(), menu.startStopAction(),
+                                       menu.uploadAction()};
+        QList<qint64> keys;
+        for (const QAction* action : pictured)
+            keys << action->icon().cacheKey();
+        QSignalSpy changed(menu.startStopAction(), &QAction::changed);
+        for (int i = 0; i < 20; ++i) {
+            settings.uploadClipboardShortcut.key = i % 2 ? u"u"_s : u"k"_s;
+            app.appState().setSettings(settings);
+        }
+        for (qsizetype i = 0; i < pictured.size(); ++i)
+            QCOMPARE(pictured[i]->icon().cacheKey(), keys[i]);
+        QCOMPARE(changed.size(), 0);
+
+        app.appState().startMonitoring();
+        QTRY_VERIFY(app.appState().isMonitoring());
+        QVERIFY(menu.startStopAction()->icon().cacheKey() != keys[1]);
+        app.appState().stopMonitoring();
+        QTRY_VERIFY(!app.appState().isMonitoring());
+        QCOMPARE(menu.startStopAction()->icon().cacheKey(), keys[1]);
+        QCOMPARE(menu.headerAction()->icon().cacheKey(), keys[0]);
+        TestSupport::await(app.appState().shutDown());
+    }
+
     // A window closed while its connection test runs stays until the test has ended, then
     // goes.
     void closedDuringItsTest() {

@@ -214,8 +214,9 @@ QIcon MenuBarView::icon(QStringView symbol, Tint tint) {
 }
 
 void MenuBarView::changeEvent(QEvent* event) {
-    // A theme or palette switched while running: the symbols are drawn again in its colours.
-    if (event->type() == QEvent::PaletteChange) {
+    // A theme or palette switched while running: the symbols are drawn again, from the icon
+    // theme of now and in the palette's colours.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ThemeChange) {
         m_icons.clear();
         redraw();
     }
