@@ -1,11 +1,13 @@
-// 20 screenshots saved at once, each uploaded by the built program over SFTP with the stored
-// password, while the program's own event loop is timed from inside it (the gap probe, loaded
-// with LD_PRELOAD). Two builds of the program, given on the command line, take turns in
-// alternating rounds of the same run; each round starts the program, starts watching from its
-// tray menu and makes several bursts. Run by benchmarks/burst.sh inside the test harness
-// (root, a tray, a notification server). Figures go to standard error.
+// 20 screenshots saved at once, each uploaded by the built program over FTP, SFTP with the
+// stored password and SFTP with keys, while the program's own event loop is timed from inside
+// it (the gap probe, loaded with LD_PRELOAD). Two builds of the program, given on the command
+// line, take turns in alternating rounds of the same run; each round starts the program,
+// starts watching from its tray menu and makes several bursts. Run by benchmarks/burst.sh
+// inside the test harness (root, a tray, a notification server). Figures go to standard error.
 //
-// Usage: burst_benchmark GAP_PROBE PROGRAM_A PROGRAM_B [ROUNDS] [BURSTS_PER_ROUND]
+// Usage: burst_benchmark GAP_PROBE PROGRAM_A PROGRAM_B [ROUNDS] [BURSTS_PER_ROUND] [PATH...]
+// where a PATH is ftp, sftp-password or sftp-keys (all three when none is given).
+#include "FtpTestServer.h"
 #include "KeychainHelper.h"
 #include "PellidorProcess.h"
 #include "SshTestServer.h"
@@ -66,64 +68,13 @@ QString median(QList<qint64> values) {
         .arg(values.last());
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    if (arguments.size() < 4) {
-        report(QStringLiteral("usage: burst_benchmark GAP_PROBE PROGRAM_A PROGRAM_B [ROUNDS] "
-                              "[BURSTS_PER_ROUND]"));
-        return 2;
-    }
-    const QString probe = arguments.at(1);
-    const QStringList programs{arguments.at(2), arguments.at(3)};
-    const int rounds = arguments.value(4, QStringLiteral("4")).toInt();
-    const int bursts = arguments.value(5, QStringLiteral("5")).toInt();
-    if (!TestSupport::hasPrivateNamespace()) {
-        report(QStringLiteral("skipped: needs the harness's private namespace (run as root)"));
-        return 0;
-    }
-    const QString root = TestSupport::testRoot();
-    const QString account = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT");
-    const QString password = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_PASSWORD");
-    const QString accountHome = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_HOME");
-    const SshTestServer server(QDir(root).filePath(QStringLiteral("sshd")), account);
-    if (!server.isRunning()) {
-        report(QStringLiteral("sshd did not start: ") + server.errorText());
-        return 1;
-    }
-    const QString arrivals = QDir(accountHome).filePath(QStringLiteral("shots"));
-    QDir().mkpath(arrivals);
-    TestSupport::runProgram(QStringLiteral("/usr/bin/chown"), {account + u':' + account, arrivals});
-
-    UploadSettings settings;
-    settings.serverType = UploadSettings::ServerType::sftp;
-    settings.hostname = QStringLiteral("127.0.0.1");
-    settings.port = server.port();
-    settings.username = account;
-    settings.remotePath = arrivals;
-    settings.publicURLBase = QStringLiteral("https://example.org/shots/");
-    settings.save();
-    if (!KeychainHelper::savePassword(password)) {
-        report(QStringLiteral("the secret store did not take the password"));
-        return 1;
-    }
-    const QString desktop = QDir::homePath() + QStringLiteral("/Desktop");
-    const QString staging = QDir(root).filePath(QStringLiteral("staging"));
-    QDir().mkpath(desktop);
-    QDir().mkpath(staging);
-
-    report(QStringLiteral("%1 screenshots of 1 MB saved at once, SFTP with a password, the "
-                          "program's longest event-loop gap per burst (goal <= %2 ms in every "
-                          "burst); %3 alternating rounds of %4 bursts")
-               .arg(screenshots)
-               .arg(goalMs)
-               .arg(rounds)
-               .arg(bursts));
+// Rounds of bursts through both programs with the settings stored now; 0, or the exit status.
+int runBursts(const QString& probe, const QStringList& programs, int rounds, int bursts,
+              const QString& root, const QString& desktop, const QString& staging,
+              const QString& arrivals) {
+    static int burstNumber = 0;
     QList<qint64> gaps[2];
     int over[2] = {0, 0};
-    int burstNumber = 0;
     for (int round = 0; round < rounds; ++round) {
         for (int turn = 0; turn < 2; ++turn) {
             const int which = (round % 2) ? 1 - turn : turn;
@@ -201,5 +152,109 @@ int main(int argc, char** argv) {
                    .arg(over[which])
                    .arg(gaps[which].size())
                    .arg(goalMs));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 4) {
+        report(QStringLiteral("usage: burst_benchmark GAP_PROBE PROGRAM_A PROGRAM_B [ROUNDS] "
+                              "[BURSTS_PER_ROUND]"));
+        return 2;
+    }
+    const QString probe = arguments.at(1);
+    const QStringList programs{arguments.at(2), arguments.at(3)};
+    const int rounds = arguments.value(4, QStringLiteral("4")).toInt();
+    const int bursts = arguments.value(5, QStringLiteral("5")).toInt();
+    if (!TestSupport::hasPrivateNamespace()) {
+        report(QStringLiteral("skipped: needs the harness's private namespace (run as root)"));
+        return 0;
+    }
+    const QString root = TestSupport::testRoot();
+    const QString account = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT");
+    const QString accountPassword = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_PASSWORD");
+    const QString accountHome = qEnvironmentVariable("PELLIDOR_TEST_ACCOUNT_HOME");
+    const SshTestServer server(QDir(root).filePath(QStringLiteral("sshd")), account);
+    if (!server.isRunning()) {
+        report(QStringLiteral("sshd did not start: ") + server.errorText());
+        return 1;
+    }
+    const QString arrivals = QDir(accountHome).filePath(QStringLiteral("shots"));
+    QDir().mkpath(arrivals);
+    TestSupport::runProgram(QStringLiteral("/usr/bin/chown"), {account + u':' + account, arrivals});
+
+    const QString desktop = QDir::homePath() + QStringLiteral("/Desktop");
+    const QString staging = QDir(root).filePath(QStringLiteral("staging"));
+    QDir().mkpath(desktop);
+    QDir().mkpath(staging);
+    QString reason;
+    if (!FtpTestServer::canRun(&reason)) {
+        report(QStringLiteral("vsftpd cannot run: ") + reason);
+        return 1;
+    }
+    const FtpTestServer ftp(FtpTestServer::Security::plain,
+                            QDir(root).filePath(QStringLiteral("vsftpd")));
+    if (!ftp.isRunning()) {
+        report(QStringLiteral("vsftpd did not start: ") + ftp.errorText());
+        return 1;
+    }
+    QStringList paths = arguments.mid(6);
+    if (paths.isEmpty())
+        paths = {QStringLiteral("ftp"), QStringLiteral("sftp-password"),
+                 QStringLiteral("sftp-keys")};
+    // The keys come last: with a key in ~/.ssh the password path would not be taken.
+    std::stable_sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
+        return a != u"sftp-keys" && b == u"sftp-keys";
+    });
+    for (const QString& path : paths) {
+        UploadSettings settings;
+        QString password;
+        if (path == u"ftp") {
+            settings.serverType = UploadSettings::ServerType::ftp;
+            settings.port = ftp.port();
+            settings.username = FtpTestServer::account();
+            password = FtpTestServer::accountPassword();
+        } else if (path == u"sftp-password" || path == u"sftp-keys") {
+            settings.serverType = UploadSettings::ServerType::sftp;
+            settings.port = server.port();
+            settings.username = account;
+            password = accountPassword;
+        } else {
+            report(QStringLiteral("unknown path ") + path);
+            return 2;
+        }
+        if (path == u"sftp-keys") {
+            const QString ssh = QDir::homePath() + QStringLiteral("/.ssh");
+            QDir().mkpath(ssh);
+            const QString key = SshTestServer::generateKey(ssh + QStringLiteral("/id_ed25519"));
+            if (key.isEmpty() || !SshTestServer::authorizeKey(account, accountHome, key)) {
+                report(QStringLiteral("the key could not be set up"));
+                return 1;
+            }
+        }
+        settings.hostname = QStringLiteral("127.0.0.1");
+        // FTP logs in to the account's home, where the arrivals folder is.
+        settings.remotePath = path == u"ftp" ? QFileInfo(arrivals).fileName() : arrivals;
+        settings.publicURLBase = QStringLiteral("https://example.org/shots/");
+        settings.save();
+        if (!KeychainHelper::savePassword(password)) {
+            report(QStringLiteral("the secret store did not take the password"));
+            return 1;
+        }
+        report(QStringLiteral("\n%1 screenshots of 1 MB saved at once, %2, the program's longest "
+                              "event-loop gap per burst (goal <= %3 ms in every burst); %4 "
+                              "alternating rounds of %5 bursts")
+                   .arg(screenshots)
+                   .arg(path)
+                   .arg(goalMs)
+                   .arg(rounds)
+                   .arg(bursts));
+        if (const int status =
+                runBursts(probe, programs, rounds, bursts, root, desktop, staging, arrivals))
+            return status;
+    }
     return 0;
 }

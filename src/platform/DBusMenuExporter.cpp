@@ -300,6 +300,7 @@ int DBusMenuExporter::idOf(QAction* action) {
     connect(action, &QObject::destroyed, this, [this, action, id] {
         m_ids.remove(action);
         m_actions.remove(id);
+        m_iconData.remove(id);
     });
     return id;
 }
@@ -343,14 +344,24 @@ QVariantMap DBusMenuExporter::rowProperties(QAction* action) {
         if (!icon.name().isEmpty()) {
             properties.insert(QStringLiteral("icon-name"), icon.name());
         } else if (!icon.isNull()) {
-            QBuffer png;
-            png.open(QIODevice::WriteOnly);
-            icon.pixmap(iconSize).save(&png, "PNG");
-            properties.insert(QStringLiteral("icon-data"), png.data());
+            properties.insert(QStringLiteral("icon-data"), iconData(m_ids.value(action), icon));
         }
     }
     properties.insert(QStringLiteral("visible"), action->isVisible());
     return properties;
+}
+
+QByteArray DBusMenuExporter::iconData(int id, const QIcon& icon) {
+    // Encoded again only when the row shows another picture: the shell asks for the rows
+    // after every change, and most changes are of the text alone.
+    if (const auto sent = m_iconData.constFind(id);
+        sent != m_iconData.constEnd() && sent->first == icon.cacheKey())
+        return sent->second;
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    icon.pixmap(iconSize).save(&png, "PNG");
+    m_iconData.insert(id, {icon.cacheKey(), png.data()});
+    return png.data();
 }
 
 DBusMenuExporter::Node DBusMenuExporter::layout(int id, int depth, const QStringList& names) {

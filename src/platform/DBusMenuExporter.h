@@ -10,9 +10,11 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <utility>
 
 class DBusMenuAdaptor;
 class QAction;
+class QIcon;
 class QMenu;
 
 // A QMenu exported over com.canonical.dbusmenu, the way a StatusNotifierItem's shell draws the
@@ -64,6 +66,7 @@ private:
     QMenu* menuOf(int id) const;
     void watch(QMenu* menu);
     QVariantMap rowProperties(QAction* action);
+    QByteArray iconData(int id, const QIcon& icon);
     void announce();
 
     DBusMenuAdaptor* m_adaptor;
@@ -77,6 +80,8 @@ private:
     QHash<QAction*, int> m_ids;
     QHash<int, QPointer<QAction>> m_actions;
     QSet<QMenu*> m_watched;
+    // Each row's icon as last encoded: the icon's cache key and its PNG.
+    QHash<int, std::pair<qint64, QByteArray>> m_iconData;
     // What changed since the last announcement.
     QSet<int> m_changedRows;
     QSet<int> m_changedMenus;

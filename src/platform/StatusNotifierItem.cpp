@@ -11,6 +11,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QStandardPaths>
@@ -147,11 +148,11 @@ public:
     // the secondary one.
     bool itemIsMenu() const { return false; }
     QString iconName() const { return m_item.m_iconName; }
-    ItemPixmaps iconPixmap() const { return pixmapsOf(m_item.m_icon); }
+    ItemPixmaps iconPixmap() const { return pixmapsOnce(m_item.m_icon); }
     QString overlayIconName() const { return {}; }
     ItemPixmaps overlayIconPixmap() const { return {}; }
     QString attentionIconName() const { return m_item.m_attentionIconName; }
-    ItemPixmaps attentionIconPixmap() const { return pixmapsOf(m_item.m_attentionIcon); }
+    ItemPixmaps attentionIconPixmap() const { return pixmapsOnce(m_item.m_attentionIcon); }
     QString attentionMovieName() const { return {}; }
     ItemToolTip toolTip() const {
         return ItemToolTip{{}, {}, m_item.m_toolTipTitle, m_item.m_toolTipText};
@@ -176,7 +177,19 @@ signals:
     void NewIconThemePath(const QString& iconThemePath);
 
 private:
+    // A shell asks for the pictures after every NewIcon: each icon is drawn at its sizes once.
+    ItemPixmaps pixmapsOnce(const QIcon& icon) const {
+        if (const auto drawn = m_pixmaps.constFind(icon.cacheKey()); drawn != m_pixmaps.constEnd())
+            return *drawn;
+        // A few pictures take turns (one per state); anything beyond them is drawn afresh.
+        if (m_pixmaps.size() >= keptPictures)
+            m_pixmaps.clear();
+        return *m_pixmaps.insert(icon.cacheKey(), pixmapsOf(icon));
+    }
+
+    static constexpr qsizetype keptPictures = 8;
     StatusNotifierItem& m_item;
+    mutable QHash<qint64, ItemPixmaps> m_pixmaps;
 };
 
 StatusNotifierItem::StatusNotifierItem(QString id, QMenu& menu, QObject* parent)
@@ -217,6 +230,8 @@ StatusNotifierItem::~StatusNotifierItem() {
 }
 
 void StatusNotifierItem::setIcon(const QString& themeName, const QIcon& icon) {
+    if (themeName == m_iconName && icon.cacheKey() == m_icon.cacheKey())
+        return;
     m_iconName = themeName;
     m_icon = icon;
     emit m_adaptor->NewIcon();

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "DisplayAvailability.h"
+#include "Heap.h"
 #include "Log.h"
 #include "MenuBarView.h"
 #include "SessionInstance.h"
@@ -17,6 +18,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QMenu>
+#include <QPixmapCache>
 
 #include <cstdio>
 
@@ -254,7 +256,26 @@ QCoro::Task<> PellidorApp::shutDown() {
 }
 
 void PellidorApp::showSettings() {
-    if (!m_settingsView)
+    if (!m_settingsView) {
         m_settingsView = new SettingsView(*m_appState);
+        // Queued: the window is hidden once its close event has been taken.
+        connect(
+            m_settingsView, &SettingsView::closed, this,
+            [this] { [[maybe_unused]] auto closing = settingsClosed(); }, Qt::QueuedConnection);
+    }
     m_settingsView->open();
+}
+
+// A closed window is deleted (an idle program keeps nothing of it), once a connection test it
+// runs has ended; opened again meanwhile, it stays. What it drew is dropped from the pixmap
+// cache, and the heap hands back to the system what the window held.
+QCoro::Task<> PellidorApp::settingsClosed() {
+    const QPointer<SettingsView> view = m_settingsView;
+    if (view)
+        co_await view->testsFinished();
+    if (!view || view->isVisible())
+        co_return;
+    connect(view, &QObject::destroyed, qApp,
+            [] { QTimer::singleShot(0, qApp, [] { Heap::returnFreedMemory(); }); });
+    view->deleteLater();
 }

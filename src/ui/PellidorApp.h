@@ -52,6 +52,7 @@ public:
     void showSettings();
 
 private:
+    QCoro::Task<> settingsClosed();
     QCoro::Task<> showTrayIcon();
     // Made for the tray there is: `exported` when a StatusNotifierItem host draws the menu.
     void makeTrayIcon(bool exported);

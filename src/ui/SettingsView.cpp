@@ -17,6 +17,7 @@
 #include "UploadError.h"
 #include "UploadService.h"
 
+#include <QCloseEvent>
 #include <QCoro/QCoroSignal>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -301,6 +302,12 @@ QCoro::Task<> SettingsView::testConnection() {
     setSaveMessage(succeeded ? tr("Connection OK!") : tr("Connection failed"));
     clearSaveMessageAfter(testMessageMs);
     emit testFinished();
+}
+
+void SettingsView::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 QCoro::Task<> SettingsView::testsFinished() {

@@ -48,9 +48,12 @@ public:
 signals:
     // A connection test has ended.
     void testFinished();
+    // The window was closed.
+    void closed();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void save();

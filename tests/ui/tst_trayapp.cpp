@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPalette>
+#include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -669,13 +670,78 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&app.menu()));
         QTest::keyClick(&app.menu(), Qt::Key_Q, Qt::ControlModifier);
         QTRY_COMPARE(quit.size(), 1);
-        // Opened again: the same window, raised.
-        SettingsView* view = app.settingsView();
-        view->close();
+        // Asked for while open: the same window, raised.
+        const QPointer<SettingsView> view = app.settingsView();
         app.showSettings();
-        QCOMPARE(app.settingsView(), view);
+        QCOMPARE(app.settingsView(), view.data());
         QVERIFY(view->isVisible());
-        QCOMPARE(view->size(), QSize(480, 520));
+        // Closed, the window goes; opened again, a new one of the same size.
+        view->close();
+        QTRY_VERIFY(!view);
+        app.showSettings();
+        QVERIFY(app.settingsView() && app.settingsView()->isVisible());
+        QCOMPARE(app.settingsView()->size(), QSize(480, 520));
+    }
+
+    // A redraw that changes what the rows say keeps their pictures: the same icons, so the
+    // exported menu does not send them again; a symbol shown again is the one drawn before.
+    void redrawsKeepThePictures() {
+        PellidorApp app;
+        MenuBarView& menu = app.menu();
+        UploadSettings settings = filledSettings();
+        app.appState().setSettings(settings);
+        setPassword(app.appState(), u"pw"_s);
+        QVERIFY(menu.startStopAction()->isEnabled());
+        const QList<QAction*> pictured{menu.headerAction(), menu.startStopAction(),
+                                       menu.uploadAction()};
+        QList<qint64> keys;
+        for (const QAction* action : pictured)
+            keys << action->icon().cacheKey();
+        QSignalSpy changed(menu.startStopAction(), &QAction::changed);
+        for (int i = 0; i < 20; ++i) {
+            settings.uploadClipboardShortcut.key = i % 2 ? u"u"_s : u"k"_s;
+            app.appState().setSettings(settings);
+        }
+        for (qsizetype i = 0; i < pictured.size(); ++i)
+            QCOMPARE(pictured[i]->icon().cacheKey(), keys[i]);
+        QCOMPARE(changed.size(), 0);
+
+        app.appState().startMonitoring();
+        QTRY_VERIFY(app.appState().isMonitoring());
+        QVERIFY(menu.startStopAction()->icon().cacheKey() != keys[1]);
+        app.appState().stopMonitoring();
+        QTRY_VERIFY(!app.appState().isMonitoring());
+        QCOMPARE(menu.startStopAction()->icon().cacheKey(), keys[1]);
+        QCOMPARE(menu.headerAction()->icon().cacheKey(), keys[0]);
+        TestSupport::await(app.appState().shutDown());
+    }
+
+    // A window closed while its connection test runs stays until the test has ended, then
+    // goes.
+    void closedDuringItsTest() {
+        TransferLimits limits;
+        limits.curlMaxTime = std::chrono::milliseconds(1500);
+        limits.curlConnectTimeout = std::chrono::milliseconds(1000);
+        limits.curlWait = std::chrono::milliseconds(5000);
+        PellidorApp app(limits, std::chrono::milliseconds(200));
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        UploadSettings ftp = filledSettings();
+        ftp.serverType = UploadSettings::ServerType::ftp;
+        ftp.port = silent.serverPort();
+        app.appState().setSettings(ftp);
+        setPassword(app.appState(), u"pw"_s);
+        app.showSettings();
+        const QPointer<SettingsView> view = app.settingsView();
+        QVERIFY(QTest::qWaitForWindowExposed(view.data()));
+        QTRY_VERIFY(view->testButton()->isEnabled());
+        QTest::mouseClick(view->testButton(), Qt::LeftButton);
+        QTRY_VERIFY(view->isTesting());
+        view->close();
+        QTest::qWait(200);
+        QVERIFY(view && !view->isVisible() && view->isTesting());
+        QTRY_VERIFY_WITH_TIMEOUT(!view, 10000);
+        QVERIFY(!app.settingsView());
     }
 
     // The footer: which badge, for how long, and the Test button's presence and state.

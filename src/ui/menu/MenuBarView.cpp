@@ -55,6 +55,13 @@ QIcon paletteIcon(QStringView symbol, const QPalette& palette) {
     return icon;
 }
 
+// Gives `action` `icon` unless it shows that very icon already: a new icon is a change of the
+// row, which the exported menu sends to the shell again.
+void setIconOnce(QAction* action, const QIcon& icon) {
+    if (action->icon().cacheKey() != icon.cacheKey())
+        action->setIcon(icon);
+}
+
 } // namespace
 
 MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
@@ -163,8 +170,8 @@ void MenuBarView::redraw() {
     const bool valid = m_appState.settingsAreValid();
 
     m_header->setText(monitoring ? tr("Monitoring Active") : tr("Monitoring Inactive"));
-    m_header->setIcon(monitoring ? tintedIcon(u"checkmark.circle.fill", SettingsTheme::green())
-                                 : tintedIcon(u"circle", SettingsTheme::secondary(palette())));
+    setIconOnce(m_header, monitoring ? icon(u"checkmark.circle.fill", Tint::green)
+                                     : icon(u"circle", Tint::secondary));
 
     const QStringList lines = statusLines(m_appState.lastUploadStatus(), statusLineLength);
     m_status->setText(MenuText::literal(lines.value(0), m_exported));
@@ -172,7 +179,7 @@ void MenuBarView::redraw() {
     m_statusMore->setVisible(lines.size() > 1);
 
     m_startStop->setText(monitoring ? tr("Stop Monitoring") : tr("Start Monitoring"));
-    m_startStop->setIcon(paletteIcon(monitoring ? u"stop.circle" : u"play.circle", palette()));
+    setIconOnce(m_startStop, icon(monitoring ? u"stop.circle" : u"play.circle", Tint::palette));
     // Watching that is on can always be stopped, whatever became of the settings meanwhile.
     m_startStop->setEnabled(valid || monitoring);
 
@@ -185,15 +192,30 @@ void MenuBarView::redraw() {
                          : route == AppState::ShortcutRoute::desktop ? m_appState.assignedShortcut()
                                                                      : QString();
     m_upload->setText(tr("Upload from Clipboard") + u'\t' + MenuText::literal(keys, m_exported));
-    m_upload->setIcon(paletteIcon(u"doc.on.clipboard", palette()));
+    setIconOnce(m_upload, icon(u"doc.on.clipboard", Tint::palette));
     m_upload->setEnabled(valid);
 
     m_retry->setEnabled(!m_appState.uploadQueue().waiting().isEmpty());
 }
 
+QIcon MenuBarView::icon(QStringView symbol, Tint tint) {
+    const QString key = symbol.toString() + u'/' + QString::number(int(tint));
+    if (const auto drawn = m_icons.constFind(key); drawn != m_icons.constEnd())
+        return *drawn;
+    const QIcon drawn = tint == Tint::green ? tintedIcon(symbol, SettingsTheme::green())
+                        : tint == Tint::secondary
+                            ? tintedIcon(symbol, SettingsTheme::secondary(palette()))
+                            : paletteIcon(symbol, palette());
+    m_icons.insert(key, drawn);
+    return drawn;
+}
+
 void MenuBarView::changeEvent(QEvent* event) {
-    // A theme or palette switched while running: the symbols follow.
-    if (event->type() == QEvent::PaletteChange)
+    // A theme or palette switched while running: the symbols are drawn again, from the icon
+    // theme of now and in the palette's colours.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ThemeChange) {
+        m_icons.clear();
         redraw();
+    }
     QMenu::changeEvent(event);
 }

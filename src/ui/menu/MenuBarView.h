@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QMenu>
 
 class AppState;
@@ -11,7 +13,8 @@ class WaitingUploadsMenu;
 // its exported D-Bus form shows every row: the watching state and the status line as disabled
 // rows, start or stop, the clipboard upload with its shortcut, the recent uploads, the uploads
 // waiting to be tried again, the settings, quitting. It keeps
-// no state of its own and is redrawn whenever the controller's state changes.
+// no state of its own and is redrawn whenever the controller's state changes; the symbols are
+// drawn once per palette, and a row's icon is set again only when the picture changes.
 class MenuBarView : public QMenu {
     Q_OBJECT
 
@@ -49,7 +52,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // How a symbol is coloured: green, in the palette's secondary text colour, or in the
+    // palette's text colours for each mode (normal, selected, disabled).
+    enum class Tint { green, secondary, palette };
+
     void redraw();
+    // `symbol` drawn in `tint`, drawn once for as long as the palette stays.
+    QIcon icon(QStringView symbol, Tint tint);
 
     AppState& m_appState;
     bool m_exported = false;
@@ -63,4 +72,6 @@ private:
     WaitingUploadsMenu* m_waitingUploads;
     QAction* m_settings;
     QAction* m_quit;
+    // The symbols drawn so far, by symbol and tint, for the palette of today.
+    QHash<QString, QIcon> m_icons;
 };

@@ -25,7 +25,7 @@ TrayIcon::TrayIcon(Kind kind, QMenu& menu, QObject* parent)
         m_item = std::make_unique<StatusNotifierItem>(QStringLiteral("Pellidor"), menu);
         m_item->setTitle(QStringLiteral("Pellidor"));
         m_item->setAttentionIcon(installedIcon(TrayStatus::State::failed).first,
-                                 TrayStatus::icon(TrayStatus::State::failed));
+                                 icon(TrayStatus::State::failed));
         connect(m_item.get(), &StatusNotifierItem::activateRequested, this,
                 [this] { emit activated(QSystemTrayIcon::Trigger); });
         connect(m_item.get(), &StatusNotifierItem::contextMenuRequested, this,
@@ -41,6 +41,14 @@ TrayIcon::TrayIcon(Kind kind, QMenu& menu, QObject* parent)
 
 TrayIcon::~TrayIcon() = default;
 
+QIcon TrayIcon::icon(TrayStatus::State state) {
+    // One icon per state for the program's life: whoever draws it keeps what it drew of it.
+    auto made = m_icons.constFind(state);
+    if (made == m_icons.constEnd())
+        made = m_icons.insert(state, TrayStatus::icon(state));
+    return *made;
+}
+
 void TrayIcon::show(TrayStatus::State state, const QString& lastUploadStatus) {
     const bool changed = !m_state || *m_state != state;
     m_state = state;
@@ -49,7 +57,7 @@ void TrayIcon::show(TrayStatus::State state, const QString& lastUploadStatus) {
         if (changed) {
             const auto [name, folder] = installedIcon(state);
             m_item->setIconThemePath(folder);
-            m_item->setIcon(name, TrayStatus::icon(state));
+            m_item->setIcon(name, icon(state));
         }
         // Never Passive while not watching: shells hide passive items, and the icon is the
         // user's way to start watching.
@@ -62,7 +70,7 @@ void TrayIcon::show(TrayStatus::State state, const QString& lastUploadStatus) {
         return;
     }
     if (changed)
-        m_systemTrayIcon->setIcon(TrayStatus::icon(state));
+        m_systemTrayIcon->setIcon(icon(state));
     m_systemTrayIcon->setToolTip(toolTip);
     m_systemTrayIcon->show();
 }

@@ -2,6 +2,8 @@
 
 #include "TrayStatus.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QSystemTrayIcon>
 
@@ -42,8 +44,11 @@ signals:
     void activated(QSystemTrayIcon::ActivationReason reason);
 
 private:
+    QIcon icon(TrayStatus::State state);
+
     Kind m_kind;
     std::unique_ptr<StatusNotifierItem> m_item;
     std::unique_ptr<QSystemTrayIcon> m_systemTrayIcon;
     std::optional<TrayStatus::State> m_state;
+    QHash<TrayStatus::State, QIcon> m_icons;
 };
