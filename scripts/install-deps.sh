@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config clang-format nlohmann-json3-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qcoro-qt6-dev libsecret-1-dev libxcb1-dev
     libqt6svg6
+    # the history's database: Qt's SQLite driver
+    libqt6sql6-sqlite
     libglib2.0-dev
     # the icon sizes rendered at build time, and the Debian package's library dependencies
     librsvg2-bin dpkg-dev

@@ -4,23 +4,43 @@
 #include "UploadHistory.h"
 
 #include <QCommandLineParser>
+#include <QCoro/QCoroFuture>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
 using Row = SessionInstance::HistoryRow;
 using Kind = RunningInstance::Answer::Kind;
 
-QList<Row> fromFile() {
+QCoro::Task<QList<Row>> fromFile(QString search, qsizetype limit) {
     QList<Row> rows;
     const UploadHistory history(UploadHistory::defaultFilePath());
-    for (const UploadHistory::Entry& entry : history.entries())
+    for (const UploadHistory::Entry& entry : co_await history.search(search, limit))
         rows.append({entry.time, entry.displayName, entry.url, rawValue(entry.protocol)});
-    return rows;
+    co_return rows;
+}
+
+// The value of --limit: a whole number from 1 on, in digits alone (one beyond what anyone
+// keeps is as good as all), or nothing.
+std::optional<uint> limitFrom(const QString& text) {
+    if (text.isEmpty() ||
+        !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) == u'0')
+        ++first;
+    const QStringView digits = QStringView(text).mid(first);
+    if (digits.isEmpty())
+        return std::nullopt;
+    if (digits.size() > 9)
+        return uint(std::numeric_limits<int>::max());
+    return digits.toUInt();
 }
 
 // A name as one field of a line: tabs and line breaks in it would split the line.
@@ -43,20 +63,41 @@ QCoro::Task<int> HistoryCommand::run(QStringList arguments) {
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Print a JSON array of {time, name, url, "
                                                  "protocol}, the time in ISO 8601 UTC."));
-    parser.addOption(json);
+    const QCommandLineOption search(
+        QStringLiteral("search"),
+        QStringLiteral("Only the uploads whose address or name contains <text>, in any case."),
+        QStringLiteral("text"));
+    const QCommandLineOption limit(QStringLiteral("limit"),
+                                   QStringLiteral("At most <count> uploads, the newest."),
+                                   QStringLiteral("count"));
+    parser.addOptions({json, search, limit});
     if (const std::optional<int> status = parse(parser, arguments))
         co_return *status;
     if (!parser.positionalArguments().isEmpty()) {
         printError(QStringLiteral("pellidor history: takes no arguments"));
         co_return usage;
     }
+    // 0 asks for all of them.
+    uint most = 0;
+    if (parser.isSet(limit)) {
+        const std::optional<uint> given = limitFrom(parser.value(limit));
+        if (!given) {
+            printError(QStringLiteral("pellidor history: --limit takes a whole number from 1 on, "
+                                      "not '%1'")
+                           .arg(parser.value(limit)));
+            printError(QStringLiteral("Try 'pellidor history --help'."));
+            co_return usage;
+        }
+        most = *given;
+    }
+    const QString text = parser.value(search);
 
-    const RunningInstance::History asked = co_await RunningInstance::history();
+    const RunningInstance::History asked = co_await RunningInstance::history(text, most);
     QList<Row> rows;
     if (asked.answer.kind == Kind::answered) {
         rows = asked.rows;
     } else if (asked.answer.kind == Kind::notRunning) {
-        rows = fromFile();
+        rows = co_await fromFile(text, most);
     } else {
         printError(asked.answer.kind == Kind::noAnswer
                        ? QStringLiteral("pellidor history: no answer from the running Pellidor")

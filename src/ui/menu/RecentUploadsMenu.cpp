@@ -27,7 +27,7 @@ void RecentUploadsMenu::setExported(bool exported) {
 
 void RecentUploadsMenu::rebuild() {
     clear();
-    const QList<UploadHistory::Entry>& entries = m_state.history().entries();
+    const QList<UploadHistory::Entry>& entries = m_state.history().recent();
     if (entries.isEmpty()) {
         addAction(QStringLiteral("No uploads yet"))->setEnabled(false);
         return;
