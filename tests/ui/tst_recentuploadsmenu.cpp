@@ -84,6 +84,7 @@ private slots:
         row(menu, 11)->trigger();
         QTRY_COMPARE(outline(menu), QStringList{u"(No uploads yet)"_qs});
         QVERIFY(state.history().recent().isEmpty());
+        QVERIFY(state.history().flush());
         QVERIFY(UploadHistory(UploadHistory::defaultFilePath()).recent().isEmpty());
     }
 };
