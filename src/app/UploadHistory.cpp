@@ -135,8 +135,7 @@ QString someOf(const QList<qint64>& numbers) {
 bool isUnreadable(const QSqlError& error) {
     const QString code = error.nativeErrorCode();
     // SQLITE_ERROR (a table without our columns), SQLITE_CORRUPT, SQLITE_NOTADB.
-    return code == QLatin1String("1") || code == QLatin1String("11") ||
-           code == QLatin1String("26");
+    return code == QLatin1String("1") || code == QLatin1String("11") || code == QLatin1String("26");
 }
 
 QString describe(const QSqlError& error) {
@@ -171,11 +170,9 @@ std::optional<Entry> entryFrom(const QSqlQuery& row) {
         if (!isText(server))
             return std::nullopt;
         QJsonParseError error;
-        const QJsonDocument document =
-            QJsonDocument::fromJson(server.toString().toUtf8(), &error);
-        location = error.error == QJsonParseError::NoError
-                       ? locationFrom(document.object())
-                       : std::nullopt;
+        const QJsonDocument document = QJsonDocument::fromJson(server.toString().toUtf8(), &error);
+        location = error.error == QJsonParseError::NoError ? locationFrom(document.object())
+                                                           : std::nullopt;
         if (!location)
             return std::nullopt;
     }
@@ -235,7 +232,8 @@ public:
 
     void remove(const QString& url) {
         if (!open(false)) {
-            Log::write(QStringLiteral("⚠️ No upload with the address %1 in the history").arg(url));
+            Log::write(
+                QStringLiteral("⚠️ No upload with the address %1 in the history").arg(url));
             return;
         }
         QSqlQuery removal(database());
@@ -244,7 +242,8 @@ public:
         if (!removal.exec())
             saveFailed(removal.lastError());
         else if (removal.numRowsAffected() == 0)
-            Log::write(QStringLiteral("⚠️ No upload with the address %1 in the history").arg(url));
+            Log::write(
+                QStringLiteral("⚠️ No upload with the address %1 in the history").arg(url));
     }
 
     void clear() {
@@ -314,7 +313,8 @@ private:
             return false;
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
             m_usable = false;
-            Log::write(QStringLiteral("⚠️ No SQLite driver for Qt: recent uploads are not kept"));
+            Log::write(
+                QStringLiteral("⚠️ No SQLite driver for Qt: recent uploads are not kept"));
             return false;
         }
         QDir().mkpath(QFileInfo(m_path).absolutePath());
@@ -336,10 +336,10 @@ private:
     bool connect(QString* problem) {
         m_unreadable = false;
         {
-            QSqlDatabase database = QSqlDatabase::contains(m_connection)
-                                        ? QSqlDatabase::database(m_connection, false)
-                                        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                                    m_connection);
+            QSqlDatabase database =
+                QSqlDatabase::contains(m_connection)
+                    ? QSqlDatabase::database(m_connection, false)
+                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
             database.setDatabaseName(m_path);
             database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
             if (!database.open()) {
@@ -351,7 +351,8 @@ private:
         // The write-ahead log keeps every committed upload across a crash, synced on each
         // commit; a removal overwrites what it removes.
         for (const QString& statement :
-             {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA synchronous = FULL"),
+             {QStringLiteral("PRAGMA journal_mode = WAL"),
+              QStringLiteral("PRAGMA synchronous = FULL"),
               QStringLiteral("PRAGMA secure_delete = ON"),
               QStringLiteral("CREATE TABLE IF NOT EXISTS uploads (id INTEGER PRIMARY KEY, url TEXT "
                              "NOT NULL, name TEXT NOT NULL, protocol TEXT NOT NULL, time INTEGER "
@@ -377,8 +378,9 @@ private:
             // The journal belongs to the database beside it, not to the new one.
             QFile::rename(m_path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
             QFile::remove(m_path + QStringLiteral("-shm"));
-            Log::write(QStringLiteral("⚠️ Could not read the upload history (%1): moved it to %2")
-                           .arg(problem, aside));
+            Log::write(
+                QStringLiteral("⚠️ Could not read the upload history (%1): moved it to %2")
+                    .arg(problem, aside));
         } else {
             m_usable = false;
             Log::write(
@@ -478,11 +480,10 @@ private:
         insert.addBindValue(entry.displayName);
         insert.addBindValue(rawValue(entry.protocol));
         insert.addBindValue(entry.time.toMSecsSinceEpoch());
-        insert.addBindValue(
-            entry.location ? QVariant(QString::fromUtf8(
-                                 QJsonDocument(locationToJson(*entry.location))
-                                     .toJson(QJsonDocument::Compact)))
-                           : QVariant(QMetaType::fromType<QString>()));
+        insert.addBindValue(entry.location ? QVariant(QString::fromUtf8(
+                                                 QJsonDocument(locationToJson(*entry.location))
+                                                     .toJson(QJsonDocument::Compact)))
+                                           : QVariant(QMetaType::fromType<QString>()));
     }
 
     // The rows of `query` that are uploads (and `wanted`, when given), at most `limit` (all
@@ -639,7 +640,8 @@ void UploadHistory::remove(const QString& url) {
         m_recent.removeIf([&url](const Entry& entry) { return entry.url == url; });
     if (!m_worker) {
         if (dropped == 0)
-            Log::write(QStringLiteral("⚠️ No upload with the address %1 in the history").arg(url));
+            Log::write(
+                QStringLiteral("⚠️ No upload with the address %1 in the history").arg(url));
         return;
     }
     m_worker->post([url](Store& store) { store.remove(url); });
@@ -678,8 +680,7 @@ bool UploadHistory::flush() const {
 // made meanwhile makes the answer old: it is dropped (a later removal asks again).
 void UploadHistory::refill() {
     const quint64 asked = m_changes;
-    m_worker
-        ->ask<QList<Entry>>([](Store& store) { return store.newest(recentEntries); })
+    m_worker->ask<QList<Entry>>([](Store& store) { return store.newest(recentEntries); })
         .then(m_receiver.get(), [this, asked](const QList<Entry>& newest) {
             if (asked != m_changes || newest == m_recent)
                 return;

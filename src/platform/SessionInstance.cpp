@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
+#include <QThreadPool>
 
 namespace {
 
@@ -39,15 +40,19 @@ QCoro::Task<> replyWhenDeleted(QDBusMessage message,
 
 QCoro::Task<> replyWithHistory(QDBusMessage message,
                                QCoro::Task<QList<SessionInstance::HistoryRow>> search) {
-    const QList<SessionInstance::HistoryRow> found = co_await std::move(search);
-    QList<QVariantMap> rows;
-    rows.reserve(found.size());
-    for (const SessionInstance::HistoryRow& row : found)
-        rows.append({{QStringLiteral("time"), row.time.toUTC().toString(Qt::ISODate)},
-                     {QStringLiteral("name"), row.name},
-                     {QStringLiteral("url"), row.url},
-                     {QStringLiteral("protocol"), row.protocol}});
-    QDBusConnection::sessionBus().send(message.createReply(QVariant::fromValue(rows)));
+    QList<SessionInstance::HistoryRow> found = co_await std::move(search);
+    // A hundred thousand rows take a quarter of a second to put in a message: done on a
+    // thread of the pool, the interface going on meanwhile (a connection sends from any thread).
+    QThreadPool::globalInstance()->start([message, found = std::move(found)] {
+        QList<QVariantMap> rows;
+        rows.reserve(found.size());
+        for (const SessionInstance::HistoryRow& row : found)
+            rows.append({{QStringLiteral("time"), row.time.toUTC().toString(Qt::ISODate)},
+                         {QStringLiteral("name"), row.name},
+                         {QStringLiteral("url"), row.url},
+                         {QStringLiteral("protocol"), row.protocol}});
+        QDBusConnection::sessionBus().send(message.createReply(QVariant::fromValue(rows)));
+    });
 }
 
 } // namespace

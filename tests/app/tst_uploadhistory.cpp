@@ -148,9 +148,10 @@ private slots:
         {
             const LogCapture log;
             UploadHistory history(historyPath());
-            QCOMPARE(log.lines(), QStringList{u"📦 Took over %1 uploads from %2, kept as %2.migrated"_qs
-                                                  .arg(count)
-                                                  .arg(legacyPath())});
+            QCOMPARE(log.lines(),
+                     QStringList{
+                         u"📦 Took over %1 uploads from %2, kept as %2.migrated"_qs.arg(count).arg(
+                             legacyPath())});
             QCOMPARE(history.recent(), all.first(UploadHistory::recentEntries));
             QVERIFY(!QFile::exists(legacyPath()));
             QCOMPARE(readFile(legacyPath() + u".migrated"_qs), old);
@@ -231,9 +232,9 @@ private slots:
                 const UploadHistory history(historyPath());
                 QVERIFY(history.recent().isEmpty());
                 QCOMPARE(log.lines().size(), 1);
-                QVERIFY2(
-                    log.lines().first().startsWith(u"⚠️ Could not read the upload history ("_qs),
-                    qPrintable(log.lines().first()));
+                QVERIFY2(log.lines().first().startsWith(
+                             u"⚠️ Could not read the upload history ("_qs),
+                         qPrintable(log.lines().first()));
                 QVERIFY2(log.lines().first().endsWith(u"): moved it to "_qs + moved),
                          qPrintable(log.lines().first()));
             }
@@ -277,8 +278,9 @@ private slots:
         QCOMPARE(history.recent().size(), 2);
         QCOMPARE(history.recent().at(0).url, u"https://h/1.png"_qs);
         QCOMPARE(history.recent().at(1).protocol, ServerType::sftp);
-        QCOMPARE(log.lines().value(0), u"⚠️ Left out 5 unreadable entries of the upload history "
-                                       "(entry 1, 3, 4, 6, 7); kept the other 2"_qs);
+        QCOMPARE(log.lines().value(0),
+                 u"⚠️ Left out 5 unreadable entries of the upload history "
+                 "(entry 1, 3, 4, 6, 7); kept the other 2"_qs);
         QCOMPARE(log.lines().size(), 2);
         QVERIFY(!QFile::exists(legacyPath() + u".bad"_qs));
     }
@@ -334,11 +336,12 @@ private slots:
             UploadHistory history(historyPath());
             QVERIFY(history.recent().isEmpty());
             QCOMPARE(log.lines().size(), 1);
-            QVERIFY2(log.lines().first().startsWith(u"⚠️ Could not read the upload history ("_qs),
-                     qPrintable(log.lines().first()));
-            QVERIFY2(log.lines().first().endsWith(u"): moved it to "_qs + historyPath() +
-                                                  u".bad"_qs),
-                     qPrintable(log.lines().first()));
+            QVERIFY2(
+                log.lines().first().startsWith(u"⚠️ Could not read the upload history ("_qs),
+                qPrintable(log.lines().first()));
+            QVERIFY2(
+                log.lines().first().endsWith(u"): moved it to "_qs + historyPath() + u".bad"_qs),
+                qPrintable(log.lines().first()));
             if (thing == Thing::bytes)
                 QCOMPARE(readFile(historyPath() + u".bad"_qs), contents);
             history.add(numbered(1));

@@ -42,9 +42,9 @@ QList<StoredEntry> storedEntries() {
         QSqlQuery query(database);
         if (database.open() && query.exec(u"SELECT url, time FROM uploads ORDER BY id DESC"_s))
             while (query.next())
-                entries.append({query.value(0).toString(),
-                                QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(),
-                                                               Qt::UTC)});
+                entries.append(
+                    {query.value(0).toString(),
+                     QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC)});
         query.finish();
         database.close();
     }

@@ -15,10 +15,11 @@ TinyDisk::TinyDisk(QString folder, int kibibytes)
     : m_folder(std::move(folder)) {
     if (!TestSupport::hasPrivateNamespace() || !QDir().mkpath(m_folder))
         return;
-    m_mounted = TestSupport::runProgram(QStringLiteral("/usr/bin/mount"),
-                                        {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                         QStringLiteral("-o"), QStringLiteral("size=%1k").arg(kibibytes),
-                                         QStringLiteral("tmpfs"), m_folder}) == 0;
+    m_mounted =
+        TestSupport::runProgram(QStringLiteral("/usr/bin/mount"),
+                                {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                 QStringLiteral("-o"), QStringLiteral("size=%1k").arg(kibibytes),
+                                 QStringLiteral("tmpfs"), m_folder}) == 0;
 }
 
 TinyDisk::~TinyDisk() {
