@@ -124,9 +124,10 @@ double startNew(const QString& path) {
     return elapsed;
 }
 
-// Two ways to the same end in alternating order: their medians, spreads and ratio.
+// Two runs in alternating order: their medians and spreads, and the ratio of each round's
+// pair when `ratio` names it.
 void compare(const QString& label, const QString& firstName, const Run& first,
-             const QString& secondName, const Run& second) {
+             const QString& secondName, const Run& second, const QString& ratio = {}) {
     std::vector<double> a;
     std::vector<double> b;
     std::vector<double> ratios;
@@ -145,11 +146,10 @@ void compare(const QString& label, const QString& firstName, const Run& first,
     report(label);
     report(QStringLiteral("  %1 %2").arg(firstName, -44).arg(spread(a)));
     report(QStringLiteral("  %1 %2").arg(secondName, -44).arg(spread(b)));
-    report(QStringLiteral("  %1 %2")
-               .arg(QStringLiteral("ratio %1 / %2")
-                        .arg(firstName.section(u' ', 0, 0), secondName.section(u' ', 0, 0)),
-                    -44)
-               .arg(spread(ratios)));
+    if (!ratio.isEmpty())
+        report(QStringLiteral("  %1 %2")
+                   .arg(QStringLiteral("ratio ") + ratio, -44)
+                   .arg(spread(ratios)));
 }
 
 } // namespace
@@ -193,19 +193,23 @@ int main(int argc, char* argv[]) {
     compare(
         QStringLiteral("Start-up, %1 uploads kept:").arg(stored),
         QStringLiteral("store (UploadHistory made)"), [&] { return startNew(store); },
-        QStringLiteral("raw (the store's bytes read whole)"), [&] { return readBytes(store); });
+        QStringLiteral("raw (the store's bytes read whole)"), [&] { return readBytes(store); },
+        QStringLiteral("store / raw"));
     compare(
         QStringLiteral("Start-up before, 100 uploads kept (the cap):"),
         QStringLiteral("old (history.json read and parsed)"), [&] { return startOld(old100); },
-        QStringLiteral("raw (its bytes read whole)"), [&] { return readBytes(old100); });
+        QStringLiteral("raw (its bytes read whole)"), [&] { return readBytes(old100); },
+        QStringLiteral("old / raw"));
     compare(
         QStringLiteral("Start-up in the format of before, %1 uploads:").arg(stored),
         QStringLiteral("old (history.json read and parsed)"), [&] { return startOld(old100k); },
-        QStringLiteral("raw (its bytes read whole)"), [&] { return readBytes(old100k); });
+        QStringLiteral("raw (its bytes read whole)"), [&] { return readBytes(old100k); },
+        QStringLiteral("old / raw"));
     compare(
         QStringLiteral("Start-up, after against before:"),
         QStringLiteral("store (%1 uploads)").arg(stored), [&] { return startNew(store); },
-        QStringLiteral("old (100 uploads)"), [&] { return startOld(old100); });
+        QStringLiteral("old (100 uploads)"), [&] { return startOld(old100); },
+        QStringLiteral("store / old"));
 
     // One upload added. The record of the raw append is one upload's JSON line.
     const QString appended = folder.filePath(QStringLiteral("raw/appended"));
@@ -240,7 +244,8 @@ int main(int argc, char* argv[]) {
                     ::fdatasync(fd) != 0)
                     report(QStringLiteral("  the raw append failed"));
                 return since(timer);
-            });
+            },
+            QStringLiteral("store / raw"));
         report(QStringLiteral("  %1 %2")
                    .arg(QStringLiteral("store: the call alone (the interface's wait)"), -44)
                    .arg(spread(calls, 4)));
