@@ -54,7 +54,7 @@ QString field(QString text) {
 } // namespace
 
 QString HistoryCommand::summary() const {
-    return QStringLiteral("List the recent uploads, newest first");
+    return QStringLiteral("List the uploads, newest first");
 }
 
 QCoro::Task<int> HistoryCommand::run(QStringList arguments) {
