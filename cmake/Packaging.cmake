@@ -19,6 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "curl, openssh-client, expect, libqt6svg6, libqt6sql6-sqlite")
 # In a Wayland session the URL reaches Wayland applications through wl-copy; the Qt plugin that
-# gives Qt programs the GTK theme (and a dark menu its colours) on GTK desktops.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wl-clipboard, qt6-gtk-platformtheme")
+# gives Qt programs the GTK theme (and a dark menu its colours) on GTK desktops; Qt's own texts
+# (standard buttons, the folder dialog) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wl-clipboard, qt6-gtk-platformtheme, qt6-translations-l10n")
 include(CPack)

@@ -10,6 +10,8 @@ packages=(
     libqt6svg6
     # the history's database: Qt's SQLite driver
     libqt6sql6-sqlite
+    # the translations: lupdate and lrelease, and Qt's own texts in the shipped languages
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libglib2.0-dev
     # the icon sizes rendered at build time, and the Debian package's library dependencies
     librsvg2-bin dpkg-dev
@@ -29,6 +31,8 @@ packages=(
     # font for the emoji of the status texts in pictures of the menu
     desktop-file-utils appstream haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
     fonts-noto-color-emoji
+    # the Chinese and Japanese texts in pictures of the translated windows
+    fonts-noto-cjk
     # the Wayland clipboard, and a headless Wayland compositor with XWayland for its tests
     # (xhost lets the tests' account-owned XWayland admit the test itself)
     wl-clipboard sway xwayland x11-xserver-utils

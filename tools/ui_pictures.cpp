@@ -11,6 +11,7 @@
 #include "SettingsView.h"
 #include "ShortcutRecorder.h"
 #include "ShortcutsSettingsContent.h"
+#include "Translations.h"
 #include "TrayStatus.h"
 #include "UploadHistory.h"
 
@@ -168,6 +169,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    // In the language of the environment (scripts/pictures.sh --language), as the program.
+    Translations::install(app);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     fillHistory();

@@ -27,6 +27,7 @@
 #include "UrlPathEncoding.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QDateTime>
@@ -99,7 +100,8 @@ QString trimmedOfBlanks(const QString& text) {
 
 // What an upload's caller hears when Pellidor quits before the upload ended.
 AppState::Outcome quitting() {
-    return AppState::Outcome{std::nullopt, QStringLiteral("Pellidor is quitting")};
+    return AppState::Outcome{std::nullopt,
+                             QCoreApplication::translate("AppState", "Pellidor is quitting")};
 }
 
 QString describe(const std::exception& error) {
@@ -179,7 +181,7 @@ QCoro::Task<> postNotification(NotificationCenter& center, QString title, QStrin
 AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule retries, Role role)
     : QObject(parent)
     , m_role(role)
-    , m_lastUploadStatus(QStringLiteral("Ready"))
+    , m_lastUploadStatus(tr("Ready"))
     , m_settings(UploadSettings::load())
     , m_history(UploadHistory::defaultFilePath())
     , m_removesMetadata(MetadataRemoval::isEnabled())
@@ -375,7 +377,7 @@ void AppState::startMonitoring() {
     // before the first of them goes there.
     const QString base = trimmedOfBlanks(m_settings.publicURLBase);
     if (base.isEmpty() || !rememberDestination(base)) {
-        setLastUploadStatus(QStringLiteral("Monitoring for screenshots..."));
+        setLastUploadStatus(tr("Monitoring for screenshots..."));
         return;
     }
     const QString notice = tr("New screenshots will be uploaded to %1").arg(base);
@@ -425,7 +427,7 @@ void AppState::stopMonitoring() {
         m_screenshotMonitor->stop();
     m_screenshotMonitor.reset();
     setMonitoring(false);
-    setLastUploadStatus(QStringLiteral("Monitoring stopped"));
+    setLastUploadStatus(tr("Monitoring stopped"));
 }
 
 void AppState::requestDesktopAccess() {
@@ -434,13 +436,12 @@ void AppState::requestDesktopAccess() {
     if (info.exists() && info.isReadable())
         return;
     Log::write(QStringLiteral("⚠️ No access to Desktop, requesting permission..."));
-    FolderPanel::ask(
-        {QStringLiteral("Please select your Desktop folder to allow screenshot monitoring"),
-         QStringLiteral("Grant Access"), candidate},
-        this, [](bool chosen) {
-            Log::write(chosen ? QStringLiteral("✅ Desktop access granted")
-                              : QStringLiteral("❌ Desktop access denied"));
-        });
+    FolderPanel::ask({tr("Please select your Desktop folder to allow screenshot monitoring"),
+                      tr("Grant Access"), candidate},
+                     this, [](bool chosen) {
+                         Log::write(chosen ? QStringLiteral("✅ Desktop access granted")
+                                           : QStringLiteral("❌ Desktop access denied"));
+                     });
 }
 
 // Settings.
@@ -484,6 +485,7 @@ void AppState::setupGlobalHotkey() {
     const UploadSettings::KeyboardShortcut& shortcut = m_settings.uploadClipboardShortcut;
     const QString shown = shortcut.displayString();
     QString reason;
+    QString shownReason; // the reason in the user's language, where it is our own
     // A key that no position produces can never match; there is nothing to hold then, and
     // the shortcut is not registered.
     if (const std::optional<std::int64_t> keyCode = shortcutKeyCode(shortcut)) {
@@ -497,11 +499,12 @@ void AppState::setupGlobalHotkey() {
                                       "permission in System Settings."));
     } else {
         reason = QStringLiteral("no key on the keyboard has \"%1\"").arg(shortcut.key);
+        shownReason = tr("no key on the keyboard has \"%1\"").arg(shortcut.key);
         Log::write(QStringLiteral("❌ Global hotkey not registered: %1").arg(shown));
     }
     if (!m_keyGrab) {
         Log::write(QStringLiteral("   - ") + reason);
-        m_hotkeyFailure = reason;
+        m_hotkeyFailure = shownReason.isEmpty() ? reason : shownReason;
         emit hotkeyChanged();
         return;
     }
@@ -513,7 +516,7 @@ void AppState::setupGlobalHotkey() {
 void AppState::bindThroughPortal() {
     if (!m_portal) {
         m_portal = new GlobalShortcutsPortal(QStringLiteral("upload-clipboard"),
-                                             QStringLiteral("Upload from Clipboard"), this);
+                                             tr("Upload from Clipboard"), this);
         connect(m_portal, &GlobalShortcutsPortal::activated, this, &AppState::uploadClipboard);
         connect(m_portal, &GlobalShortcutsPortal::stateChanged, this, &AppState::takePortalState);
     }
@@ -585,7 +588,7 @@ void AppState::sendNotification(const QString& title, const QString& body, bool 
 
 NotificationCenter::Action AppState::settingsAction() {
     const QPointer<AppState> self(this);
-    return {QStringLiteral("default"), QStringLiteral("Settings..."), [self] {
+    return {QStringLiteral("default"), tr("Settings..."), [self] {
                 if (self)
                     emit self->settingsWindowRequested();
             }};
@@ -601,11 +604,10 @@ void AppState::sendWaitingNotification(const QString& displayName, const QString
         if (self)
             self->m_queue->retryNow();
     };
-    sendNotification(
-        QStringLiteral("⏳ Upload Waiting"),
-        QStringLiteral("%1: %2. It is tried again by itself.").arg(displayName, detail), false,
-        {{QStringLiteral("default"), QStringLiteral("Retry Now"), retry},
-         {QStringLiteral("retry"), QStringLiteral("Retry Now"), retry}});
+    sendNotification(tr("⏳ Upload Waiting"),
+                     tr("%1: %2. It is tried again by itself.").arg(displayName, detail), false,
+                     {{QStringLiteral("default"), tr("Retry Now"), retry},
+                      {QStringLiteral("retry"), tr("Retry Now"), retry}});
 }
 
 // Tasks.
@@ -713,9 +715,9 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
         co_return;
     }
     const QString remoteFileName = freshRemoteName(fileUrl);
-    setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
+    setLastUploadStatus(tr("📤 Uploading %1...").arg(name));
     enqueueUpload(fileUrl.toLocalFile(), remoteFileName, UploadQueue::Kind::screenshot,
-                  noticeStarted(QStringLiteral("Uploading Screenshot"), name, true));
+                  noticeStarted(tr("Uploading Screenshot"), name, true));
 }
 
 QString AppState::freshRemoteName(const QUrl& fileUrl) {
@@ -741,15 +743,15 @@ QString AppState::reportInvalidSettings(bool showInStatus) {
             UploadError::uploadFailed(StoredPassword::unreadableText(m_passwordProblem))
                 .errorDescription();
         Log::write(QStringLiteral("❌ ") + failure);
-        setLastUploadStatus(QStringLiteral("❌ Upload failed: %1").arg(failure));
-        sendFailureNotification(QStringLiteral("❌ Upload Failed"), failure);
+        setLastUploadStatus(tr("❌ Upload failed: %1").arg(failure));
+        sendFailureNotification(tr("❌ Upload Failed"), failure);
         return failure;
     }
     Log::write(QStringLiteral("❌ Settings not valid"));
     if (showInStatus)
-        setLastUploadStatus(QStringLiteral("Error: Settings not configured"));
-    const QString text = QStringLiteral("Please configure server settings first");
-    sendFailureNotification(QStringLiteral("Upload Error"), text);
+        setLastUploadStatus(tr("Error: Settings not configured"));
+    const QString text = tr("Please configure server settings first");
+    sendFailureNotification(tr("Upload Error"), text);
     return text;
 }
 
@@ -780,7 +782,7 @@ QCoro::Task<AppState::Outcome> AppState::uploadFile(QString localPath, QString r
 void AppState::notifySuccess(const UploadNotifications::Ticket& notice, const QString& body,
                              QList<NotificationCenter::Action> actions,
                              QList<NotificationCenter::Action> ownActions) {
-    const QString title = QStringLiteral("✅ Screenshot Uploaded");
+    const QString title = tr("✅ Screenshot Uploaded");
     if (m_uploadNotices && notice) {
         m_uploadNotices->succeeded(notice, title, body, std::move(actions), std::move(ownActions));
     } else {
@@ -803,13 +805,13 @@ void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
         return;
     }
     if (outcome.failure) {
-        const QString status = QStringLiteral("❌ Upload failed: %1").arg(*outcome.failure);
+        const QString status = tr("❌ Upload failed: %1").arg(*outcome.failure);
         setLastUploadStatus(status);
         if (m_uploadNotices && notice)
-            m_uploadNotices->failed(notice, QStringLiteral("❌ Upload Failed"), *outcome.failure,
+            m_uploadNotices->failed(notice, tr("❌ Upload Failed"), *outcome.failure,
                                     {settingsAction()});
         else // carried over from the last run: no "Uploading…" notification to take its place
-            sendFailureNotification(QStringLiteral("❌ Upload Failed"), *outcome.failure);
+            sendFailureNotification(tr("❌ Upload Failed"), *outcome.failure);
         answer(Outcome{std::nullopt, status});
         return;
     }
@@ -830,11 +832,11 @@ void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
         {url, displayName, snapshot.serverType, now, RemoteLocation::of(snapshot, remoteFileName)});
     rememberDestination(snapshot.publicURLBase);
     emit historyChanged();
-    setLastUploadStatus(QStringLiteral("✅ Uploaded: %1").arg(displayName));
+    setLastUploadStatus(tr("✅ Uploaded: %1").arg(displayName));
     const QPointer<AppState> self(this);
     // "Open" is the default action alone: servers that draw every action as a button show
     // one "Open".
-    const NotificationCenter::Action open{QStringLiteral("default"), QStringLiteral("Open"),
+    const NotificationCenter::Action open{QStringLiteral("default"), tr("Open"),
                                           [url] { openInBrowser(url); }};
     const NotificationCenter::Action remove{QStringLiteral("delete"), tr("Delete"), [self, url] {
                                                 if (self)
@@ -842,8 +844,7 @@ void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
                                             }};
     if (RetryPolicy::replacesClipboard(outcome.request.askedAt, now)) {
         Clipboard::setText(url);
-        notifySuccess(notice, QStringLiteral("URL copied to clipboard: %1").arg(url), {open},
-                      {remove});
+        notifySuccess(notice, tr("URL copied to clipboard: %1").arg(url), {open}, {remove});
         answer(Outcome{url, {}});
         return;
     }
@@ -852,8 +853,8 @@ void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
         if (self)
             self->copyFromHistory({url, displayName, {}, {}, std::nullopt});
     };
-    notifySuccess(notice, QStringLiteral("%1 is online: %2").arg(displayName, url),
-                  {open, {QStringLiteral("copy"), QStringLiteral("Copy Link"), copy}}, {remove});
+    notifySuccess(notice, tr("%1 is online: %2").arg(displayName, url),
+                  {open, {QStringLiteral("copy"), tr("Copy Link"), copy}}, {remove});
     answer(Outcome{url, {}});
 }
 
@@ -866,7 +867,7 @@ void AppState::copyFromHistory(const UploadHistory::Entry& entry) {
         return;
     }
     Clipboard::setText(entry.url);
-    setLastUploadStatus(QStringLiteral("📋 Copied: %1").arg(entry.displayName));
+    setLastUploadStatus(tr("📋 Copied: %1").arg(entry.displayName));
 }
 
 void AppState::openFromHistory(const UploadHistory::Entry& entry) {
@@ -992,7 +993,7 @@ QCoro::Task<AppState::Outcome> AppState::uploadLocalFile(QString path) {
     // Whoever names the file, only a regular one is read: a pipe or a device would hold the
     // transfer program, and a link may point anywhere by the time it runs.
     if (info.isSymLink() || !info.isFile())
-        co_return Outcome{std::nullopt, QStringLiteral("❌ Not a regular file: %1").arg(path)};
+        co_return Outcome{std::nullopt, tr("❌ Not a regular file: %1").arg(path)};
     if (m_shuttingDown)
         co_return quitting();
     co_return co_await counted(uploadNamedFile(info.absoluteFilePath()));
@@ -1017,9 +1018,9 @@ QCoro::Task<AppState::Outcome> AppState::uploadNamedFile(QString path) {
     const QUrl fileUrl = QUrl::fromLocalFile(path);
     const QString name = fileUrl.fileName();
     const QString remoteFileName = freshRemoteName(fileUrl);
-    setLastUploadStatus(QStringLiteral("📤 Uploading %1...").arg(name));
+    setLastUploadStatus(tr("📤 Uploading %1...").arg(name));
     co_return co_await uploadFile(path, remoteFileName, UploadQueue::Kind::file,
-                                  noticeStarted(QStringLiteral("Uploading File"), name, false));
+                                  noticeStarted(tr("Uploading File"), name, false));
 }
 
 AppState::Outcome AppState::settingsMissing() {
@@ -1045,10 +1046,10 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
         const QString name = fileUrl.fileName();
         Log::write(QStringLiteral("📋 Found file URL in clipboard: %1").arg(name));
         const QString remoteFileName = freshRemoteName(fileUrl);
-        setLastUploadStatus(QStringLiteral("📤 Uploading %1 from clipboard...").arg(name));
-        co_return co_await uploadFile(
-            copied.filePath, remoteFileName, UploadQueue::Kind::clipboardFile,
-            noticeStarted(QStringLiteral("Uploading from Clipboard"), name, false));
+        setLastUploadStatus(tr("📤 Uploading %1 from clipboard...").arg(name));
+        co_return co_await uploadFile(copied.filePath, remoteFileName,
+                                      UploadQueue::Kind::clipboardFile,
+                                      noticeStarted(tr("Uploading from Clipboard"), name, false));
     }
 
     if (copied.kind == Clipboard::Content::Kind::text) {
@@ -1058,45 +1059,42 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
             file = createClipboardFile(m_queue->clipboardFolder(), QStringLiteral(".txt"),
                                        copied.text.toUtf8());
         } catch (const std::exception& error) {
-            const QString failure =
-                QStringLiteral("Could not create temp file: %1").arg(describe(error));
-            sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
+            const QString failure = tr("Could not create temp file: %1").arg(describe(error));
+            sendNotification(tr("❌ Upload Failed"), failure, true);
             co_return Outcome{std::nullopt, failure};
         }
         const QString remoteFileName = freshRemoteName(QUrl::fromLocalFile(file));
-        setLastUploadStatus(QStringLiteral("📤 Uploading text from clipboard..."));
+        setLastUploadStatus(tr("📤 Uploading text from clipboard..."));
         // The queue removes the file when the upload has ended.
-        co_return co_await uploadFile(file, remoteFileName, UploadQueue::Kind::clipboardText,
-                                      noticeStarted(QStringLiteral("Uploading Text"),
-                                                    QStringLiteral("Text content from clipboard"),
-                                                    false));
+        co_return co_await uploadFile(
+            file, remoteFileName, UploadQueue::Kind::clipboardText,
+            noticeStarted(tr("Uploading Text"), tr("Text content from clipboard"), false));
     }
 
     if (copied.kind == Clipboard::Content::Kind::image) {
         Log::write(QStringLiteral("📋 Found image in clipboard, creating PNG file"));
         const std::optional<QByteArray> png = toPng(copied.image);
         if (!png) {
-            const QString failure = QStringLiteral("Could not convert clipboard image to PNG");
-            sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
+            const QString failure = tr("Could not convert clipboard image to PNG");
+            sendNotification(tr("❌ Upload Failed"), failure, true);
             co_return Outcome{std::nullopt, failure};
         }
         QString file;
         try {
             file = createClipboardFile(m_queue->clipboardFolder(), QStringLiteral(".png"), *png);
         } catch (const std::exception& error) {
-            const QString failure =
-                QStringLiteral("Could not save clipboard image: %1").arg(describe(error));
-            sendNotification(QStringLiteral("❌ Upload Failed"), failure, true);
+            const QString failure = tr("Could not save clipboard image: %1").arg(describe(error));
+            sendNotification(tr("❌ Upload Failed"), failure, true);
             co_return Outcome{std::nullopt, failure};
         }
         const QString remoteFileName = freshRemoteName(QUrl::fromLocalFile(file));
-        setLastUploadStatus(QStringLiteral("📤 Uploading image from clipboard..."));
-        co_return co_await uploadFile(file, remoteFileName, UploadQueue::Kind::clipboardImage,
-                                      noticeStarted(QStringLiteral("Uploading Image"),
-                                                    QStringLiteral("Image from clipboard"), false));
+        setLastUploadStatus(tr("📤 Uploading image from clipboard..."));
+        co_return co_await uploadFile(
+            file, remoteFileName, UploadQueue::Kind::clipboardImage,
+            noticeStarted(tr("Uploading Image"), tr("Image from clipboard"), false));
     }
 
-    const QString empty = QStringLiteral("No file, text, or image found in clipboard");
-    sendNotification(QStringLiteral("❌ Clipboard Empty"), empty, true);
+    const QString empty = tr("No file, text, or image found in clipboard");
+    sendNotification(tr("❌ Clipboard Empty"), empty, true);
     co_return Outcome{std::nullopt, empty};
 }

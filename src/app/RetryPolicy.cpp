@@ -2,6 +2,7 @@
 
 #include "UploadError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -114,22 +115,22 @@ std::optional<std::chrono::milliseconds> nextDelay(const Schedule& schedule, int
 QString reasonText(WaitReason reason) {
     switch (reason) {
     case WaitReason::noAnswer:
-        return QStringLiteral("the server does not answer");
+        return QCoreApplication::translate("RetryPolicy", "the server does not answer");
     case WaitReason::busy:
-        return QStringLiteral("the server is busy");
+        return QCoreApplication::translate("RetryPolicy", "the server is busy");
     case WaitReason::nameNotFound:
-        return QStringLiteral("the server's name is not found");
+        return QCoreApplication::translate("RetryPolicy", "the server's name is not found");
     case WaitReason::offline:
-        return QStringLiteral("the network is down");
+        return QCoreApplication::translate("RetryPolicy", "the network is down");
     }
     Q_UNREACHABLE();
     return {};
 }
 
 QString statusLine(qsizetype waiting, WaitReason reason) {
-    const QString count =
-        waiting == 1 ? QStringLiteral("1 upload") : QStringLiteral("%1 uploads").arg(waiting);
-    return QStringLiteral("⏳ %1 waiting: %2").arg(count, reasonText(reason));
+    return QCoreApplication::translate("RetryPolicy", "⏳ %n upload(s) waiting: %1", nullptr,
+                                       int(waiting))
+        .arg(reasonText(reason));
 }
 
 bool replacesClipboard(const QDateTime& askedAt, const QDateTime& finishedAt) {

@@ -172,17 +172,19 @@ QCoro::Task<> UploadNotifications::summaryTask(std::shared_ptr<Burst> burst) {
 
 UploadNotifications::Notice UploadNotifications::summaryNotice(const Burst& burst) {
     if (!burst.over()) {
-        return {QStringLiteral("Uploading %1 of %2...")
+        return {tr("Uploading %1 of %2...")
                     .arg(std::min(burst.finished + 1, burst.total))
                     .arg(burst.total),
                 burst.latestName,
                 false,
                 {}};
     }
-    const QString things =
-        burst.allScreenshots ? QStringLiteral("screenshots") : QStringLiteral("files");
     if (burst.failures.isEmpty()) {
-        Notice done{QStringLiteral("✅ %1 %2 uploaded").arg(burst.total).arg(things), {}, false, {}};
+        Notice done{burst.allScreenshots ? tr("✅ %n screenshot(s) uploaded", nullptr, burst.total)
+                                         : tr("✅ %n file(s) uploaded", nullptr, burst.total),
+                    {},
+                    false,
+                    {}};
         if (burst.lastSuccess) {
             done.body = burst.lastSuccess->body;
             done.actions = burst.lastSuccess->actions;
@@ -191,8 +193,8 @@ UploadNotifications::Notice UploadNotifications::summaryNotice(const Burst& burs
     }
     QStringList lines = burst.failures.mid(0, failuresNamed);
     if (burst.failures.size() > failuresNamed)
-        lines.append(QStringLiteral("…and %1 more").arg(burst.failures.size() - failuresNamed));
-    return {QStringLiteral("❌ %1 of %2 failed").arg(burst.failures.size()).arg(burst.total),
+        lines.append(tr("…and %n more", nullptr, int(burst.failures.size() - failuresNamed)));
+    return {tr("❌ %1 of %n failed", nullptr, burst.total).arg(burst.failures.size()),
             lines.join(u'\n'), true, burst.failureActions};
 }
 

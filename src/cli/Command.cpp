@@ -1,7 +1,7 @@
 #include "Command.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -9,14 +9,18 @@ std::optional<int> Command::parse(QCommandLineParser& parser, const QStringList&
     parser.addHelpOption();
     if (!parser.parse(arguments)) {
         printError(QStringLiteral("pellidor %1: %2").arg(name(), parser.errorText()));
-        printError(QStringLiteral("Try 'pellidor %1 --help'.").arg(name()));
+        printError(QCoreApplication::translate("Command", "Try 'pellidor %1 --help'.").arg(name()));
         return usage;
     }
     if (parser.isSet(QStringLiteral("help"))) {
         QString help = parser.helpText();
-        // Qt names the program as it was started; the usage line names the command too.
-        help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
-                     QStringLiteral("Usage: pellidor ") + name());
+        // Qt names the program as it was started (in its own words for "Usage:", translated
+        // with Qt's texts); the usage line names the command too.
+        static constexpr char qtContext[] = "QCommandLineParser", qtUsage[] = "Usage: %1";
+        const QString usageLine = QCoreApplication::translate(qtContext, qtUsage);
+        const QString started = usageLine.arg(arguments.value(0));
+        if (help.startsWith(started))
+            help.replace(0, started.size(), usageLine.arg(QStringLiteral("pellidor ") + name()));
         std::fputs(help.toUtf8().constData(), stdout);
         return success;
     }

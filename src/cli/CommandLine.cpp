@@ -4,6 +4,7 @@
 #include "DeleteCommand.h"
 #include "DisplayAvailability.h"
 #include "HistoryCommand.h"
+#include "Translations.h"
 #include "UploadCommand.h"
 #include "WatchCommand.h"
 
@@ -19,16 +20,19 @@
 namespace {
 
 QString overview(const std::array<std::unique_ptr<Command>, 4>& commands) {
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate(
+        "CommandLine",
         "Usage: pellidor [COMMAND [ARGUMENTS...]]\n"
         "Without a command, starts Pellidor in the tray, or opens the settings of the one "
         "running.\n\nCommands:\n");
     for (const auto& command : commands)
         text += QStringLiteral("  %1  %2\n").arg(command->name(), -8).arg(command->summary());
-    text += QStringLiteral("\nOptions:\n"
-                           "  -h, --help     Displays help on the command line.\n"
-                           "  -v, --version  Displays version information.\n\n"
-                           "'pellidor COMMAND --help' tells more about each command.\n");
+    text += QCoreApplication::translate("CommandLine",
+                                        "\nOptions:\n"
+                                        "  -h, --help     Displays help on the command line.\n"
+                                        "  -v, --version  Displays version information.\n\n"
+                                        "'pellidor COMMAND --help' tells more about each "
+                                        "command.\n");
     return text;
 }
 
@@ -51,20 +55,26 @@ int CommandLine::run(int argc, char* argv[]) {
         application = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pellidor"));
     QCoreApplication::setApplicationVersion(BuildInfo::version());
+    Translations::install(*application);
 
     QCommandLineParser parser;
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays version information."));
+                                  QCoreApplication::translate("CommandLine", "Displays help."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Displays version information."));
     parser.addOptions({help, version});
     parser.addPositionalArgument(QStringLiteral("command"), QString());
     // What follows the command's name is the command's to read.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "pellidor: %s\nTry 'pellidor --help'.\n",
-                     parser.errorText().toUtf8().constData());
+        std::fputs(
+            QCoreApplication::translate("CommandLine", "pellidor: %1\nTry 'pellidor --help'.\n")
+                .arg(parser.errorText())
+                .toUtf8()
+                .constData(),
+            stderr);
         return Command::usage;
     }
     if (parser.isSet(help)) {
@@ -85,7 +95,11 @@ int CommandLine::run(int argc, char* argv[]) {
         rest.prepend(arguments.constFirst());
         return QCoro::waitFor(command->run(rest));
     }
-    std::fprintf(stderr, "pellidor: unknown command '%s'\nTry 'pellidor --help'.\n",
-                 name.toUtf8().constData());
+    std::fputs(QCoreApplication::translate(
+                   "CommandLine", "pellidor: unknown command '%1'\nTry 'pellidor --help'.\n")
+                   .arg(name)
+                   .toUtf8()
+                   .constData(),
+               stderr);
     return Command::usage;
 }

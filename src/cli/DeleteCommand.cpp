@@ -15,29 +15,31 @@ namespace {
 // programs; this bounds the wait well beyond both.
 constexpr std::chrono::milliseconds deleteLimit{std::chrono::seconds(150)};
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("DeleteCommand", text);
-}
-
 } // namespace
 
 QString DeleteCommand::summary() const {
-    return translated("Delete an earlier upload from its server, named by its address");
+    return QCoreApplication::translate(
+        "DeleteCommand", "Delete an earlier upload from its server, named by its address");
 }
 
 QCoro::Task<int> DeleteCommand::run(QStringList arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
     parser.addPositionalArgument(
-        QStringLiteral("url"), translated("The upload's address, as `pellidor history` prints it."),
+        QStringLiteral("url"),
+        QCoreApplication::translate("DeleteCommand",
+                                    "The upload's address, as `pellidor history` prints it."),
         QStringLiteral("URL"));
     if (const std::optional<int> status = parse(parser, arguments))
         co_return *status;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1) {
-        printError(positional.isEmpty() ? translated("pellidor delete: no address given")
-                                        : translated("pellidor delete: one address at a time"));
-        printError(translated("Try 'pellidor delete --help'."));
+        printError(
+            positional.isEmpty()
+                ? QCoreApplication::translate("DeleteCommand", "pellidor delete: no address given")
+                : QCoreApplication::translate("DeleteCommand",
+                                              "pellidor delete: one address at a time"));
+        printError(QCoreApplication::translate("DeleteCommand", "Try 'pellidor delete --help'."));
         co_return usage;
     }
     const QString url = positional.constFirst();
@@ -53,8 +55,9 @@ QCoro::Task<int> DeleteCommand::run(QStringList arguments) {
         co_return failure;
     }
     if (answer.kind == Kind::noAnswer) {
-        printError(
-            QStringLiteral("%1: %2").arg(url, translated("No answer from the running Pellidor")));
+        printError(QStringLiteral("%1: %2").arg(
+            url,
+            QCoreApplication::translate("DeleteCommand", "No answer from the running Pellidor")));
         co_return failure;
     }
     // None runs: this process deletes it, with a controller of its own.

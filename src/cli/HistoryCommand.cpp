@@ -4,6 +4,7 @@
 #include "UploadHistory.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,27 +55,32 @@ QString field(QString text) {
 } // namespace
 
 QString HistoryCommand::summary() const {
-    return QStringLiteral("List the uploads, newest first");
+    return QCoreApplication::translate("HistoryCommand", "List the uploads, newest first");
 }
 
 QCoro::Task<int> HistoryCommand::run(QStringList arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print a JSON array of {time, name, url, "
-                                                 "protocol}, the time in ISO 8601 UTC."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("HistoryCommand", "Print a JSON array of {time, name, url, "
+                                                      "protocol}, the time in ISO 8601 UTC."));
     const QCommandLineOption search(
         QStringLiteral("search"),
-        QStringLiteral("Only the uploads whose address or name contains <text>, in any case."),
-        QStringLiteral("text"));
-    const QCommandLineOption limit(QStringLiteral("limit"),
-                                   QStringLiteral("At most <count> uploads, the newest."),
-                                   QStringLiteral("count"));
+        QCoreApplication::translate(
+            "HistoryCommand",
+            "Only the uploads whose address or name contains <text>, in any case."),
+        QCoreApplication::translate("HistoryCommand", "text"));
+    const QCommandLineOption limit(
+        QStringLiteral("limit"),
+        QCoreApplication::translate("HistoryCommand", "At most <count> uploads, the newest."),
+        QCoreApplication::translate("HistoryCommand", "count"));
     parser.addOptions({json, search, limit});
     if (const std::optional<int> status = parse(parser, arguments))
         co_return *status;
     if (!parser.positionalArguments().isEmpty()) {
-        printError(QStringLiteral("pellidor history: takes no arguments"));
+        printError(
+            QCoreApplication::translate("HistoryCommand", "pellidor history: takes no arguments"));
         co_return usage;
     }
     // 0 asks for all of them.
@@ -82,10 +88,12 @@ QCoro::Task<int> HistoryCommand::run(QStringList arguments) {
     if (parser.isSet(limit)) {
         const std::optional<uint> given = limitFrom(parser.value(limit));
         if (!given) {
-            printError(QStringLiteral("pellidor history: --limit takes a whole number from 1 on, "
-                                      "not '%1'")
+            printError(QCoreApplication::translate(
+                           "HistoryCommand",
+                           "pellidor history: --limit takes a whole number from 1 on, not '%1'")
                            .arg(parser.value(limit)));
-            printError(QStringLiteral("Try 'pellidor history --help'."));
+            printError(
+                QCoreApplication::translate("Command", "Try 'pellidor %1 --help'.").arg(name()));
             co_return usage;
         }
         most = *given;
@@ -99,9 +107,11 @@ QCoro::Task<int> HistoryCommand::run(QStringList arguments) {
     } else if (asked.answer.kind == Kind::notRunning) {
         rows = co_await fromFile(text, most);
     } else {
-        printError(asked.answer.kind == Kind::noAnswer
-                       ? QStringLiteral("pellidor history: no answer from the running Pellidor")
-                       : QStringLiteral("pellidor history: ") + asked.answer.error);
+        printError(
+            asked.answer.kind == Kind::noAnswer
+                ? QCoreApplication::translate(
+                      "HistoryCommand", "pellidor history: no answer from the running Pellidor")
+                : QStringLiteral("pellidor history: ") + asked.answer.error);
         co_return failure;
     }
 

@@ -6,6 +6,7 @@
 #include "RunningInstance.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <chrono>
@@ -50,10 +51,10 @@ private:
 std::optional<QString> checkFile(const QString& given, Item& item) {
     const QFileInfo info(given);
     if (!info.exists())
-        return QStringLiteral("%1: No such file").arg(given);
+        return QCoreApplication::translate("UploadCommand", "%1: No such file").arg(given);
     const QString target = info.canonicalFilePath();
     if (!QFileInfo(target).isFile())
-        return QStringLiteral("%1: Not a regular file").arg(given);
+        return QCoreApplication::translate("UploadCommand", "%1: Not a regular file").arg(given);
     item = Item{target, given, false};
     return std::nullopt;
 }
@@ -61,27 +62,34 @@ std::optional<QString> checkFile(const QString& given, Item& item) {
 } // namespace
 
 QString UploadCommand::summary() const {
-    return QStringLiteral("Upload files, or what the clipboard holds, and print their addresses");
+    return QCoreApplication::translate(
+        "UploadCommand", "Upload files, or what the clipboard holds, and print their addresses");
 }
 
 QCoro::Task<int> UploadCommand::run(QStringList arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
-    const QCommandLineOption clipboard(QStringLiteral("clipboard"),
-                                       QStringLiteral("Upload what the clipboard holds, as the "
-                                                      "shortcut does."));
+    const QCommandLineOption clipboard(
+        QStringLiteral("clipboard"),
+        QCoreApplication::translate("UploadCommand", "Upload what the clipboard holds, as the "
+                                                     "shortcut does."));
     parser.addOption(clipboard);
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The files to upload."),
-                                 QStringLiteral("[FILE...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QCoreApplication::translate("UploadCommand", "The files to upload."),
+        QStringLiteral("[FILE...]"));
     if (const std::optional<int> status = parse(parser, arguments))
         co_return *status;
 
     const QStringList files = parser.positionalArguments();
     const bool fromClipboard = parser.isSet(clipboard);
     if (files.isEmpty() == !fromClipboard) {
-        printError(fromClipboard ? QStringLiteral("pellidor upload: --clipboard takes no files")
-                                 : QStringLiteral("pellidor upload: no file given"));
-        printError(QStringLiteral("Try 'pellidor upload --help'."));
+        printError(
+            fromClipboard
+                ? QCoreApplication::translate("UploadCommand",
+                                              "pellidor upload: --clipboard takes no files")
+                : QCoreApplication::translate("UploadCommand", "pellidor upload: no file given"));
+        printError(QCoreApplication::translate("UploadCommand", "Try 'pellidor upload --help'."));
         co_return usage;
     }
     QList<Item> items;
@@ -113,7 +121,8 @@ QCoro::Task<int> UploadCommand::run(QStringList arguments) {
             else if (answer.kind == Kind::failed)
                 problem = answer.error;
             else if (answer.kind == Kind::noAnswer)
-                problem = QStringLiteral("No answer from the running Pellidor");
+                problem = QCoreApplication::translate("UploadCommand",
+                                                      "No answer from the running Pellidor");
             else
                 running = false;
         }
@@ -133,7 +142,8 @@ QCoro::Task<int> UploadCommand::run(QStringList arguments) {
     // The running Pellidor has put the last address on the clipboard; a process of our own
     // ends now and leaves it to a program that stays.
     if (alone.used() && lastUrl && !co_await Clipboard::handOver(*lastUrl))
-        printError(QStringLiteral("pellidor upload: the address could not be left on the "
-                                  "clipboard (it needs xclip, or wl-copy in a Wayland session)"));
+        printError(QCoreApplication::translate(
+            "UploadCommand", "pellidor upload: the address could not be left on the "
+                             "clipboard (it needs xclip, or wl-copy in a Wayland session)"));
     co_return status;
 }

@@ -3,6 +3,7 @@
 #include "RunningInstance.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
@@ -11,11 +12,13 @@ using Kind = RunningInstance::Answer::Kind;
 // The status for an answer that is not the one hoped for, with its line printed.
 int reportTrouble(const RunningInstance::Answer& answer) {
     if (answer.kind == Kind::notRunning) {
-        printError(QStringLiteral("pellidor watch: Pellidor is not running"));
+        printError(
+            QCoreApplication::translate("WatchCommand", "pellidor watch: Pellidor is not running"));
         return Command::notRunning;
     }
     printError(answer.kind == Kind::noAnswer
-                   ? QStringLiteral("pellidor watch: no answer from the running Pellidor")
+                   ? QCoreApplication::translate(
+                         "WatchCommand", "pellidor watch: no answer from the running Pellidor")
                    : QStringLiteral("pellidor watch: ") + answer.error);
     return Command::failure;
 }
@@ -23,22 +26,26 @@ int reportTrouble(const RunningInstance::Answer& answer) {
 } // namespace
 
 QString WatchCommand::summary() const {
-    return QStringLiteral("Start or stop watching for screenshots, or say whether it is on");
+    return QCoreApplication::translate(
+        "WatchCommand", "Start or stop watching for screenshots, or say whether it is on");
 }
 
 QCoro::Task<int> WatchCommand::run(QStringList arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(summary());
-    parser.addPositionalArgument(QStringLiteral("state"),
-                                 QStringLiteral("on, off, or status to print \"on\" or \"off\"."),
-                                 QStringLiteral("on|off|status"));
+    parser.addPositionalArgument(
+        QStringLiteral("state"),
+        QCoreApplication::translate("WatchCommand",
+                                    "on, off, or status to print \"on\" or \"off\"."),
+        QStringLiteral("on|off|status"));
     if (const std::optional<int> status = parse(parser, arguments))
         co_return *status;
     const QStringList words = parser.positionalArguments();
     const QString word = words.value(0);
     if (words.size() != 1 || (word != u"on" && word != u"off" && word != u"status")) {
-        printError(QStringLiteral("pellidor watch: say on, off or status"));
-        printError(QStringLiteral("Try 'pellidor watch --help'."));
+        printError(
+            QCoreApplication::translate("WatchCommand", "pellidor watch: say on, off or status"));
+        printError(QCoreApplication::translate("WatchCommand", "Try 'pellidor watch --help'."));
         co_return usage;
     }
 

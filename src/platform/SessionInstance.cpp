@@ -2,6 +2,7 @@
 
 #include "ApplicationIdentity.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroDBus>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -126,8 +127,8 @@ bool SessionInstance::ready(const QDBusMessage& message) {
     if (m_commands)
         return true;
     message.setDelayedReply(true);
-    QDBusConnection::sessionBus().send(
-        message.createErrorReply(notReady, QStringLiteral("Pellidor is still starting")));
+    QDBusConnection::sessionBus().send(message.createErrorReply(
+        notReady, QCoreApplication::translate("SessionInstance", "Pellidor is still starting")));
     return false;
 }
 

@@ -116,7 +116,7 @@ bool UploadSettings::save(QString* reason) const {
         Log::write(QStringLiteral("❌ Failed to save settings: ") + error);
         // Short enough for the window's badge; the log line has the file and the cause.
         if (reason)
-            *reason = QStringLiteral("file not writable");
+            *reason = QCoreApplication::translate("UploadSettings", "file not writable");
         return false;
     }
     logSummary(QStringLiteral("✅ Settings saved successfully:"), *this);

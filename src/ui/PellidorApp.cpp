@@ -7,6 +7,7 @@
 #include "SessionInstance.h"
 #include "SettingsView.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "TrayHostProbe.h"
 #include "TrayIcon.h"
 #include "TrayStatus.h"
@@ -55,7 +56,8 @@ void serveCommands(SessionInstance& instance, AppState& appState) {
     // As from the menu, watching starts only with settings that can upload.
     commands.setWatching = [&appState](bool on) -> std::optional<QString> {
         if (on && !appState.settingsAreValid())
-            return QStringLiteral("Please configure server settings first");
+            return QCoreApplication::translate("PellidorApp",
+                                               "Please configure server settings first");
         if (on && !appState.isMonitoring())
             appState.startMonitoring();
         else if (!on)
@@ -92,7 +94,11 @@ QCoro::Task<> start(SessionInstance& instance, std::unique_ptr<PellidorApp>& app
     if (claim == SessionInstance::Claim::running) {
         const bool shown = co_await SessionInstance::showRunningSettings();
         if (!shown)
-            std::fputs("❌ Pellidor is already running but did not answer\n", stderr);
+            std::fputs(QCoreApplication::translate(
+                           "PellidorApp", "❌ Pellidor is already running but did not answer\n")
+                           .toUtf8()
+                           .constData(),
+                       stderr);
         QCoreApplication::exit(shown ? 0 : 1);
         co_return;
     }
@@ -119,6 +125,7 @@ int PellidorApp::run(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.pellidor.Pellidor"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(applicationIcon());
+    Translations::install(application);
 
     // Asked to end by a signal, the program quits the same way as from its menu.
     const TerminationSignals termination;
@@ -241,9 +248,9 @@ void PellidorApp::reportMissingTray() {
     Log::write(QStringLiteral("⚠️ No system tray: the Pellidor icon cannot be shown; start "
                               "Pellidor again to open its settings"));
     m_appState->sendNotification(
-        QStringLiteral("Pellidor is running without an icon"),
-        QStringLiteral("This desktop has no system tray. Start Pellidor again to open its "
-                       "settings; the shortcut works as usual."),
+        tr("Pellidor is running without an icon"),
+        tr("This desktop has no system tray. Start Pellidor again to open its "
+           "settings; the shortcut works as usual."),
         false);
 }
 

@@ -40,10 +40,10 @@ struct Tab {
     const char* icon;
 };
 constexpr std::array<Tab, 4> tabs{{
-    {"Server", "server.rack"},
-    {"Filenames", "doc.text"},
-    {"Shortcuts", "keyboard"},
-    {"General", "gearshape"},
+    {QT_TRANSLATE_NOOP("SettingsView", "Server"), "server.rack"},
+    {QT_TRANSLATE_NOOP("SettingsView", "Filenames"), "doc.text"},
+    {QT_TRANSLATE_NOOP("SettingsView", "Shortcuts"), "keyboard"},
+    {QT_TRANSLATE_NOOP("SettingsView", "General"), "gearshape"},
 }};
 
 QString describeFailure(const std::exception& error) {
@@ -93,7 +93,7 @@ SettingsView::SettingsView(AppState& appState, QWidget* parent)
     : QWidget(parent)
     , m_appState(appState)
     , m_draft(new SettingsDraft(this)) {
-    setWindowTitle(QStringLiteral("Pellidor Settings"));
+    setWindowTitle(tr("Pellidor Settings"));
     setFixedSize(SettingsTheme::windowWidth, SettingsTheme::windowHeight);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
@@ -109,8 +109,8 @@ SettingsView::SettingsView(AppState& appState, QWidget* parent)
     barLayout->setSpacing(2);
     for (int index = 0; index < int(tabs.size()); ++index) {
         auto* button = new TabButton(
-            QString::fromLatin1(tabs[index].title), QString::fromLatin1(tabs[index].icon),
-            index == m_selectedTab, [this, index] { setSelectedTab(index); }, bar);
+            tr(tabs[index].title), QString::fromLatin1(tabs[index].icon), index == m_selectedTab,
+            [this, index] { setSelectedTab(index); }, bar);
         barLayout->addWidget(button);
         m_tabButtons.append(button);
     }
@@ -142,10 +142,10 @@ SettingsView::SettingsView(AppState& appState, QWidget* parent)
     footerLayout->addWidget(m_badge, 0, Qt::AlignVCenter);
     footerLayout->addStretch(1);
     m_testButton = new FooterButton(FooterButton::Kind::bordered, QStringLiteral("network"),
-                                    QStringLiteral("Test"), footer);
+                                    tr("Test"), footer);
     footerLayout->addWidget(m_testButton, 0, Qt::AlignVCenter);
     m_saveButton = new FooterButton(FooterButton::Kind::prominent, QStringLiteral("checkmark"),
-                                    QStringLiteral("Save"), footer);
+                                    tr("Save"), footer);
     footerLayout->addWidget(m_saveButton, 0, Qt::AlignVCenter);
     layout->addWidget(footer);
 
@@ -206,9 +206,8 @@ bool SettingsView::draftIsValid() const {
 
 void SettingsView::redrawFooter() {
     if (m_saveMessage) {
-        const bool good =
-            *m_saveMessage == u"Saved!" || m_saveMessage->contains(QStringLiteral("OK"));
-        const bool refused = m_saveMessage->startsWith(u"Not saved");
+        const bool good = *m_saveMessage == tr("Saved!") || *m_saveMessage == tr("Connection OK!");
+        const bool refused = m_saveMessage->startsWith(tr("Not saved: "));
         m_badge->setStatus(good      ? StatusBadge::Status::success
                            : refused ? StatusBadge::Status::error
                                      : StatusBadge::Status::warning);
@@ -216,7 +215,7 @@ void SettingsView::redrawFooter() {
         m_badge->show();
     } else if (!draftIsValid()) {
         m_badge->setStatus(StatusBadge::Status::warning);
-        m_badge->setMessage(QStringLiteral("Fill required fields"));
+        m_badge->setMessage(tr("Fill required fields"));
         m_badge->show();
     } else {
         m_badge->hide();
@@ -242,10 +241,10 @@ void SettingsView::save() {
     QString reason;
     if (!m_appState.saveSettings(&reason)) {
         // Stays until the next Save or Test: the record on disk is not what the window shows.
-        setSaveMessage(QStringLiteral("Not saved: ") + reason);
+        setSaveMessage(tr("Not saved: ") + reason);
         return;
     }
-    setSaveMessage(QStringLiteral("Saved!"));
+    setSaveMessage(tr("Saved!"));
     clearSaveMessageAfter(saveMessageMs);
 }
 
@@ -299,8 +298,7 @@ QCoro::Task<> SettingsView::testConnection() {
     if (!self)
         co_return;
     m_isTesting = false;
-    setSaveMessage(succeeded ? QStringLiteral("Connection OK!")
-                             : QStringLiteral("Connection failed"));
+    setSaveMessage(succeeded ? tr("Connection OK!") : tr("Connection failed"));
     clearSaveMessageAfter(testMessageMs);
     emit testFinished();
 }

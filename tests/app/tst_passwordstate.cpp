@@ -211,10 +211,11 @@ private slots:
         std::optional<GnomeKeyring> keyring;
         keyring.emplace();
         QVERIFY(keyring->isReady());
-        // Stored behind the controller's back: it learns of it with the next owner.
+        // Stored by another program: whether or not the controller has heard of the item yet,
+        // a keyring that goes takes the password with it.
         QVERIFY(storeWithSecretTool("stored elsewhere"));
         keyring.reset();
-        QVERIFY(!state->hasStoredPassword());
+        QVERIFY(TestSupport::spinUntil([&] { return !state->hasStoredPassword(); }, generousMs));
 
         keyring.emplace();
         QVERIFY(keyring->isReady());

@@ -6,15 +6,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 FilenameExampleRow::FilenameExampleRow(const QString& style, const QString& example,
                                        QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    QLabel* styleLabel = SettingsTheme::makeLabel(
-        style, 11, this, SettingsTheme::secondary(palette()), QFont::Medium);
-    styleLabel->setFixedWidth(65);
-    layout->addWidget(styleLabel);
+    m_style = SettingsTheme::makeLabel(style, 11, this, SettingsTheme::secondary(palette()),
+                                       QFont::Medium);
+    m_style->setFixedWidth(styleWidth());
+    layout->addWidget(m_style);
     layout->addWidget(SettingsTheme::makeSymbol(
         QStringLiteral("arrow.right"), 9,
         SettingsTheme::withOpacity(SettingsTheme::secondary(palette()), 0.6), 9, this));
@@ -40,4 +42,20 @@ void FilenameExampleRow::setExample(const QString& example) {
 
 QString FilenameExampleRow::example() const {
     return m_example->text();
+}
+
+int FilenameExampleRow::styleWidth() const {
+    return std::max(65, m_style->sizeHint().width());
+}
+
+void FilenameExampleRow::setStyleWidth(int width) {
+    m_style->setFixedWidth(width);
+}
+
+void FilenameExampleRow::alignStyles(const QList<FilenameExampleRow*>& rows) {
+    int widest = 0;
+    for (const FilenameExampleRow* row : rows)
+        widest = std::max(widest, row->styleWidth());
+    for (FilenameExampleRow* row : rows)
+        row->setStyleWidth(widest);
 }

@@ -12,7 +12,7 @@ ProtocolSelector::ProtocolSelector(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(SettingsTheme::captionSpacing);
-    layout->addWidget(SettingsTheme::makeCaption(QStringLiteral("Protocol"), this));
+    layout->addWidget(SettingsTheme::makeCaption(tr("Protocol"), this));
 
     const QList<UploadSettings::ServerType> types = allCases<UploadSettings::ServerType>();
     QStringList texts;

@@ -82,18 +82,18 @@ MenuBarView::MenuBarView(AppState& appState, QWidget* parent)
     connect(m_upload, &QAction::triggered, &m_appState, &AppState::uploadClipboard);
     m_recentUploads = new RecentUploadsMenu(m_appState, this);
     addMenu(m_recentUploads);
-    m_retry = addAction(QStringLiteral("Retry Now"));
+    m_retry = addAction(tr("Retry Now"));
     connect(m_retry, &QAction::triggered, &m_appState.uploadQueue(), &UploadQueue::retryNow);
     m_waitingUploads = new WaitingUploadsMenu(m_appState.uploadQueue(), this);
     addMenu(m_waitingUploads);
     addSeparator();
 
-    m_settings = addAction(QStringLiteral("Settings..."));
+    m_settings = addAction(tr("Settings..."));
     m_settings->setShortcut(standardKey(QKeySequence::Preferences, Qt::CTRL | Qt::Key_Comma));
     connect(m_settings, &QAction::triggered, this, &MenuBarView::settingsRequested);
     addSeparator();
 
-    m_quit = addAction(QStringLiteral("Quit"));
+    m_quit = addAction(tr("Quit"));
     m_quit->setShortcut(standardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     connect(m_quit, &QAction::triggered, this, &MenuBarView::quitRequested);
 
@@ -162,8 +162,7 @@ void MenuBarView::redraw() {
     const bool monitoring = m_appState.isMonitoring();
     const bool valid = m_appState.settingsAreValid();
 
-    m_header->setText(monitoring ? QStringLiteral("Monitoring Active")
-                                 : QStringLiteral("Monitoring Inactive"));
+    m_header->setText(monitoring ? tr("Monitoring Active") : tr("Monitoring Inactive"));
     m_header->setIcon(monitoring ? tintedIcon(u"checkmark.circle.fill", SettingsTheme::green())
                                  : tintedIcon(u"circle", SettingsTheme::secondary(palette())));
 
@@ -172,8 +171,7 @@ void MenuBarView::redraw() {
     m_statusMore->setText(MenuText::literal(lines.value(1), m_exported));
     m_statusMore->setVisible(lines.size() > 1);
 
-    m_startStop->setText(monitoring ? QStringLiteral("Stop Monitoring")
-                                    : QStringLiteral("Start Monitoring"));
+    m_startStop->setText(monitoring ? tr("Stop Monitoring") : tr("Start Monitoring"));
     m_startStop->setIcon(paletteIcon(monitoring ? u"stop.circle" : u"play.circle", palette()));
     // Watching that is on can always be stopped, whatever became of the settings meanwhile.
     m_startStop->setEnabled(valid || monitoring);
@@ -186,8 +184,7 @@ void MenuBarView::redraw() {
                              ? KeyNames::shortcutText(m_appState.settings().uploadClipboardShortcut)
                          : route == AppState::ShortcutRoute::desktop ? m_appState.assignedShortcut()
                                                                      : QString();
-    m_upload->setText(QStringLiteral("Upload from Clipboard\t") +
-                      MenuText::literal(keys, m_exported));
+    m_upload->setText(tr("Upload from Clipboard") + u'\t' + MenuText::literal(keys, m_exported));
     m_upload->setIcon(paletteIcon(u"doc.on.clipboard", palette()));
     m_upload->setEnabled(valid);
 

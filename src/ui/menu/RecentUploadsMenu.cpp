@@ -3,8 +3,10 @@
 #include "AppState.h"
 #include "MenuText.h"
 
+#include <QLocale>
+
 RecentUploadsMenu::RecentUploadsMenu(AppState& state, QWidget* parent)
-    : QMenu(QStringLiteral("Recent Uploads"), parent)
+    : QMenu(tr("Recent Uploads"), parent)
     , m_state(state) {
     rebuild();
     // Queued: "Clear History" changes the history from inside its own action, which a rebuild
@@ -14,8 +16,14 @@ RecentUploadsMenu::RecentUploadsMenu(AppState& state, QWidget* parent)
 }
 
 QString RecentUploadsMenu::rowText(const UploadHistory::Entry& entry) {
-    return QStringLiteral("%1 — %2").arg(
-        entry.displayName, entry.time.toLocalTime().toString(QStringLiteral("HH:mm")));
+    // The time as the user's locale writes one ("14:05", "2:05 PM", "14 h 05"); without a
+    // locale (C, POSIX) hours and minutes on the 24-hour clock.
+    const QLocale locale = QLocale::system();
+    const QTime time = entry.time.toLocalTime().time();
+    return QStringLiteral("%1 — %2").arg(entry.displayName,
+                                         locale.language() == QLocale::C
+                                             ? time.toString(QStringLiteral("HH:mm"))
+                                             : locale.toString(time, QLocale::ShortFormat));
 }
 
 void RecentUploadsMenu::setExported(bool exported) {
@@ -29,7 +37,7 @@ void RecentUploadsMenu::rebuild() {
     clear();
     const QList<UploadHistory::Entry>& entries = m_state.history().recent();
     if (entries.isEmpty()) {
-        addAction(QStringLiteral("No uploads yet"))->setEnabled(false);
+        addAction(tr("No uploads yet"))->setEnabled(false);
         return;
     }
     for (const UploadHistory::Entry& entry :
@@ -45,5 +53,5 @@ void RecentUploadsMenu::rebuild() {
                            [this, url] { m_state.deleteFromServer(url); });
     }
     addSeparator();
-    addAction(QStringLiteral("Clear History"), this, [this] { m_state.clearHistory(); });
+    addAction(tr("Clear History"), this, [this] { m_state.clearHistory(); });
 }

@@ -1,10 +1,14 @@
 #include "TrayStatus.h"
 
+#include <QCoreApplication>
+
 namespace TrayStatus {
 
 bool isFailure(const QString& lastUploadStatus) {
     return lastUploadStatus.startsWith(QStringLiteral("❌")) ||
-           lastUploadStatus.startsWith(QStringLiteral("Error:"));
+           lastUploadStatus.startsWith(QStringLiteral("Error:")) ||
+           lastUploadStatus ==
+               QCoreApplication::translate("AppState", "Error: Settings not configured");
 }
 
 State fromStatus(bool monitoring, const QString& lastUploadStatus) {

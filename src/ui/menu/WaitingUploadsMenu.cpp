@@ -4,7 +4,7 @@
 #include "UploadQueue.h"
 
 WaitingUploadsMenu::WaitingUploadsMenu(UploadQueue& queue, QWidget* parent)
-    : QMenu(QStringLiteral("Waiting Uploads"), parent)
+    : QMenu(tr("Waiting Uploads"), parent)
     , m_queue(queue) {
     rebuild();
     // Queued: "Remove from Queue" changes the queue from inside its own action, which a
@@ -25,7 +25,7 @@ void WaitingUploadsMenu::rebuild() {
     const QList<UploadQueue::Waiting> waiting = m_queue.waiting();
     menuAction()->setEnabled(!waiting.isEmpty());
     if (waiting.isEmpty()) {
-        addAction(QStringLiteral("No uploads waiting"))->setEnabled(false);
+        addAction(tr("No uploads waiting"))->setEnabled(false);
         return;
     }
     for (const UploadQueue::Waiting& upload : waiting) {
@@ -33,7 +33,6 @@ void WaitingUploadsMenu::rebuild() {
                                                           RetryPolicy::reasonText(upload.reason));
         QMenu* choices = addMenu(MenuText::literal(row, m_exported));
         const quint64 id = upload.id;
-        choices->addAction(QStringLiteral("Remove from Queue"), this,
-                           [this, id] { m_queue.remove(id); });
+        choices->addAction(tr("Remove from Queue"), this, [this, id] { m_queue.remove(id); });
     }
 }

@@ -68,17 +68,14 @@ FilenameSettingsContent::FilenameSettingsContent(AppState&, SettingsDraft& draft
     QVBoxLayout* namingLayout = column(naming, 14);
     auto* styleColumn = new QVBoxLayout;
     styleColumn->setSpacing(SettingsTheme::captionSpacing);
-    styleColumn->addWidget(SettingsTheme::makeCaption(QStringLiteral("Style"), naming));
-    m_style = new SegmentedControl(
-        {QStringLiteral("Original"), QStringLiteral("Random"), QStringLiteral("Timestamp")},
-        naming);
+    styleColumn->addWidget(SettingsTheme::makeCaption(tr("Style"), naming));
+    m_style = new SegmentedControl({tr("Original"), tr("Random"), tr("Timestamp")}, naming);
     styleColumn->addWidget(m_style, 0, Qt::AlignLeft);
     namingLayout->addLayout(styleColumn);
-    m_date = new QCheckBox(QStringLiteral("Include date in filename"), naming);
+    m_date = new QCheckBox(tr("Include date in filename"), naming);
     m_date->setFont(SettingsTheme::font(12));
     namingLayout->addWidget(m_date);
-    cards->addWidget(
-        new SettingsCard(QStringLiteral("Naming Style"), QStringLiteral("textformat"), naming));
+    cards->addWidget(new SettingsCard(tr("Naming Style"), QStringLiteral("textformat"), naming));
 
     // Random options.
     auto* random = new QWidget;
@@ -86,7 +83,7 @@ FilenameSettingsContent::FilenameSettingsContent(AppState&, SettingsDraft& draft
     auto* lengthColumn = new QVBoxLayout;
     lengthColumn->setSpacing(SettingsTheme::captionSpacing);
     auto* lengthRow = new QHBoxLayout;
-    lengthRow->addWidget(SettingsTheme::makeCaption(QStringLiteral("Length"), random));
+    lengthRow->addWidget(SettingsTheme::makeCaption(tr("Length"), random));
     lengthRow->addStretch(1);
     m_lengthReadout =
         SettingsTheme::makeLabel(QString(), 11, random, SettingsTheme::secondary(palette()));
@@ -96,14 +93,14 @@ FilenameSettingsContent::FilenameSettingsContent(AppState&, SettingsDraft& draft
     m_length->setRange(minimumLength, maximumLength);
     m_length->setSingleStep(1);
     m_length->setPageStep(4);
-    m_length->setAccessibleName(QStringLiteral("Length"));
+    m_length->setAccessibleName(tr("Length"));
     lengthColumn->addWidget(m_length);
     randomLayout->addLayout(lengthColumn);
     randomLayout->addWidget(divider(random));
 
     auto* charactersColumn = new QVBoxLayout;
     charactersColumn->setSpacing(SettingsTheme::captionSpacing);
-    charactersColumn->addWidget(SettingsTheme::makeCaption(QStringLiteral("Characters"), random));
+    charactersColumn->addWidget(SettingsTheme::makeCaption(tr("Characters"), random));
     auto* togglesRow = new QHBoxLayout;
     togglesRow->setSpacing(8);
     for (const auto& [label, flag] : characterSets) {
@@ -120,20 +117,19 @@ FilenameSettingsContent::FilenameSettingsContent(AppState&, SettingsDraft& draft
 
     m_customSection = new QWidget(random);
     QVBoxLayout* customLayout = column(m_customSection, SettingsTheme::captionSpacing);
-    customLayout->addWidget(
-        SettingsTheme::makeCaption(QStringLiteral("Custom Symbols"), m_customSection));
+    customLayout->addWidget(SettingsTheme::makeCaption(tr("Custom Symbols"), m_customSection));
     m_customSymbols = new QLineEdit;
     m_customSymbols->setFont(SettingsTheme::font(13, QFont::Normal, true));
-    m_customSymbols->setAccessibleName(QStringLiteral("Custom Symbols"));
+    m_customSymbols->setAccessibleName(tr("Custom Symbols"));
     customLayout->addWidget(new FieldFrame(m_customSymbols, m_customSection));
     customLayout->addWidget(
-        SettingsTheme::makeLabel(QStringLiteral("Characters to include when symbols are enabled"),
-                                 10, m_customSection, SettingsTheme::secondary(palette())));
+        SettingsTheme::makeLabel(tr("Characters to include when symbols are enabled"), 10,
+                                 m_customSection, SettingsTheme::secondary(palette())));
     randomLayout->addWidget(m_customSection);
 
     auto* poolColumn = new QVBoxLayout;
     poolColumn->setSpacing(4);
-    poolColumn->addWidget(SettingsTheme::makeLabel(QStringLiteral("Character Pool"), 10, random,
+    poolColumn->addWidget(SettingsTheme::makeLabel(tr("Character Pool"), 10, random,
                                                    SettingsTheme::secondary(palette())));
     auto* poolBox = new TintedBox(
         [](const QPalette& pal) {
@@ -147,8 +143,7 @@ FilenameSettingsContent::FilenameSettingsContent(AppState&, SettingsDraft& draft
     poolBoxLayout->addWidget(m_pool, 1);
     poolColumn->addWidget(poolBox);
     randomLayout->addLayout(poolColumn);
-    m_randomCard =
-        new SettingsCard(QStringLiteral("Random Options"), QStringLiteral("dice"), random);
+    m_randomCard = new SettingsCard(tr("Random Options"), QStringLiteral("dice"), random);
     cards->addWidget(m_randomCard);
 
     // Preview.
@@ -169,22 +164,23 @@ FilenameSettingsContent::FilenameSettingsContent(AppState&, SettingsDraft& draft
     m_preview->setFont(SettingsTheme::font(13, QFont::Medium, true));
     m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
     previewRow->addWidget(m_preview, 1);
-    cards->addWidget(
-        new SettingsCard(QStringLiteral("Preview"), QStringLiteral("eye"), previewBox));
+    cards->addWidget(new SettingsCard(tr("Preview"), QStringLiteral("eye"), previewBox));
 
     // Examples.
     auto* examples = new QWidget;
     QVBoxLayout* examplesLayout = column(examples, 6);
-    examplesLayout->addWidget(new FilenameExampleRow(
-        QStringLiteral("Original"), QStringLiteral("Screenshot 2025-12-01.png"), examples));
+    auto* originalExample =
+        new FilenameExampleRow(tr("Original"), tr("Screenshot 2025-12-01.png"), examples);
+    examplesLayout->addWidget(originalExample);
     examplesLayout->addWidget(divider(examples));
-    m_randomExample = new FilenameExampleRow(QStringLiteral("Random"), QString(), examples);
+    m_randomExample = new FilenameExampleRow(tr("Random"), QString(), examples);
     examplesLayout->addWidget(m_randomExample);
     examplesLayout->addWidget(divider(examples));
-    examplesLayout->addWidget(new FilenameExampleRow(QStringLiteral("Timestamp"),
-                                                     QStringLiteral("1733085116.png"), examples));
-    cards->addWidget(
-        new SettingsCard(QStringLiteral("Examples"), QStringLiteral("list.bullet"), examples));
+    auto* timestampExample =
+        new FilenameExampleRow(tr("Timestamp"), QStringLiteral("1733085116.png"), examples);
+    examplesLayout->addWidget(timestampExample);
+    FilenameExampleRow::alignStyles({originalExample, m_randomExample, timestampExample});
+    cards->addWidget(new SettingsCard(tr("Examples"), QStringLiteral("list.bullet"), examples));
     cards->addStretch(1);
 
     connect(m_style, &SegmentedControl::selected, this, [this](int index) {
@@ -217,7 +213,7 @@ void FilenameSettingsContent::showSettings() {
         m_length->setValue(
             int(std::clamp<std::int64_t>(config.length, minimumLength, maximumLength)));
     }
-    m_lengthReadout->setText(QString::number(config.length) + QStringLiteral(" characters"));
+    m_lengthReadout->setText(tr("%n character(s)", nullptr, int(config.length)));
     for (qsizetype i = 0; i < m_characters.size(); ++i)
         m_characters[i]->setChecked(config.*characterSets[size_t(i)].second);
     m_customSection->setVisible(config.useSymbols);

@@ -47,8 +47,11 @@ void addNeedRow(QVBoxLayout* rows, const QString& symbol, const QString& need,
     const QColor secondary = SettingsTheme::secondary(parent->palette());
     row->addWidget(SettingsTheme::makeSymbol(symbol, 11, secondary, 16, parent));
     row->addWidget(SettingsTheme::makeLabel(need, 11, parent));
-    row->addStretch(1);
-    row->addWidget(SettingsTheme::makeLabel(reason, 10, parent, secondary));
+    // The reason takes the room that is left and wraps in it: a translation may be longer.
+    QLabel* why = SettingsTheme::makeLabel(reason, 10, parent, secondary);
+    why->setWordWrap(true);
+    why->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(why, 1);
     rows->addLayout(row);
 }
 
@@ -62,22 +65,25 @@ GeneralSettingsContent::GeneralSettingsContent(AppState& appState, SettingsDraft
     // Startup.
     auto* startup = new QWidget;
     QVBoxLayout* startupLayout = column(startup, 12);
-    m_launchAtLogin = new QCheckBox(QStringLiteral("Launch at Login"), startup);
+    m_launchAtLogin = new QCheckBox(tr("Launch at Login"), startup);
     m_launchAtLogin->setFont(SettingsTheme::font(12));
     startupLayout->addWidget(m_launchAtLogin);
-    startupLayout->addWidget(
-        SettingsTheme::makeLabel(QStringLiteral("Automatically start Pellidor when you log in"), 11,
-                                 startup, SettingsTheme::secondary(palette())));
-    m_watchAtStart = new QCheckBox(QStringLiteral("Start watching when Pellidor starts"), startup);
+    QLabel* launchNote =
+        SettingsTheme::makeLabel(tr("Automatically start Pellidor when you log in"), 11, startup,
+                                 SettingsTheme::secondary(palette()));
+    launchNote->setWordWrap(true);
+    startupLayout->addWidget(launchNote);
+    m_watchAtStart = new QCheckBox(tr("Start watching when Pellidor starts"), startup);
     m_watchAtStart->setFont(SettingsTheme::font(12));
     m_watchAtStart->setChecked(StartupWatching::isEnabled());
     startupLayout->addWidget(m_watchAtStart);
-    startupLayout->addWidget(SettingsTheme::makeLabel(
-        QStringLiteral("Watches for screenshots from the start once the server settings are "
-                       "complete"),
-        11, startup, SettingsTheme::secondary(palette())));
-    m_cards->addWidget(
-        new SettingsCard(QStringLiteral("Startup"), QStringLiteral("power"), startup));
+    QLabel* watchNote = SettingsTheme::makeLabel(
+        tr("Watches for screenshots from the start once the server settings are "
+           "complete"),
+        11, startup, SettingsTheme::secondary(palette()));
+    watchNote->setWordWrap(true);
+    startupLayout->addWidget(watchNote);
+    m_cards->addWidget(new SettingsCard(tr("Startup"), QStringLiteral("power"), startup));
 
     // What leaves the machine with a picture.
     auto* privacy = new QWidget;
@@ -99,30 +105,27 @@ GeneralSettingsContent::GeneralSettingsContent(AppState& appState, SettingsDraft
     // About.
     auto* about = new QWidget;
     QVBoxLayout* aboutLayout = column(about, 8);
-    m_version = addValueRow(aboutLayout, QStringLiteral("Version"), BuildInfo::version(), about);
-    m_build = addValueRow(aboutLayout, QStringLiteral("Build"), BuildInfo::buildNumber(), about);
-    m_cards->addWidget(
-        new SettingsCard(QStringLiteral("About"), QStringLiteral("info.circle"), about));
+    m_version = addValueRow(aboutLayout, tr("Version"), BuildInfo::version(), about);
+    m_build = addValueRow(aboutLayout, tr("Build"), BuildInfo::buildNumber(), about);
+    m_cards->addWidget(new SettingsCard(tr("About"), QStringLiteral("info.circle"), about));
 
     // What the desktop has to offer: explanations only, nothing is checked.
     auto* needs = new QWidget;
     QVBoxLayout* needsLayout = column(needs, 10);
-    addNeedRow(needsLayout, QStringLiteral("keyboard"), QStringLiteral("X11 or XWayland"),
-               QStringLiteral("Required for global shortcuts"), needs);
-    addNeedRow(needsLayout, QStringLiteral("bell"), QStringLiteral("Notification Server"),
-               QStringLiteral("For upload status alerts"), needs);
+    addNeedRow(needsLayout, QStringLiteral("keyboard"), tr("X11 or XWayland"),
+               tr("Required for global shortcuts"), needs);
+    addNeedRow(needsLayout, QStringLiteral("bell"), tr("Notification Server"),
+               tr("For upload status alerts"), needs);
     needsLayout->addSpacing(4);
-    m_systemSettings = SettingsTheme::makeButton(QStringLiteral("Open System Settings"), 11, needs);
+    m_systemSettings = SettingsTheme::makeButton(tr("Open System Settings"), 11, needs);
     const std::optional<SystemSettings::Program> program = SystemSettings::find();
     m_systemSettings->setEnabled(program.has_value());
-    m_systemSettings->setToolTip(
-        program ? QStringLiteral("Opens %1").arg(program->path.section(u'/', -1))
-                : QStringLiteral("No desktop settings program was found (such as "
-                                 "gnome-control-center, systemsettings or "
-                                 "xfce4-settings-manager)"));
+    m_systemSettings->setToolTip(program ? tr("Opens %1").arg(program->path.section(u'/', -1))
+                                         : tr("No desktop settings program was found (such as "
+                                              "gnome-control-center, systemsettings or "
+                                              "xfce4-settings-manager)"));
     needsLayout->addWidget(m_systemSettings, 0, Qt::AlignLeft);
-    m_cards->addWidget(
-        new SettingsCard(QStringLiteral("Requirements"), QStringLiteral("hand.raised"), needs));
+    m_cards->addWidget(new SettingsCard(tr("Requirements"), QStringLiteral("hand.raised"), needs));
     // Cards from addCard() go between these and the closing stretch.
     m_cards->addStretch(1);
 

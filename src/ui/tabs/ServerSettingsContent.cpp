@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -24,8 +25,10 @@ namespace {
 using S = UploadSettings;
 
 QString publicUrlHint(const QString& base) {
-    return base.isEmpty() ? QStringLiteral("URL where files will be accessible")
-                          : QStringLiteral("e.g. ") + base + QStringLiteral("/file.png");
+    return base.isEmpty() ? QCoreApplication::translate("ServerSettingsContent",
+                                                        "URL where files will be accessible")
+                          : QCoreApplication::translate("ServerSettingsContent", "e.g. %1")
+                                .arg(base + QStringLiteral("/file.png"));
 }
 
 QCheckBox* makeToggle(const QString& text, QWidget* parent) {
@@ -57,61 +60,58 @@ ServerSettingsContent::ServerSettingsContent(AppState& appState, SettingsDraft& 
     connectionLayout->addLayout(protocolRow);
     auto* hostRow = new QHBoxLayout;
     hostRow->setSpacing(12);
-    m_hostname = new StyledTextField(QStringLiteral("Hostname"), false, std::nullopt, connection);
-    m_port = new StyledNumberField(QStringLiteral("Port"), connection);
+    m_hostname = new StyledTextField(tr("Hostname"), false, std::nullopt, connection);
+    m_port = new StyledNumberField(tr("Port"), connection);
     hostRow->addWidget(m_hostname, 1);
     hostRow->addWidget(m_port);
     connectionLayout->addLayout(hostRow);
-    m_passive = makeToggle(QStringLiteral("Passive Mode"), connection);
+    m_passive = makeToggle(tr("Passive Mode"), connection);
     connectionLayout->addWidget(m_passive);
-    cards->addWidget(
-        new SettingsCard(QStringLiteral("Connection"), QStringLiteral("link"), connection));
+    cards->addWidget(new SettingsCard(tr("Connection"), QStringLiteral("link"), connection));
 
     // Authentication.
     auto* authentication = new QWidget;
     auto* authenticationLayout = new QHBoxLayout(authentication);
     authenticationLayout->setContentsMargins(0, 0, 0, 0);
     authenticationLayout->setSpacing(12);
-    m_username =
-        new StyledTextField(QStringLiteral("Username"), false, std::nullopt, authentication);
-    m_password =
-        new StyledTextField(QStringLiteral("Password"), true, std::nullopt, authentication);
+    m_username = new StyledTextField(tr("Username"), false, std::nullopt, authentication);
+    m_password = new StyledTextField(tr("Password"), true, std::nullopt, authentication);
     authenticationLayout->addWidget(m_username, 1);
     authenticationLayout->addWidget(m_password, 1);
-    cards->addWidget(new SettingsCard(QStringLiteral("Authentication"),
-                                      QStringLiteral("person.badge.key"), authentication));
+    cards->addWidget(
+        new SettingsCard(tr("Authentication"), QStringLiteral("person.badge.key"), authentication));
 
     // Paths.
     auto* paths = new QWidget;
     auto* pathsLayout = new QVBoxLayout(paths);
     pathsLayout->setContentsMargins(0, 0, 0, 0);
     pathsLayout->setSpacing(12);
-    m_remotePath = new StyledTextField(QStringLiteral("Remote Path"), false,
-                                       QStringLiteral("Server directory for uploads"), paths);
-    m_publicUrl = new StyledTextField(QStringLiteral("Public URL Base"), false,
-                                      publicUrlHint(QString()), paths);
+    m_remotePath =
+        new StyledTextField(tr("Remote Path"), false, tr("Server directory for uploads"), paths);
+    m_publicUrl =
+        new StyledTextField(tr("Public URL Base"), false, publicUrlHint(QString()), paths);
     pathsLayout->addWidget(m_remotePath);
     pathsLayout->addWidget(m_publicUrl);
-    cards->addWidget(new SettingsCard(QStringLiteral("Paths"), QStringLiteral("folder"), paths));
+    cards->addWidget(new SettingsCard(tr("Paths"), QStringLiteral("folder"), paths));
 
     // TLS options, for FTPS only.
     auto* tls = new QWidget;
     auto* tlsLayout = new QVBoxLayout(tls);
     tlsLayout->setContentsMargins(0, 0, 0, 0);
     tlsLayout->setSpacing(10);
-    m_insecure = makeToggle(QStringLiteral("Allow Self-Signed Certificates"), tls);
+    m_insecure = makeToggle(tr("Allow Self-Signed Certificates"), tls);
     tlsLayout->addWidget(m_insecure);
     auto* versionRow = new QHBoxLayout;
-    versionRow->addWidget(SettingsTheme::makeLabel(QStringLiteral("TLS Version"), 12, tls));
+    versionRow->addWidget(SettingsTheme::makeLabel(tr("TLS Version"), 12, tls));
     versionRow->addStretch(1);
     m_tlsVersion = new QComboBox(tls);
     m_tlsVersion->setFixedWidth(100);
-    m_tlsVersion->setAccessibleName(QStringLiteral("TLS Version"));
+    m_tlsVersion->setAccessibleName(tr("TLS Version"));
     for (const S::TLSVersion version : allCases<S::TLSVersion>())
         m_tlsVersion->addItem(rawValue(version));
     versionRow->addWidget(m_tlsVersion);
     tlsLayout->addLayout(versionRow);
-    m_tlsCard = new SettingsCard(QStringLiteral("TLS Options"), QStringLiteral("lock.shield"), tls);
+    m_tlsCard = new SettingsCard(tr("TLS Options"), QStringLiteral("lock.shield"), tls);
     cards->addWidget(m_tlsCard);
     cards->addStretch(1);
 

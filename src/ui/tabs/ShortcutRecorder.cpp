@@ -122,8 +122,8 @@ bool ShortcutRecorder::handleKeyPress(int key, Qt::KeyboardModifiers modifiers,
         m_recordedKey = *text;
         m_refusal.clear();
     } else {
-        m_refusal = QStringLiteral("%1 cannot be a global shortcut: use a letter, digit or "
-                                   "punctuation key")
+        m_refusal = tr("%1 cannot be a global shortcut: use a letter, digit or "
+                       "punctuation key")
                         .arg(QKeySequence(key).toString(QKeySequence::NativeText));
     }
     emit changed();

@@ -51,9 +51,9 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsD
     auto* uploadLayout = new QVBoxLayout(upload);
     uploadLayout->setContentsMargins(0, 0, 0, 0);
     uploadLayout->setSpacing(14);
-    uploadLayout->addWidget(SettingsTheme::makeLabel(
-        QStringLiteral("Trigger upload from clipboard anywhere on the desktop"), 11, upload,
-        SettingsTheme::secondary(palette())));
+    uploadLayout->addWidget(
+        SettingsTheme::makeLabel(tr("Trigger upload from clipboard anywhere on the desktop"), 11,
+                                 upload, SettingsTheme::secondary(palette())));
 
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
@@ -67,20 +67,20 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsD
     m_placeholder = orangeBox(upload);
     auto* placeholderLayout = new QHBoxLayout(m_placeholder);
     placeholderLayout->setContentsMargins(12, 8, 12, 8);
-    placeholderLayout->addWidget(SettingsTheme::makeLabel(
-        QStringLiteral("Press keys..."), 11, m_placeholder, SettingsTheme::secondary(palette())));
+    placeholderLayout->addWidget(SettingsTheme::makeLabel(tr("Press keys..."), 11, m_placeholder,
+                                                          SettingsTheme::secondary(palette())));
     shown->addWidget(m_placeholder, 0, Qt::AlignLeft);
     row->addLayout(shown);
     row->addStretch(1);
-    m_record = SettingsTheme::makeButton(QStringLiteral("Record"), 11, upload, QFont::Medium);
+    m_record = SettingsTheme::makeButton(tr("Record"), 11, upload, QFont::Medium);
     m_record->setIcon(SettingsTheme::tinted(SettingsTheme::icon(u"record.circle"), 12,
                                             SettingsTheme::primary(palette()),
                                             devicePixelRatioF()));
-    m_cancel = SettingsTheme::makeButton(QStringLiteral("Cancel"), 11, upload);
+    m_cancel = SettingsTheme::makeButton(tr("Cancel"), 11, upload);
     // Prominent: white on the accent, with the contrast its text needs; disabled it looks
     // like any disabled button.
     m_apply = new FooterButton(FooterButton::Kind::prominent, QStringLiteral("checkmark"),
-                               QStringLiteral("Apply"), upload);
+                               tr("Apply"), upload);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     buttons->addWidget(m_record);
@@ -107,8 +107,7 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsD
     m_hotkeyFailure = SettingsTheme::makeLabel(QString(), 10, upload, SettingsTheme::red());
     m_hotkeyFailure->setWordWrap(true);
     uploadLayout->addWidget(m_hotkeyFailure);
-    cards->addWidget(
-        new SettingsCard(QStringLiteral("Upload Shortcut"), QStringLiteral("command"), upload));
+    cards->addWidget(new SettingsCard(tr("Upload Shortcut"), QStringLiteral("command"), upload));
 
     // Quick set.
     auto* quick = new QWidget;
@@ -126,21 +125,20 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsD
         });
     }
     quickLayout->addStretch(1);
-    cards->addWidget(new SettingsCard(QStringLiteral("Quick Set"), QStringLiteral("star"), quick));
+    cards->addWidget(new SettingsCard(tr("Quick Set"), QStringLiteral("star"), quick));
 
     // Tips.
     auto* tips = new QWidget;
     auto* tipsLayout = new QVBoxLayout(tips);
     tipsLayout->setContentsMargins(0, 0, 0, 0);
     tipsLayout->setSpacing(8);
-    tipsLayout->addWidget(new TipRow(QStringLiteral("command"),
-                                     QStringLiteral("Include at least one modifier key"), tips));
+    tipsLayout->addWidget(
+        new TipRow(QStringLiteral("command"), tr("Include at least one modifier key"), tips));
     tipsLayout->addWidget(new TipRow(QStringLiteral("exclamationmark.triangle"),
-                                     QStringLiteral("Avoid system shortcuts (Ctrl+Q, Ctrl+W)"),
-                                     tips));
-    tipsLayout->addWidget(new TipRow(QStringLiteral("hand.raised"),
-                                     QStringLiteral("Needs an X11 session (or XWayland)"), tips));
-    cards->addWidget(new SettingsCard(QStringLiteral("Tips"), QStringLiteral("lightbulb"), tips));
+                                     tr("Avoid system shortcuts (Ctrl+Q, Ctrl+W)"), tips));
+    tipsLayout->addWidget(
+        new TipRow(QStringLiteral("hand.raised"), tr("Needs an X11 session (or XWayland)"), tips));
+    cards->addWidget(new SettingsCard(tr("Tips"), QStringLiteral("lightbulb"), tips));
     cards->addStretch(1);
 
     connect(m_record, &QPushButton::clicked, m_recorder, &ShortcutRecorder::record);
@@ -168,32 +166,31 @@ ShortcutsSettingsContent::ShortcutsSettingsContent(AppState& appState, SettingsD
 
 void ShortcutsSettingsContent::showRoute() {
     using Route = AppState::ShortcutRoute;
-    const QString command = QStringLiteral("Bind the command “pellidor upload --clipboard” as a "
-                                           "custom shortcut in the desktop's keyboard settings.");
+    const QString command = tr("Bind the command “pellidor upload --clipboard” as a "
+                               "custom shortcut in the desktop's keyboard settings.");
     QString note;
     switch (m_appState.shortcutRoute()) {
     case Route::x11Grab:
         break;
     case Route::desktopAsked:
-        note = QStringLiteral("Asking the desktop for the shortcut...");
+        note = tr("Asking the desktop for the shortcut...");
         break;
     case Route::desktop:
-        note = QStringLiteral("Assigned by the desktop: %1\nThe desktop manages this shortcut; "
-                              "change it in its keyboard settings.")
+        note = tr("Assigned by the desktop: %1\nThe desktop manages this shortcut; "
+                  "change it in its keyboard settings.")
                    .arg(m_appState.assignedShortcut());
         break;
     case Route::declined:
-        note = QStringLiteral("The desktop declined the shortcut. ") + command;
+        note = tr("The desktop declined the shortcut. ") + command;
         break;
     case Route::failed:
-        note = QStringLiteral("The desktop could not register the shortcut. ") + command;
+        note = tr("The desktop could not register the shortcut. ") + command;
         break;
     case Route::noAnswer:
-        note = QStringLiteral("No answer from the desktop about the shortcut. ") + command;
+        note = tr("No answer from the desktop about the shortcut. ") + command;
         break;
     case Route::none:
-        note =
-            QStringLiteral("This desktop offers no global shortcuts to applications. ") + command;
+        note = tr("This desktop offers no global shortcuts to applications. ") + command;
         break;
     }
     m_desktopNote->setText(note);
@@ -213,7 +210,7 @@ void ShortcutsSettingsContent::hideEvent(QHideEvent* event) {
 void ShortcutsSettingsContent::showState() {
     const bool recording = m_recorder->isRecording();
     const std::optional<QString>& key = m_recorder->recordedKey();
-    m_caption->setText(recording ? QStringLiteral("NEW") : QStringLiteral("CURRENT"));
+    m_caption->setText(recording ? tr("NEW") : tr("CURRENT"));
     QPalette captionPalette = m_caption->palette();
     captionPalette.setColor(QPalette::WindowText, recording ? SettingsTheme::orange()
                                                             : SettingsTheme::secondary(palette()));
@@ -231,9 +228,8 @@ void ShortcutsSettingsContent::showState() {
     m_apply->setVisible(recording);
     m_apply->setEnabled(key.has_value());
     m_hint->setVisible(recording);
-    m_hintText->setText(m_recorder->refusal().isEmpty()
-                            ? QStringLiteral("Press your desired key combination")
-                            : m_recorder->refusal());
+    m_hintText->setText(m_recorder->refusal().isEmpty() ? tr("Press your desired key combination")
+                                                        : m_recorder->refusal());
 }
 
 void ShortcutsSettingsContent::showHotkeyState() {
@@ -241,7 +237,7 @@ void ShortcutsSettingsContent::showHotkeyState() {
     m_hotkeyFailure->setText(
         failure.isEmpty()
             ? QString()
-            : QStringLiteral("The saved shortcut %1 is not registered: %2.")
+            : tr("The saved shortcut %1 is not registered: %2.")
                   .arg(KeyNames::shortcutText(m_appState.settings().uploadClipboardShortcut),
                        failure));
     m_hotkeyFailure->setVisible(!failure.isEmpty());

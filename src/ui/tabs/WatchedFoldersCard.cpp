@@ -59,46 +59,45 @@ QWidget* folderRow(const QString& path, QWidget* right, QLabel** pathLabel = nul
 } // namespace
 
 WatchedFoldersCard::WatchedFoldersCard(QWidget* parent)
-    : SettingsCard(QStringLiteral("Watched Folders"), QStringLiteral("folder"), new QWidget,
-                   parent) {
+    : SettingsCard(tr("Watched Folders"), QStringLiteral("folder"), new QWidget, parent) {
     QWidget* body = content();
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     const QColor secondary = SettingsTheme::secondary(palette());
 
-    layout->addWidget(SettingsTheme::makeCaption(QStringLiteral("Screenshot folders"), body));
+    layout->addWidget(SettingsTheme::makeCaption(tr("Screenshot folders"), body));
     m_detected = new QVBoxLayout;
     m_detected->setSpacing(6);
     layout->addLayout(m_detected);
 
     layout->addSpacing(4);
-    layout->addWidget(SettingsTheme::makeCaption(QStringLiteral("Your folders"), body));
+    layout->addWidget(SettingsTheme::makeCaption(tr("Your folders"), body));
     m_own = new QVBoxLayout;
     m_own->setSpacing(6);
     layout->addLayout(m_own);
-    m_noOwn = SettingsTheme::makeLabel(QStringLiteral("No folders added"), 11, body, secondary);
+    m_noOwn = SettingsTheme::makeLabel(tr("No folders added"), 11, body, secondary);
     layout->addWidget(m_noOwn);
 
     auto* buttons = new QHBoxLayout;
-    m_addButton = SettingsTheme::makeButton(QStringLiteral("Add Folder…"), 11, body);
+    m_addButton = SettingsTheme::makeButton(tr("Add Folder…"), 11, body);
     buttons->addWidget(m_addButton);
     buttons->addStretch(1);
     layout->addLayout(buttons);
     QLabel* note = SettingsTheme::makeLabel(
-        QStringLiteral("In your folders only screenshot names count, unless you tick "
-                       "\"Every new image\". Changes apply when monitoring next starts."),
+        tr("In your folders only screenshot names count, unless you tick "
+           "\"Every new image\". Changes apply when monitoring next starts."),
         10, body, secondary);
     note->setWordWrap(true);
     layout->addWidget(note);
 
     connect(m_addButton, &QPushButton::clicked, this, [this] {
-        FolderPanel::choose({QStringLiteral("Choose a folder to watch for screenshots"),
-                             QStringLiteral("Watch Folder"), QDir::homePath()},
-                            this, [this](std::optional<QString> folder) {
-                                if (folder)
-                                    addFolder(*folder);
-                            });
+        FolderPanel::choose(
+            {tr("Choose a folder to watch for screenshots"), tr("Watch Folder"), QDir::homePath()},
+            this, [this](std::optional<QString> folder) {
+                if (folder)
+                    addFolder(*folder);
+            });
     });
     refresh();
 }
@@ -114,17 +113,19 @@ void WatchedFoldersCard::refresh() {
     const QColor secondary = SettingsTheme::secondary(palette());
     const auto addDetected = [&](const QString& path, const QString& what) {
         QLabel* tool = SettingsTheme::makeLabel(what, 10, nullptr, secondary);
+        // Wrapped on the right where the names are long (or translated into longer words).
+        tool->setWordWrap(true);
+        tool->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_detected->addWidget(folderRow(path, tool));
         m_detectedRows.append(tool);
     };
     const auto mode = [](bool everyNewImage) {
-        return everyNewImage ? QStringLiteral(" · every new image")
-                             : QStringLiteral(" · screenshot names");
+        return everyNewImage ? tr(" · every new image") : tr(" · screenshot names");
     };
     // One row per folder: the Desktop first, with the tools that save there too.
     const QString desktop = QDir::cleanPath(ScreenshotMonitor::desktopFolder());
     QList<MonitoredFolders::ToolFolder> folders = MonitoredFolders::toolFolders();
-    QStringList desktopNames{QStringLiteral("Desktop")};
+    QStringList desktopNames{tr("Desktop")};
     bool desktopEveryImage = false;
     folders.removeIf([&](const MonitoredFolders::ToolFolder& folder) {
         if (folder.path != desktop)
@@ -135,12 +136,12 @@ void WatchedFoldersCard::refresh() {
     });
     addDetected(desktop, desktopNames.join(QStringLiteral(", ")) + mode(desktopEveryImage));
     for (const MonitoredFolders::ToolFolder& folder : folders) {
-        QString what = folder.tools.isEmpty() ? QStringLiteral("Screenshots folder")
+        QString what = folder.tools.isEmpty() ? tr("Screenshots folder")
                                               : folder.tools.join(QStringLiteral(", "));
         what += mode(folder.everyNewImage);
         // Watched for from its parent until then.
         if (!QFileInfo(folder.path).isDir())
-            what += QStringLiteral(" · created when the tool first saves");
+            what += tr(" · created when the tool first saves");
         addDetected(folder.path, what);
     }
     m_folders = WatchedFolders::load();
@@ -168,11 +169,11 @@ void WatchedFoldersCard::rebuildOwnRows() {
         auto* layout = new QHBoxLayout(controls);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(8);
-        auto* every = new QCheckBox(QStringLiteral("Every new image"), controls);
+        auto* every = new QCheckBox(tr("Every new image"), controls);
         every->setFont(SettingsTheme::font(11));
         every->setChecked(folder.everyNewImage);
         layout->addWidget(every);
-        QPushButton* remove = SettingsTheme::makeButton(QStringLiteral("Remove"), 11, controls);
+        QPushButton* remove = SettingsTheme::makeButton(tr("Remove"), 11, controls);
         layout->addWidget(remove);
         m_own->addWidget(folderRow(folder.path, controls));
         m_everyImageToggles.append(every);
