@@ -1,7 +1,8 @@
 # The Debian package (`cpack -G DEB` in the build folder): what `cmake --install` puts in place,
 # under /usr. The shared libraries the program links (Qt, QCoro, libsecret…) become dependencies
-# through dpkg-shlibdeps; the transfer programs it starts, and the Qt plugin that draws its SVG
-# icons (loaded at run time, so not seen by dpkg-shlibdeps), are named here.
+# through dpkg-shlibdeps; the transfer programs it starts, and the Qt plugins that draw its SVG
+# icons and open its history's SQLite database (loaded at run time, so not seen by
+# dpkg-shlibdeps), are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pellidor)
 set(CPACK_PACKAGE_VENDOR "Pellidor")
@@ -16,7 +17,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "curl, openssh-client, expect, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "curl, openssh-client, expect, libqt6svg6, libqt6sql6-sqlite")
 # In a Wayland session the URL reaches Wayland applications through wl-copy; the Qt plugin that
 # gives Qt programs the GTK theme (and a dark menu its colours) on GTK desktops; Qt's own texts
 # (standard buttons, the folder dialog) in the user's language.

@@ -1,6 +1,6 @@
-// The stored upload history: whatever the file holds, reading it never crashes, keeps at most
-// the newest hundred uploads, each with an address, a known protocol and a valid time, and
-// what it kept is written and read back unchanged with nothing left out.
+// The history.json of an earlier Pellidor, as it is taken over: whatever the file holds,
+// reading it never crashes, keeps uploads each with an address, a known protocol and a valid
+// time, and what it kept is written and read back unchanged with nothing left out.
 #include "FuzzCheck.h"
 #include "UploadHistory.h"
 
@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!problem.isEmpty());
         return 0;
     }
-    FUZZ_CHECK(entries->size() <= UploadHistory::maxEntries);
     for (qsizetype i = 1; i < skipped.size(); ++i)
         FUZZ_CHECK(skipped.at(i - 1) < skipped.at(i) && skipped.at(0) >= 1);
     for (const UploadHistory::Entry& entry : *entries) {

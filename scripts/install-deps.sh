@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config clang-format nlohmann-json3-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qcoro-qt6-dev libsecret-1-dev libxcb1-dev
     libqt6svg6
+    # the history's database: Qt's SQLite driver
+    libqt6sql6-sqlite
     # the translations: lupdate and lrelease, and Qt's own texts in the shipped languages
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libglib2.0-dev

@@ -82,7 +82,7 @@ void save(QWidget& widget, const QString& path) {
 // A few uploads of the morning, for the Recent Uploads submenu.
 void fillHistory() {
     UploadHistory history(UploadHistory::defaultFilePath());
-    if (!history.entries().isEmpty())
+    if (!history.recent().isEmpty())
         return;
     const QDateTime morning(QDate::currentDate(), QTime(9, 12));
     const QStringList names{

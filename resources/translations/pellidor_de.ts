@@ -499,10 +499,6 @@ Siehe „pellidor --help“.
 <context>
     <name>HistoryCommand</name>
     <message>
-        <source>List the recent uploads, newest first</source>
-        <translation>Die letzten Uploads auflisten, neueste zuerst</translation>
-    </message>
-    <message>
         <source>Print a JSON array of {time, name, url, protocol}, the time in ISO 8601 UTC.</source>
         <translation>Ein JSON-Array aus {time, name, url, protocol} ausgeben, die Zeit in ISO 8601 UTC.</translation>
     </message>
@@ -513,6 +509,30 @@ Siehe „pellidor --help“.
     <message>
         <source>pellidor history: no answer from the running Pellidor</source>
         <translation>pellidor history: keine Antwort vom laufenden Pellidor</translation>
+    </message>
+    <message>
+        <source>List the uploads, newest first</source>
+        <translation>Die Uploads auflisten, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Only the uploads whose address or name contains &lt;text&gt;, in any case.</source>
+        <translation>Nur die Uploads, deren Adresse oder Name &lt;Text&gt; enthält, ohne Rücksicht auf Groß- und Kleinschreibung.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>At most &lt;count&gt; uploads, the newest.</source>
+        <translation>Höchstens &lt;Anzahl&gt; Uploads, die neuesten.</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>pellidor history: --limit takes a whole number from 1 on, not &apos;%1&apos;</source>
+        <translation>pellidor history: --limit erwartet eine ganze Zahl ab 1, nicht „%1“</translation>
     </message>
 </context>
 <context>

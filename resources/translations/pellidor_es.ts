@@ -499,10 +499,6 @@ Prueba «pellidor --help».
 <context>
     <name>HistoryCommand</name>
     <message>
-        <source>List the recent uploads, newest first</source>
-        <translation>Listar las subidas recientes, las más nuevas primero</translation>
-    </message>
-    <message>
         <source>Print a JSON array of {time, name, url, protocol}, the time in ISO 8601 UTC.</source>
         <translation>Mostrar una matriz JSON de {time, name, url, protocol}, con la hora en ISO 8601 UTC.</translation>
     </message>
@@ -513,6 +509,30 @@ Prueba «pellidor --help».
     <message>
         <source>pellidor history: no answer from the running Pellidor</source>
         <translation>pellidor history: sin respuesta del Pellidor en ejecución</translation>
+    </message>
+    <message>
+        <source>List the uploads, newest first</source>
+        <translation>Listar las subidas, las más nuevas primero</translation>
+    </message>
+    <message>
+        <source>Only the uploads whose address or name contains &lt;text&gt;, in any case.</source>
+        <translation>Solo las subidas cuya dirección o nombre contiene &lt;texto&gt;, sin distinguir mayúsculas y minúsculas.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>At most &lt;count&gt; uploads, the newest.</source>
+        <translation>Como máximo &lt;cantidad&gt; subidas, las más nuevas.</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>cantidad</translation>
+    </message>
+    <message>
+        <source>pellidor history: --limit takes a whole number from 1 on, not &apos;%1&apos;</source>
+        <translation>pellidor history: --limit requiere un número entero a partir de 1, no «%1»</translation>
     </message>
 </context>
 <context>

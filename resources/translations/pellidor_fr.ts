@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>%1: %2. It is tried again by itself.</source>
-        <translation>%1 : %2. Un nouvel essai sera fait automatiquement.</translation>
+        <translation>%1&#xa0;: %2. Un nouvel essai sera fait automatiquement.</translation>
     </message>
     <message>
         <source>Retry Now</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>❌ Upload failed: %1</source>
-        <translation>❌ Échec de l’envoi : %1</translation>
+        <translation>❌ Échec de l’envoi&#xa0;: %1</translation>
     </message>
     <message>
         <source>❌ Upload Failed</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Error: Settings not configured</source>
-        <translation>Erreur : paramètres non configurés</translation>
+        <translation>Erreur&#xa0;: paramètres non configurés</translation>
     </message>
     <message>
         <source>Please configure server settings first</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>✅ Uploaded: %1</source>
-        <translation>✅ Envoyé : %1</translation>
+        <translation>✅ Envoyé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>URL copied to clipboard: %1</source>
-        <translation>URL copiée dans le presse-papiers : %1</translation>
+        <translation>URL copiée dans le presse-papiers&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is online: %2</source>
-        <translation>%1 est en ligne : %2</translation>
+        <translation>%1 est en ligne&#xa0;: %2</translation>
     </message>
     <message>
         <source>Copy Link</source>
@@ -113,15 +113,15 @@
     </message>
     <message>
         <source>%1 was deleted from the server: its link is not copied</source>
-        <translation>%1 a été supprimé du serveur : son lien n’est pas copié</translation>
+        <translation>%1 a été supprimé du serveur&#xa0;: son lien n’est pas copié</translation>
     </message>
     <message>
         <source>📋 Copied: %1</source>
-        <translation>📋 Copié : %1</translation>
+        <translation>📋 Copié&#xa0;: %1</translation>
     </message>
     <message>
         <source>❌ Could not delete %1: %2</source>
-        <translation>❌ Impossible de supprimer %1 : %2</translation>
+        <translation>❌ Impossible de supprimer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>❌ Delete Failed</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>%1 is still on the server: %2</source>
-        <translation>%1 est toujours sur le serveur : %2</translation>
+        <translation>%1 est toujours sur le serveur&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is not among the uploads Pellidor remembers</source>
@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>🗑️ Deleted from the server: %1</source>
-        <translation>🗑️ Supprimé du serveur : %1</translation>
+        <translation>🗑️ Supprimé du serveur&#xa0;: %1</translation>
     </message>
     <message>
         <source>🗑️ %1 was no longer on the server; removed from Recent Uploads</source>
-        <translation>🗑️ %1 n’était plus sur le serveur ; retiré des « Envois récents »</translation>
+        <translation>🗑️ %1 n’était plus sur le serveur&#xa0;; retiré des «&#xa0;Envois récents&#xa0;»</translation>
     </message>
     <message>
         <source>🗑️ Deleted from Server</source>
@@ -161,15 +161,15 @@
     </message>
     <message>
         <source>%1 is no longer online: %2</source>
-        <translation>%1 n’est plus en ligne : %2</translation>
+        <translation>%1 n’est plus en ligne&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 was no longer on the server: %2</source>
-        <translation>%1 n’était plus sur le serveur : %2</translation>
+        <translation>%1 n’était plus sur le serveur&#xa0;: %2</translation>
     </message>
     <message>
         <source>❌ Not a regular file: %1</source>
-        <translation>❌ Pas un fichier ordinaire : %1</translation>
+        <translation>❌ Pas un fichier ordinaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>Uploading File</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Could not create temp file: %1</source>
-        <translation>Impossible de créer le fichier temporaire : %1</translation>
+        <translation>Impossible de créer le fichier temporaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>📤 Uploading text from clipboard...</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Could not save clipboard image: %1</source>
-        <translation>Impossible d’enregistrer l’image du presse-papiers : %1</translation>
+        <translation>Impossible d’enregistrer l’image du presse-papiers&#xa0;: %1</translation>
     </message>
     <message>
         <source>📤 Uploading image from clipboard...</source>
@@ -236,11 +236,11 @@
     <name>CleanCopy</name>
     <message>
         <source>The location and camera data could not be removed (%1), so the file was not uploaded. To upload it as it is, turn off “Remove location and camera data before upload” in the General tab</source>
-        <translation>Les données de localisation et d’appareil photo n’ont pas pu être retirées (%1), le fichier n’a donc pas été envoyé. Pour l’envoyer tel quel, désactivez « Retirer les données de localisation et d’appareil photo avant l’envoi » dans l’onglet Général</translation>
+        <translation>Les données de localisation et d’appareil photo n’ont pas pu être retirées (%1), le fichier n’a donc pas été envoyé. Pour l’envoyer tel quel, désactivez «&#xa0;Retirer les données de localisation et d’appareil photo avant l’envoi&#xa0;» dans l’onglet Général</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file is larger than %1 MB</source>
@@ -255,7 +255,7 @@
     <name>Command</name>
     <message>
         <source>Try &apos;pellidor %1 --help&apos;.</source>
-        <translation>Essayez « pellidor %1 --help ».</translation>
+        <translation>Essayez «&#xa0;pellidor %1 --help&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -266,10 +266,10 @@ Without a command, starts Pellidor in the tray, or opens the settings of the one
 
 Commands:
 </source>
-        <translation>Utilisation : pellidor [COMMANDE [ARGUMENTS...]]
+        <translation>Utilisation&#xa0;: pellidor [COMMANDE [ARGUMENTS...]]
 Sans commande, démarre Pellidor dans la zone de notification, ou ouvre les paramètres de celui qui est déjà lancé.
 
-Commandes :
+Commandes&#xa0;:
 </translation>
     </message>
     <message>
@@ -281,11 +281,11 @@ Options:
 &apos;pellidor COMMAND --help&apos; tells more about each command.
 </source>
         <translation>
-Options :
+Options&#xa0;:
   -h, --help     Affiche l’aide de la ligne de commande.
   -v, --version  Affiche les informations de version.
 
-« pellidor COMMANDE --help » en dit plus sur chaque commande.
+«&#xa0;pellidor COMMANDE --help&#xa0;» en dit plus sur chaque commande.
 </translation>
     </message>
     <message>
@@ -301,15 +301,15 @@ Options :
 Try &apos;pellidor --help&apos;.
 </source>
         <translation>pellidor: %1
-Essayez « pellidor --help ».
+Essayez «&#xa0;pellidor --help&#xa0;».
 </translation>
     </message>
     <message>
         <source>pellidor: unknown command &apos;%1&apos;
 Try &apos;pellidor --help&apos;.
 </source>
-        <translation>pellidor: commande inconnue « %1 »
-Essayez « pellidor --help ».
+        <translation>pellidor: commande inconnue «&#xa0;%1&#xa0;»
+Essayez «&#xa0;pellidor --help&#xa0;».
 </translation>
     </message>
 </context>
@@ -333,7 +333,7 @@ Essayez « pellidor --help ».
     </message>
     <message>
         <source>Try &apos;pellidor delete --help&apos;.</source>
-        <translation>Essayez « pellidor delete --help ».</translation>
+        <translation>Essayez «&#xa0;pellidor delete --help&#xa0;».</translation>
     </message>
     <message>
         <source>No answer from the running Pellidor</source>
@@ -499,10 +499,6 @@ Essayez « pellidor --help ».
 <context>
     <name>HistoryCommand</name>
     <message>
-        <source>List the recent uploads, newest first</source>
-        <translation>Lister les envois récents, du plus récent au plus ancien</translation>
-    </message>
-    <message>
         <source>Print a JSON array of {time, name, url, protocol}, the time in ISO 8601 UTC.</source>
         <translation>Afficher un tableau JSON de {time, name, url, protocol}, l’heure en ISO 8601 UTC.</translation>
     </message>
@@ -513,6 +509,30 @@ Essayez « pellidor --help ».
     <message>
         <source>pellidor history: no answer from the running Pellidor</source>
         <translation>pellidor history: pas de réponse du Pellidor en cours d’exécution</translation>
+    </message>
+    <message>
+        <source>List the uploads, newest first</source>
+        <translation>Lister les envois, du plus récent au plus ancien</translation>
+    </message>
+    <message>
+        <source>Only the uploads whose address or name contains &lt;text&gt;, in any case.</source>
+        <translation>Seulement les envois dont l’adresse ou le nom contient &lt;texte&gt;, sans tenir compte de la casse.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>At most &lt;count&gt; uploads, the newest.</source>
+        <translation>Au plus &lt;nombre&gt; envois, les plus récents.</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>pellidor history: --limit takes a whole number from 1 on, not &apos;%1&apos;</source>
+        <translation>pellidor history: --limit attend un nombre entier à partir de 1, pas « %1 »</translation>
     </message>
 </context>
 <context>
@@ -595,7 +615,7 @@ Essayez « pellidor --help ».
     </message>
     <message>
         <source>This desktop has no system tray. Start Pellidor again to open its settings; the shortcut works as usual.</source>
-        <translation>Ce bureau n’a pas de zone de notification. Relancez Pellidor pour ouvrir ses paramètres ; le raccourci fonctionne comme d’habitude.</translation>
+        <translation>Ce bureau n’a pas de zone de notification. Relancez Pellidor pour ouvrir ses paramètres&#xa0;; le raccourci fonctionne comme d’habitude.</translation>
     </message>
 </context>
 <context>
@@ -653,8 +673,8 @@ Essayez « pellidor --help ».
     <message numerus="yes">
         <source>⏳ %n upload(s) waiting: %1</source>
         <translation>
-            <numerusform>⏳ %n envoi en attente : %1</numerusform>
-            <numerusform>⏳ %n envois en attente : %1</numerusform>
+            <numerusform>⏳ %n envoi en attente&#xa0;: %1</numerusform>
+            <numerusform>⏳ %n envois en attente&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -764,15 +784,15 @@ Essayez « pellidor --help ».
     </message>
     <message>
         <source>Saved!</source>
-        <translation>Enregistré !</translation>
+        <translation>Enregistré&#xa0;!</translation>
     </message>
     <message>
         <source>Connection OK!</source>
-        <translation>Connexion réussie !</translation>
+        <translation>Connexion réussie&#xa0;!</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation>Non enregistré : </translation>
+        <translation>Non enregistré&#xa0;: </translation>
     </message>
     <message>
         <source>Fill required fields</source>
@@ -794,7 +814,7 @@ Essayez « pellidor --help ».
     <name>ShortcutRecorder</name>
     <message>
         <source>%1 cannot be a global shortcut: use a letter, digit or punctuation key</source>
-        <translation>%1 ne peut pas être un raccourci global : utilisez une lettre, un chiffre ou une touche de ponctuation</translation>
+        <translation>%1 ne peut pas être un raccourci global&#xa0;: utilisez une lettre, un chiffre ou une touche de ponctuation</translation>
     </message>
 </context>
 <context>
@@ -845,7 +865,7 @@ Essayez « pellidor --help ».
     </message>
     <message>
         <source>Bind the command “pellidor upload --clipboard” as a custom shortcut in the desktop&apos;s keyboard settings.</source>
-        <translation>Associez la commande « pellidor upload --clipboard » à un raccourci personnalisé dans les paramètres du clavier du bureau.</translation>
+        <translation>Associez la commande «&#xa0;pellidor upload --clipboard&#xa0;» à un raccourci personnalisé dans les paramètres du clavier du bureau.</translation>
     </message>
     <message>
         <source>Asking the desktop for the shortcut...</source>
@@ -854,8 +874,8 @@ Essayez « pellidor --help ».
     <message>
         <source>Assigned by the desktop: %1
 The desktop manages this shortcut; change it in its keyboard settings.</source>
-        <translation>Attribué par le bureau : %1
-Le bureau gère ce raccourci ; modifiez-le dans ses paramètres du clavier.</translation>
+        <translation>Attribué par le bureau&#xa0;: %1
+Le bureau gère ce raccourci&#xa0;; modifiez-le dans ses paramètres du clavier.</translation>
     </message>
     <message>
         <source>The desktop declined the shortcut. </source>
@@ -887,7 +907,7 @@ Le bureau gère ce raccourci ; modifiez-le dans ses paramètres du clavier.</tr
     </message>
     <message>
         <source>The saved shortcut %1 is not registered: %2.</source>
-        <translation>Le raccourci enregistré %1 n’est pas actif : %2.</translation>
+        <translation>Le raccourci enregistré %1 n’est pas actif&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -901,11 +921,11 @@ Le bureau gère ce raccourci ; modifiez-le dans ses paramètres du clavier.</tr
     <name>UploadCommand</name>
     <message>
         <source>%1: No such file</source>
-        <translation>%1 : fichier introuvable</translation>
+        <translation>%1&#xa0;: fichier introuvable</translation>
     </message>
     <message>
         <source>%1: Not a regular file</source>
-        <translation>%1 : pas un fichier ordinaire</translation>
+        <translation>%1&#xa0;: pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Upload files, or what the clipboard holds, and print their addresses</source>
@@ -929,7 +949,7 @@ Le bureau gère ce raccourci ; modifiez-le dans ses paramètres du clavier.</tr
     </message>
     <message>
         <source>Try &apos;pellidor upload --help&apos;.</source>
-        <translation>Essayez « pellidor upload --help ».</translation>
+        <translation>Essayez «&#xa0;pellidor upload --help&#xa0;».</translation>
     </message>
     <message>
         <source>No answer from the running Pellidor</source>
@@ -1013,7 +1033,7 @@ Le bureau gère ce raccourci ; modifiez-le dans ses paramètres du clavier.</tr
     </message>
     <message>
         <source>on, off, or status to print &quot;on&quot; or &quot;off&quot;.</source>
-        <translation>on, off ou status pour afficher « on » ou « off ».</translation>
+        <translation>on, off ou status pour afficher «&#xa0;on&#xa0;» ou «&#xa0;off&#xa0;».</translation>
     </message>
     <message>
         <source>pellidor watch: say on, off or status</source>
@@ -1021,7 +1041,7 @@ Le bureau gère ce raccourci ; modifiez-le dans ses paramètres du clavier.</tr
     </message>
     <message>
         <source>Try &apos;pellidor watch --help&apos;.</source>
-        <translation>Essayez « pellidor watch --help ».</translation>
+        <translation>Essayez «&#xa0;pellidor watch --help&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1048,7 +1068,7 @@ Le bureau gère ce raccourci ; modifiez-le dans ses paramètres du clavier.</tr
     </message>
     <message>
         <source>In your folders only screenshot names count, unless you tick &quot;Every new image&quot;. Changes apply when monitoring next starts.</source>
-        <translation>Dans vos dossiers, seuls les noms de captures d’écran comptent, sauf si vous cochez « Chaque nouvelle image ». Les modifications s’appliquent au prochain démarrage de la surveillance.</translation>
+        <translation>Dans vos dossiers, seuls les noms de captures d’écran comptent, sauf si vous cochez «&#xa0;Chaque nouvelle image&#xa0;». Les modifications s’appliquent au prochain démarrage de la surveillance.</translation>
     </message>
     <message>
         <source>Choose a folder to watch for screenshots</source>

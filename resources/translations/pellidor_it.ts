@@ -499,10 +499,6 @@ Prova &apos;pellidor --help&apos;.
 <context>
     <name>HistoryCommand</name>
     <message>
-        <source>List the recent uploads, newest first</source>
-        <translation>Elenca i caricamenti recenti, dal più nuovo</translation>
-    </message>
-    <message>
         <source>Print a JSON array of {time, name, url, protocol}, the time in ISO 8601 UTC.</source>
         <translation>Stampa un array JSON di {time, name, url, protocol}, con l&apos;ora in ISO 8601 UTC.</translation>
     </message>
@@ -513,6 +509,30 @@ Prova &apos;pellidor --help&apos;.
     <message>
         <source>pellidor history: no answer from the running Pellidor</source>
         <translation>pellidor history: nessuna risposta dal Pellidor in esecuzione</translation>
+    </message>
+    <message>
+        <source>List the uploads, newest first</source>
+        <translation>Elenca i caricamenti, dal più nuovo</translation>
+    </message>
+    <message>
+        <source>Only the uploads whose address or name contains &lt;text&gt;, in any case.</source>
+        <translation>Solo i caricamenti il cui indirizzo o nome contiene &lt;testo&gt;, senza distinguere maiuscole e minuscole.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>testo</translation>
+    </message>
+    <message>
+        <source>At most &lt;count&gt; uploads, the newest.</source>
+        <translation>Al massimo &lt;numero&gt; caricamenti, i più nuovi.</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>numero</translation>
+    </message>
+    <message>
+        <source>pellidor history: --limit takes a whole number from 1 on, not &apos;%1&apos;</source>
+        <translation>pellidor history: --limit richiede un numero intero da 1 in su, non &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

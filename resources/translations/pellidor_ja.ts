@@ -498,10 +498,6 @@ Try &apos;pellidor --help&apos;.
 <context>
     <name>HistoryCommand</name>
     <message>
-        <source>List the recent uploads, newest first</source>
-        <translation>最近のアップロードを新しい順に表示します</translation>
-    </message>
-    <message>
         <source>Print a JSON array of {time, name, url, protocol}, the time in ISO 8601 UTC.</source>
         <translation>{time, name, url, protocol} の JSON 配列を出力します。時刻は ISO 8601 UTC です。</translation>
     </message>
@@ -512,6 +508,30 @@ Try &apos;pellidor --help&apos;.
     <message>
         <source>pellidor history: no answer from the running Pellidor</source>
         <translation>pellidor history: 実行中の Pellidor から応答がありません</translation>
+    </message>
+    <message>
+        <source>List the uploads, newest first</source>
+        <translation>アップロードを新しい順に表示します</translation>
+    </message>
+    <message>
+        <source>Only the uploads whose address or name contains &lt;text&gt;, in any case.</source>
+        <translation>アドレスまたは名前に &lt;テキスト&gt; を含むアップロードだけを表示します（大文字と小文字は区別しません）。</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>At most &lt;count&gt; uploads, the newest.</source>
+        <translation>最大 &lt;件数&gt; 件のアップロードを新しいものから表示します。</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>件数</translation>
+    </message>
+    <message>
+        <source>pellidor history: --limit takes a whole number from 1 on, not &apos;%1&apos;</source>
+        <translation>pellidor history: --limit には 1 以上の整数を指定してください（「%1」は使えません）</translation>
     </message>
 </context>
 <context>

@@ -499,10 +499,6 @@ Tente &apos;pellidor --help&apos;.
 <context>
     <name>HistoryCommand</name>
     <message>
-        <source>List the recent uploads, newest first</source>
-        <translation>Lista os envios recentes, do mais novo ao mais antigo</translation>
-    </message>
-    <message>
         <source>Print a JSON array of {time, name, url, protocol}, the time in ISO 8601 UTC.</source>
         <translation>Exibe um array JSON de {time, name, url, protocol}, com a hora em ISO 8601 UTC.</translation>
     </message>
@@ -513,6 +509,30 @@ Tente &apos;pellidor --help&apos;.
     <message>
         <source>pellidor history: no answer from the running Pellidor</source>
         <translation>pellidor history: sem resposta do Pellidor em execução</translation>
+    </message>
+    <message>
+        <source>List the uploads, newest first</source>
+        <translation>Lista os envios, do mais novo ao mais antigo</translation>
+    </message>
+    <message>
+        <source>Only the uploads whose address or name contains &lt;text&gt;, in any case.</source>
+        <translation>Apenas os envios cujo endereço ou nome contém &lt;texto&gt;, sem diferenciar maiúsculas e minúsculas.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>At most &lt;count&gt; uploads, the newest.</source>
+        <translation>No máximo &lt;quantidade&gt; envios, os mais novos.</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>quantidade</translation>
+    </message>
+    <message>
+        <source>pellidor history: --limit takes a whole number from 1 on, not &apos;%1&apos;</source>
+        <translation>pellidor history: --limit exige um número inteiro a partir de 1, não &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -500,10 +500,6 @@ Try &apos;pellidor --help&apos;.
 <context>
     <name>HistoryCommand</name>
     <message>
-        <source>List the recent uploads, newest first</source>
-        <translation>Показать последние загрузки, сначала новые</translation>
-    </message>
-    <message>
         <source>Print a JSON array of {time, name, url, protocol}, the time in ISO 8601 UTC.</source>
         <translation>Вывести массив JSON из {time, name, url, protocol}, время в ISO 8601 UTC.</translation>
     </message>
@@ -514,6 +510,30 @@ Try &apos;pellidor --help&apos;.
     <message>
         <source>pellidor history: no answer from the running Pellidor</source>
         <translation>pellidor history: нет ответа от запущенного Pellidor</translation>
+    </message>
+    <message>
+        <source>List the uploads, newest first</source>
+        <translation>Показать загрузки, сначала новые</translation>
+    </message>
+    <message>
+        <source>Only the uploads whose address or name contains &lt;text&gt;, in any case.</source>
+        <translation>Только загрузки, адрес или имя которых содержит &lt;текст&gt;, без учёта регистра.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>At most &lt;count&gt; uploads, the newest.</source>
+        <translation>Не более &lt;число&gt; загрузок, самые новые.</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>pellidor history: --limit takes a whole number from 1 on, not &apos;%1&apos;</source>
+        <translation>pellidor history: --limit принимает целое число от 1, а не «%1»</translation>
     </message>
 </context>
 <context>

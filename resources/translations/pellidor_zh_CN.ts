@@ -498,10 +498,6 @@ Try &apos;pellidor --help&apos;.
 <context>
     <name>HistoryCommand</name>
     <message>
-        <source>List the recent uploads, newest first</source>
-        <translation>列出最近的上传，最新的在前</translation>
-    </message>
-    <message>
         <source>Print a JSON array of {time, name, url, protocol}, the time in ISO 8601 UTC.</source>
         <translation>输出由 {time, name, url, protocol} 组成的 JSON 数组，时间为 ISO 8601 UTC 格式。</translation>
     </message>
@@ -512,6 +508,30 @@ Try &apos;pellidor --help&apos;.
     <message>
         <source>pellidor history: no answer from the running Pellidor</source>
         <translation>pellidor history: 正在运行的 Pellidor 没有应答</translation>
+    </message>
+    <message>
+        <source>List the uploads, newest first</source>
+        <translation>列出上传，最新的在前</translation>
+    </message>
+    <message>
+        <source>Only the uploads whose address or name contains &lt;text&gt;, in any case.</source>
+        <translation>仅显示地址或名称包含 &lt;文本&gt; 的上传，不区分大小写。</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>At most &lt;count&gt; uploads, the newest.</source>
+        <translation>最多 &lt;数量&gt; 个上传，取最新的。</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>pellidor history: --limit takes a whole number from 1 on, not &apos;%1&apos;</source>
+        <translation>pellidor history: --limit 需要从 1 起的整数，而不是“%1”</translation>
     </message>
 </context>
 <context>

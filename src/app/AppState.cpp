@@ -213,6 +213,8 @@ AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule
     m_queue = new UploadQueue(
         std::make_shared<const UploadService>(limits), settingsNow,
         [this](QCoro::Task<> task) { track(std::move(task)); }, std::move(options), this);
+    // The menu's rows follow the history when it refills them after a removal.
+    m_history.setRecentChanged([this] { emit historyChanged(); });
     connect(m_queue, &UploadQueue::finished, this, &AppState::reportOutcome);
     connect(m_queue, &UploadQueue::startedWaiting, this,
             [this](quint64, const QString& name, const QString& detail) {
@@ -901,7 +903,10 @@ AppState::Deletion AppState::deletionFailed(const QString& name, const QString& 
 }
 
 QCoro::Task<AppState::Deletion> AppState::removeFromServer(QString url) {
-    const std::optional<UploadHistory::Entry> entry = m_history.find(url);
+    const QPointer<AppState> self(this);
+    const std::optional<UploadHistory::Entry> entry = co_await m_history.find(url);
+    if (!self)
+        co_return Deletion{false, quitting().failure};
     if (!entry)
         co_return deletionFailed(url, tr("it is not among the uploads Pellidor remembers"));
     const QString name = entry->displayName;
@@ -912,7 +917,6 @@ QCoro::Task<AppState::Deletion> AppState::removeFromServer(QString url) {
         co_return deletionFailed(name, tr("it is being deleted already"));
     const RemoteLocation location = *entry->location;
     m_deleting.insert(url);
-    const QPointer<AppState> self(this);
     co_await storedPasswordAnswer();
     if (!self)
         co_return Deletion{false, quitting().failure};

@@ -128,7 +128,7 @@ public:
     void sendNotification(const QString& title, const QString& body, bool isError,
                           QList<NotificationCenter::Action> actions = {});
 
-    // The last uploads, newest first; each successful upload adds one.
+    // Every upload, newest first; each successful upload adds one.
     const UploadHistory& history() const { return m_history; }
     // Puts an earlier upload's address on the clipboard again, unless that upload was deleted
     // from its server (the status line says so then).

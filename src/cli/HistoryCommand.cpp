@@ -5,23 +5,43 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QCoro/QCoroFuture>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
 using Row = SessionInstance::HistoryRow;
 using Kind = RunningInstance::Answer::Kind;
 
-QList<Row> fromFile() {
+QCoro::Task<QList<Row>> fromFile(QString search, qsizetype limit) {
     QList<Row> rows;
     const UploadHistory history(UploadHistory::defaultFilePath());
-    for (const UploadHistory::Entry& entry : history.entries())
+    for (const UploadHistory::Entry& entry : co_await history.search(search, limit))
         rows.append({entry.time, entry.displayName, entry.url, rawValue(entry.protocol)});
-    return rows;
+    co_return rows;
+}
+
+// The value of --limit: a whole number from 1 on, in digits alone (one beyond what anyone
+// keeps is as good as all), or nothing.
+std::optional<uint> limitFrom(const QString& text) {
+    if (text.isEmpty() ||
+        !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) == u'0')
+        ++first;
+    const QStringView digits = QStringView(text).mid(first);
+    if (digits.isEmpty())
+        return std::nullopt;
+    if (digits.size() > 9)
+        return uint(std::numeric_limits<int>::max());
+    return digits.toUInt();
 }
 
 // A name as one field of a line: tabs and line breaks in it would split the line.
@@ -35,7 +55,7 @@ QString field(QString text) {
 } // namespace
 
 QString HistoryCommand::summary() const {
-    return QCoreApplication::translate("HistoryCommand", "List the recent uploads, newest first");
+    return QCoreApplication::translate("HistoryCommand", "List the uploads, newest first");
 }
 
 QCoro::Task<int> HistoryCommand::run(QStringList arguments) {
@@ -45,7 +65,17 @@ QCoro::Task<int> HistoryCommand::run(QStringList arguments) {
         QStringLiteral("json"),
         QCoreApplication::translate("HistoryCommand", "Print a JSON array of {time, name, url, "
                                                       "protocol}, the time in ISO 8601 UTC."));
-    parser.addOption(json);
+    const QCommandLineOption search(
+        QStringLiteral("search"),
+        QCoreApplication::translate(
+            "HistoryCommand",
+            "Only the uploads whose address or name contains <text>, in any case."),
+        QCoreApplication::translate("HistoryCommand", "text"));
+    const QCommandLineOption limit(
+        QStringLiteral("limit"),
+        QCoreApplication::translate("HistoryCommand", "At most <count> uploads, the newest."),
+        QCoreApplication::translate("HistoryCommand", "count"));
+    parser.addOptions({json, search, limit});
     if (const std::optional<int> status = parse(parser, arguments))
         co_return *status;
     if (!parser.positionalArguments().isEmpty()) {
@@ -53,13 +83,29 @@ QCoro::Task<int> HistoryCommand::run(QStringList arguments) {
             QCoreApplication::translate("HistoryCommand", "pellidor history: takes no arguments"));
         co_return usage;
     }
+    // 0 asks for all of them.
+    uint most = 0;
+    if (parser.isSet(limit)) {
+        const std::optional<uint> given = limitFrom(parser.value(limit));
+        if (!given) {
+            printError(QCoreApplication::translate(
+                           "HistoryCommand",
+                           "pellidor history: --limit takes a whole number from 1 on, not '%1'")
+                           .arg(parser.value(limit)));
+            printError(
+                QCoreApplication::translate("Command", "Try 'pellidor %1 --help'.").arg(name()));
+            co_return usage;
+        }
+        most = *given;
+    }
+    const QString text = parser.value(search);
 
-    const RunningInstance::History asked = co_await RunningInstance::history();
+    const RunningInstance::History asked = co_await RunningInstance::history(text, most);
     QList<Row> rows;
     if (asked.answer.kind == Kind::answered) {
         rows = asked.rows;
     } else if (asked.answer.kind == Kind::notRunning) {
-        rows = fromFile();
+        rows = co_await fromFile(text, most);
     } else {
         printError(
             asked.answer.kind == Kind::noAnswer

@@ -2,9 +2,10 @@
 
 #include "Command.h"
 
-// `pellidor history [--json]`: the recent uploads, newest first, one per line (local time,
-// name, address, separated by tabs) or as a JSON array. From the running Pellidor, or from
-// the history file when none runs.
+// `pellidor history [--json] [--search TEXT] [--limit N]`: the uploads, newest first, one per
+// line (local time, name, address, separated by tabs) or as a JSON array; only those whose
+// address or name holds TEXT in any case, at most N of them. From the running Pellidor, or
+// from the history's store when none runs.
 class HistoryCommand : public Command {
 public:
     QString name() const override { return QStringLiteral("history"); }

@@ -78,8 +78,10 @@ QCoro::Task<Answer> watching() {
     return property(QStringLiteral("Watching"), quickLimit);
 }
 
-QCoro::Task<History> history() {
-    History result{co_await call(QStringLiteral("History"), {}, quickLimit), {}};
+QCoro::Task<History> history(QString search, uint limit) {
+    QVariantList arguments;
+    arguments << search << limit;
+    History result{co_await call(QStringLiteral("History"), std::move(arguments), quickLimit), {}};
     if (result.answer.kind != Answer::Kind::answered)
         co_return result;
     qDBusRegisterMetaType<QList<QVariantMap>>();

@@ -33,11 +33,12 @@ QCoro::Task<Answer> deleteUpload(QString url, std::chrono::milliseconds limit);
 QCoro::Task<Answer> setWatching(bool on);
 // `value` is whether it watches.
 QCoro::Task<Answer> watching();
-// The recent uploads, newest first, in `rows` (answered) or the reason it has none.
+// The uploads whose address or name holds `search` in any case (all when it is empty), newest
+// first, at most `limit` (all when 0), in `rows` (answered) or the reason it has none.
 struct History {
     Answer answer;
     QList<SessionInstance::HistoryRow> rows;
 };
-QCoro::Task<History> history();
+QCoro::Task<History> history(QString search, uint limit);
 
 } // namespace RunningInstance

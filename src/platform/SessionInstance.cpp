@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
+#include <QThreadPool>
 
 namespace {
 
@@ -36,6 +37,23 @@ QCoro::Task<> replyWhenDeleted(QDBusMessage message,
     QDBusConnection::sessionBus().send(answer.deleted
                                            ? message.createReply(answer.text)
                                            : message.createErrorReply(deleteFailed, answer.text));
+}
+
+QCoro::Task<> replyWithHistory(QDBusMessage message,
+                               QCoro::Task<QList<SessionInstance::HistoryRow>> search) {
+    QList<SessionInstance::HistoryRow> found = co_await std::move(search);
+    // A hundred thousand rows take a quarter of a second to put in a message: done on a
+    // thread of the pool, the interface going on meanwhile (a connection sends from any thread).
+    QThreadPool::globalInstance()->start([message, found = std::move(found)] {
+        QList<QVariantMap> rows;
+        rows.reserve(found.size());
+        for (const SessionInstance::HistoryRow& row : found)
+            rows.append({{QStringLiteral("time"), row.time.toUTC().toString(Qt::ISODate)},
+                         {QStringLiteral("name"), row.name},
+                         {QStringLiteral("url"), row.url},
+                         {QStringLiteral("protocol"), row.protocol}});
+        QDBusConnection::sessionBus().send(message.createReply(QVariant::fromValue(rows)));
+    });
 }
 
 } // namespace
@@ -148,16 +166,13 @@ void SessionInstance::switchWatching(bool on, const QDBusMessage& message) {
     }
 }
 
-QList<QVariantMap> SessionInstance::History(const QDBusMessage& message) {
+QList<QVariantMap> SessionInstance::History(const QString& search, uint limit,
+                                            const QDBusMessage& message) {
     if (!ready(message))
         return {};
-    QList<QVariantMap> rows;
-    for (const HistoryRow& row : m_commands->history())
-        rows.append({{QStringLiteral("time"), row.time.toUTC().toString(Qt::ISODate)},
-                     {QStringLiteral("name"), row.name},
-                     {QStringLiteral("url"), row.url},
-                     {QStringLiteral("protocol"), row.protocol}});
-    return rows;
+    message.setDelayedReply(true);
+    [[maybe_unused]] auto replying = replyWithHistory(message, m_commands->history(search, limit));
+    return {};
 }
 
 QString SessionInstance::DeleteUpload(const QString& url, const QDBusMessage& message) {

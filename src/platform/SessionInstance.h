@@ -55,7 +55,9 @@ public:
         std::function<QCoro::Task<UploadAnswer>()> uploadClipboard;
         // Nothing when done, or why not.
         std::function<std::optional<QString>(bool on)> setWatching;
-        std::function<QList<HistoryRow>()> history;
+        // The uploads whose address or name holds `text` in any case (all when it is empty),
+        // newest first, at most `limit` of them (all when 0).
+        std::function<QCoro::Task<QList<HistoryRow>>(QString text, qsizetype limit)> history;
         std::function<QCoro::Task<DeleteAnswer>(QString url)> deleteUpload;
     };
 
@@ -83,8 +85,10 @@ public slots:
     Q_SCRIPTABLE QString UploadClipboard(const QDBusMessage& message);
     Q_SCRIPTABLE void StartWatching(const QDBusMessage& message);
     Q_SCRIPTABLE void StopWatching(const QDBusMessage& message);
-    // The recent uploads, newest first.
-    Q_SCRIPTABLE QList<QVariantMap> History(const QDBusMessage& message);
+    // The uploads whose address or name holds `search` in any case (every one when it is
+    // empty), newest first, at most `limit` of them (all when 0); answered once they are read.
+    Q_SCRIPTABLE QList<QVariantMap> History(const QString& search, uint limit,
+                                            const QDBusMessage& message);
     // Deletes the upload with the public address `url` from its server and forgets it;
     // answers with the status line's text once done, or with the error
     // org.pellidor.Pellidor.Error.DeleteFailed.

@@ -14,6 +14,7 @@
 #include "TrayStatus.h"
 
 #include <QApplication>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QCursor>
 #include <QIcon>
@@ -27,6 +28,17 @@ namespace {
 QIcon applicationIcon() {
     return QIcon::fromTheme(QStringLiteral("org.pellidor.Pellidor"),
                             QIcon(QStringLiteral(":/icons/org.pellidor.Pellidor.svg")));
+}
+
+// The entries a search of the history finds, as the bus carries them.
+QCoro::Task<QList<SessionInstance::HistoryRow>>
+historyRows(QFuture<QList<UploadHistory::Entry>> search) {
+    const QList<UploadHistory::Entry> entries = co_await search;
+    QList<SessionInstance::HistoryRow> rows;
+    rows.reserve(entries.size());
+    for (const UploadHistory::Entry& entry : entries)
+        rows.append({entry.time, entry.displayName, entry.url, rawValue(entry.protocol)});
+    co_return rows;
 }
 
 // What the command line asks of this program over the bus, done by its controller.
@@ -54,11 +66,8 @@ void serveCommands(SessionInstance& instance, AppState& appState) {
             appState.stopMonitoring();
         return std::nullopt;
     };
-    commands.history = [&appState] {
-        QList<SessionInstance::HistoryRow> rows;
-        for (const UploadHistory::Entry& entry : appState.history().entries())
-            rows.append({entry.time, entry.displayName, entry.url, rawValue(entry.protocol)});
-        return rows;
+    commands.history = [&appState](QString text, qsizetype limit) {
+        return historyRows(appState.history().search(text, limit));
     };
     commands.deleteUpload = [&appState](QString url) -> QCoro::Task<SessionInstance::DeleteAnswer> {
         const AppState::Deletion deletion = co_await appState.deleteUpload(std::move(url));

@@ -154,30 +154,35 @@ private slots:
         QVERIFY2(done.summary == u"✅ Screenshot Uploaded"_qs, qPrintable(done.body));
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(state->history().entries().size(), 1);
-        const UploadHistory::Entry entry = state->history().entries().first();
+        QCOMPARE(state->history().recent().size(), 1);
+        const UploadHistory::Entry entry = state->history().recent().first();
         QCOMPARE(entry.url, url);
         QCOMPARE(entry.displayName, u"clipboard text"_qs);
         QCOMPARE(entry.protocol, UploadSettings::ServerType::ftp);
         QVERIFY(entry.time >= before.addMSecs(-1) && entry.time <= QDateTime::currentDateTimeUtc());
-        QFile stored(file);
-        QVERIFY(stored.open(QIODevice::ReadOnly));
-        const QByteArray bytes = stored.readAll();
+        // In the store and its journal, whichever holds it now.
+        QVERIFY(state->history().flush());
+        QByteArray bytes;
+        for (const QString& part : {file, file + u"-wal"_qs}) {
+            QFile stored(part);
+            if (stored.open(QIODevice::ReadOnly))
+                bytes += stored.readAll();
+        }
         QVERIFY(bytes.contains(url.toUtf8()));
         QVERIFY(!bytes.contains(FtpTestServer::accountPassword().toUtf8()));
         QVERIFY(!bytes.contains("machine") && !bytes.contains("password"));
         finish(state);
 
         state = std::make_unique<AppState>();
-        QCOMPARE(state->history().entries(), QList<UploadHistory::Entry>{entry});
+        QCOMPARE(state->history().recent(), QList<UploadHistory::Entry>{entry});
         const ClipboardOwner other("something else", u"UTF8_STRING"_qs);
-        state->copyFromHistory(state->history().entries().first());
+        state->copyFromHistory(state->history().recent().first());
         QCOMPARE(state->lastUploadStatus(), u"📋 Copied: clipboard text"_qs);
         QCOMPARE(QString::fromUtf8(ClipboardOwner::readText()), url);
         state->clearHistory();
-        QVERIFY(state->history().entries().isEmpty());
+        QVERIFY(state->history().recent().isEmpty());
         finish(state);
-        QVERIFY(UploadHistory(file).entries().isEmpty());
+        QVERIFY(UploadHistory(file).recent().isEmpty());
     }
 
     // The same name twice in one run (here the original name of one file uploaded twice; the
@@ -209,7 +214,7 @@ private slots:
             state->uploadClipboard();
             QTRY_VERIFY_WITH_TIMEOUT(m_recorder->calls().size() >= before + 2, 30000);
             QCOMPARE(m_recorder->calls().at(before + 1).summary, u"✅ Screenshot Uploaded"_qs);
-            urls.append(state->history().entries().first().url);
+            urls.append(state->history().recent().first().url);
         }
         QCOMPARE(urls, (QStringList{publicBase + u"/shot.png"_qs, publicBase + u"/shot-2.png"_qs}));
         QFile first(remoteFolder + u"/shot.png"_qs);
@@ -243,7 +248,7 @@ private slots:
         auto state = std::make_unique<AppState>();
         QSignalSpy requested(state.get(), &AppState::settingsWindowRequested);
         const qsizetype before = m_recorder->calls().size();
-        const qsizetype remembered = state->history().entries().size();
+        const qsizetype remembered = state->history().search({}, 0).result().size();
         const ClipboardOwner owner("never uploaded", u"UTF8_STRING"_qs);
         if (configured)
             QTRY_VERIFY(state->hasStoredPassword());
@@ -254,7 +259,7 @@ private slots:
         QCOMPARE(failure.actions, (QStringList{u"default"_qs, u"Settings..."_qs}));
         m_recorder->invokeAction(failure.id, u"default"_qs);
         QTRY_COMPARE(requested.count(), 1);
-        QCOMPARE(state->history().entries().size(), remembered);
+        QCOMPARE(state->history().search({}, 0).result().size(), remembered);
         finish(state);
         if (m_server)
             QVERIFY(KeychainHelper::savePassword(FtpTestServer::accountPassword()));
@@ -295,7 +300,7 @@ private slots:
         QCOMPARE(done.actions, (QStringList{u"default"_qs, u"Open"_qs, u"copy"_qs, u"Copy Link"_qs,
                                             u"delete"_qs, u"Delete"_qs}));
         QCOMPARE(ClipboardOwner::readText(), QByteArray("copied since"));
-        QCOMPARE(state->history().entries().first().url, url);
+        QCOMPARE(state->history().recent().first().url, url);
         QVERIFY(!QFile::exists(text.fileName()));
 
         m_recorder->invokeAction(done.id, u"copy"_qs);
@@ -320,7 +325,7 @@ private slots:
         const NotifyRecorder::Call done = uploadText(*state, "taken down at once");
         QVERIFY2(done.summary == u"✅ Screenshot Uploaded"_qs, qPrintable(done.summary + done.body));
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
-        const UploadHistory::Entry entry = state->history().entries().constFirst();
+        const UploadHistory::Entry entry = state->history().recent().constFirst();
         QCOMPARE(entry.url, url);
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
 
@@ -330,8 +335,9 @@ private slots:
             m_recorder->summaries().mid(before).contains(u"🗑️ Deleted from Server"_qs), 30000);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
         QCOMPARE(state->lastUploadStatus(), u"🗑️ Deleted from the server: clipboard text"_qs);
-        QVERIFY(!state->history().find(url));
-        QVERIFY(!UploadHistory(UploadHistory::defaultFilePath()).find(url));
+        QVERIFY(!state->history().find(url).result());
+        QVERIFY(state->history().flush());
+        QVERIFY(!UploadHistory(UploadHistory::defaultFilePath()).find(url).result());
         QVERIFY(ClipboardOwner::readText().isEmpty());
 
         state->copyFromHistory(entry);
@@ -375,10 +381,10 @@ private slots:
         QFile::remove(UploadHistory::defaultFilePath());
         {
             UploadHistory history(UploadHistory::defaultFilePath());
-            QVERIFY(history.add({url, u"kept.png"_qs, UploadSettings::ServerType::ftp,
-                                 QDateTime::currentDateTimeUtc(),
-                                 located ? std::optional(RemoteLocation::of(there, u"kept.png"_qs))
-                                         : std::nullopt}));
+            history.add({url, u"kept.png"_qs, UploadSettings::ServerType::ftp,
+                         QDateTime::currentDateTimeUtc(),
+                         located ? std::optional(RemoteLocation::of(there, u"kept.png"_qs))
+                                 : std::nullopt});
         }
         auto state = std::make_unique<AppState>();
         const qsizetype before = m_recorder->calls().size();
@@ -388,10 +394,10 @@ private slots:
                      deletion.text.contains(reason),
                  qPrintable(deletion.text));
         QCOMPARE(state->lastUploadStatus(), deletion.text);
-        QVERIFY(state->history().find(url));
+        QVERIFY(state->history().find(url).result());
         QTRY_VERIFY(m_recorder->summaries().mid(before).contains(u"❌ Delete Failed"_qs));
         finish(state);
-        QVERIFY(UploadHistory(UploadHistory::defaultFilePath()).find(url));
+        QVERIFY(UploadHistory(UploadHistory::defaultFilePath()).find(url).result());
     }
 
     // A server that does not answer: the upload waits, with one notification however often it

@@ -589,13 +589,15 @@ private slots:
             state = makeState(shortLimits(), quick);
             QTRY_COMPARE_WITH_TIMEOUT(state->uploadQueue().waiting().size(), 3, 60000);
         }
-        const qsizetype remembered = state->history().entries().size();
+        // Every upload is kept, beyond the few the history holds at hand.
+        const auto stored = [&state] { return state->history().search({}, 0).result().size(); };
+        const qsizetype remembered = stored();
         QVERIFY2(m_server->restart(), qPrintable(m_server->errorText()));
-        QTRY_COMPARE_WITH_TIMEOUT(state->history().entries().size(), remembered + 3, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), remembered + 3, 60000);
         for (const QString& name : names)
             QCOMPARE(readFile(m_accountHome + u'/' + name), name.toUtf8());
         // The oldest goes first: the history is newest first.
-        QCOMPARE(state->history().entries().at(2).displayName, names.first());
+        QCOMPARE(state->history().recent().at(2).displayName, names.first());
         QCOMPARE(state->uploadQueue().size(), 0);
         QCOMPARE(notificationsTitled(u"❌ Upload Failed"_qs), failed);
         finish(state);

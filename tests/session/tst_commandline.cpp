@@ -92,8 +92,8 @@ class CommandLineTest : public QObject {
         }
     }
 
-    QJsonArray historyJson() {
-        const Run run = pellidor({u"history"_s, u"--json"_s});
+    QJsonArray historyJson(const QStringList& options = {}) {
+        const Run run = pellidor(QStringList{u"history"_s, u"--json"_s} + options);
         if (run.status != 0)
             return {};
         return QJsonDocument::fromJson(run.out.join(u'\n').toUtf8()).array();
@@ -144,6 +144,13 @@ private slots:
         QTest::newRow("delete nothing") << QStringList{u"delete"_s} << 2 << u"no address given"_s;
         QTest::newRow("history argument")
             << QStringList{u"history"_s, u"all"_s} << 2 << u"takes no arguments"_s;
+        // --limit takes a whole number from 1 on, in digits, and nothing else.
+        for (const QString& limit : {u"0"_s, u"-3"_s, u"+3"_s, u"2.5"_s, u"ten"_s, u""_s, u" 4"_s})
+            QTest::newRow(qPrintable(u"history limit '%1'"_s.arg(limit)))
+                << QStringList{u"history"_s, u"--limit"_s, limit} << 2
+                << u"--limit takes a whole number from 1 on, not '%1'"_s.arg(limit);
+        QTest::newRow("history limit missing")
+            << QStringList{u"history"_s, u"--limit"_s} << 2 << u"Missing value after '--limit'"_s;
         QTest::newRow("help") << QStringList{u"--help"_s} << 0 << QString();
         QTest::newRow("version") << QStringList{u"--version"_s} << 0 << QString();
         QTest::newRow("upload help") << QStringList{u"upload"_s, u"--help"_s} << 0 << QString();
@@ -200,6 +207,23 @@ private slots:
         QCOMPARE(plain.status, 0);
         QCOMPARE(plain.out.size(), 2);
         QVERIFY(plain.out.at(0).endsWith(u"\ttwo.txt\t"_s + run.out.at(1)));
+        // Searched and limited: in the name or the address, in any case, the newest first.
+        const auto names = [this](const QStringList& options) {
+            QStringList found;
+            for (const QJsonValue& row : historyJson(options))
+                found.append(row[u"name"_s].toString());
+            return found;
+        };
+        QCOMPARE(names({u"--search"_s, u"TWO"_s}), QStringList{u"two.txt"_s});
+        QCOMPARE(names({u"--search"_s, u".TXT"_s}), (QStringList{u"two.txt"_s, u"one.txt"_s}));
+        QCOMPARE(names({u"--limit"_s, u"1"_s}), QStringList{u"two.txt"_s});
+        QCOMPARE(names({u"--search"_s, u"one"_s, u"--limit"_s, u"005"_s}),
+                 QStringList{u"one.txt"_s});
+        QCOMPARE(names({u"--search"_s, u"%"_s}), QStringList());
+        const Run limited = pellidor({u"history"_s, u"--limit"_s, u"1"_s});
+        QVERIFY2(limited.status == 0 && limited.out.size() == 1 &&
+                     limited.out.at(0).endsWith(u"\ttwo.txt\t"_s + run.out.at(1)),
+                 qPrintable(describe(limited)));
 
         // `delete`: the file leaves the server and the history; asked again, it is not there
         // to be deleted (status 1, why on standard error).
@@ -272,6 +296,11 @@ private slots:
         const QJsonArray history = historyJson();
         QVERIFY(!history.isEmpty());
         QCOMPARE(history.at(0)[u"url"_s].toString(), run.out.constFirst());
+        // Searched and limited by the running one.
+        const QJsonArray found = historyJson({u"--search"_s, u"THREE"_s, u"--limit"_s, u"1"_s});
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.at(0)[u"url"_s].toString(), run.out.constFirst());
+        QCOMPARE(historyJson({u"--limit"_s, u"2"_s}).size(), 2);
         // Deleted by the running one: its history no longer has it.
         const Run deleted = pellidor({u"delete"_s, run.out.constFirst()});
         QVERIFY2(deleted.status == 0, qPrintable(describe(deleted)));

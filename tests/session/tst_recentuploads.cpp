@@ -10,9 +10,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
@@ -25,15 +24,32 @@ namespace {
 
 QString historyFile() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           u"/org.pellidor.Pellidor/history.json"_s;
+           u"/org.pellidor.Pellidor/history.sqlite"_s;
 }
 
-// The entries of the stored history, newest first.
-QJsonArray storedEntries() {
-    QFile file(historyFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object().value(u"entries"_s).toArray();
+struct StoredEntry {
+    QString url;
+    QDateTime time;
+    bool operator==(const StoredEntry&) const = default;
+};
+
+// The uploads of the stored history, newest first, as another reader of the store finds them.
+QList<StoredEntry> storedEntries() {
+    QList<StoredEntry> entries;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"reader"_s);
+        database.setDatabaseName(historyFile());
+        QSqlQuery query(database);
+        if (database.open() && query.exec(u"SELECT url, time FROM uploads ORDER BY id DESC"_s))
+            while (query.next())
+                entries.append(
+                    {query.value(0).toString(),
+                     QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC)});
+        query.finish();
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(u"reader"_s);
+    return entries;
 }
 
 // What the stand-in for xdg-open was asked to open, one line each.
@@ -151,11 +167,9 @@ private slots:
         const QString url = QString::fromUtf8(ClipboardOwner::readText());
         QVERIFY2(url.startsWith(m_session->publicBase(DesktopSession::Server::ftp)),
                  qPrintable(url));
-        const QJsonArray stored = storedEntries();
-        QCOMPARE(stored.size(), 1);
-        QCOMPARE(stored.at(0)[u"url"_s].toString(), url);
-        const QDateTime time =
-            QDateTime::fromString(stored.at(0)[u"time"_s].toString(), Qt::ISODateWithMs);
+        QTRY_COMPARE(storedEntries().size(), 1);
+        QCOMPARE(storedEntries().at(0).url, url);
+        const QDateTime time = storedEntries().at(0).time;
         QVERIFY(time.isValid());
         const QString row =
             u"clipboard text — "_s + time.toUTC().addSecs(3 * 3600).toString(u"HH:mm"_s);
@@ -184,7 +198,7 @@ private slots:
                                  30000);
         QCOMPARE(m_session->open(QUrl(url)), std::nullopt);
         QTRY_COMPARE(m_menu->outline(recentUploads()), QStringList{u"(No uploads yet)"_s});
-        QCOMPARE(storedEntries(), QJsonArray());
+        QTRY_COMPARE(storedEntries(), QList<StoredEntry>());
         QVERIFY(ClipboardOwner::readText().isEmpty());
 
         {
@@ -195,7 +209,7 @@ private slots:
         QTRY_COMPARE(m_menu->outline(recentUploads()).size(), 3);
         QVERIFY(m_menu->click(u"Clear History"_s, recentUploads()));
         QTRY_COMPARE(m_menu->outline(recentUploads()), QStringList{u"(No uploads yet)"_s});
-        QCOMPARE(storedEntries(), QJsonArray());
+        QTRY_COMPARE(storedEntries(), QList<StoredEntry>());
         quitPellidor();
     }
 

@@ -11,14 +11,15 @@
 #include <cerrno>
 #include <utility>
 
-TinyDisk::TinyDisk(QString folder)
+TinyDisk::TinyDisk(QString folder, int kibibytes)
     : m_folder(std::move(folder)) {
     if (!TestSupport::hasPrivateNamespace() || !QDir().mkpath(m_folder))
         return;
-    m_mounted = TestSupport::runProgram(QStringLiteral("/usr/bin/mount"),
-                                        {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                         QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                         QStringLiteral("tmpfs"), m_folder}) == 0;
+    m_mounted =
+        TestSupport::runProgram(QStringLiteral("/usr/bin/mount"),
+                                {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                 QStringLiteral("-o"), QStringLiteral("size=%1k").arg(kibibytes),
+                                 QStringLiteral("tmpfs"), m_folder}) == 0;
 }
 
 TinyDisk::~TinyDisk() {

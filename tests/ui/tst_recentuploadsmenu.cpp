@@ -59,7 +59,7 @@ private slots:
         {
             UploadHistory history(UploadHistory::defaultFilePath());
             for (int n = 1; n <= 12; ++n)
-                QVERIFY(history.add(numbered(n, n == 11 ? u"Tom & Jerry.png"_qs : QString())));
+                history.add(numbered(n, n == 11 ? u"Tom & Jerry.png"_qs : QString()));
         }
         AppState state;
         RecentUploadsMenu menu(state);
@@ -83,8 +83,9 @@ private slots:
 
         row(menu, 11)->trigger();
         QTRY_COMPARE(outline(menu), QStringList{u"(No uploads yet)"_qs});
-        QVERIFY(state.history().entries().isEmpty());
-        QVERIFY(UploadHistory(UploadHistory::defaultFilePath()).entries().isEmpty());
+        QVERIFY(state.history().recent().isEmpty());
+        QVERIFY(state.history().flush());
+        QVERIFY(UploadHistory(UploadHistory::defaultFilePath()).recent().isEmpty());
     }
 };
 

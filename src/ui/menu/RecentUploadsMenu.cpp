@@ -35,7 +35,7 @@ void RecentUploadsMenu::setExported(bool exported) {
 
 void RecentUploadsMenu::rebuild() {
     clear();
-    const QList<UploadHistory::Entry>& entries = m_state.history().entries();
+    const QList<UploadHistory::Entry>& entries = m_state.history().recent();
     if (entries.isEmpty()) {
         addAction(tr("No uploads yet"))->setEnabled(false);
         return;

@@ -18,6 +18,8 @@ class RecentUploadsMenu : public QMenu {
 public:
     // How many uploads the menu shows (the history keeps more).
     static constexpr qsizetype shownEntries = 10;
+    static_assert(shownEntries <= UploadHistory::recentEntries,
+                  "the history holds the rows the menu shows");
 
     explicit RecentUploadsMenu(AppState& state, QWidget* parent = nullptr);
 
