@@ -104,12 +104,12 @@ AppState::Outcome quitting() {
                              QCoreApplication::translate("AppState", "Pellidor is quitting")};
 }
 
-QString describe(const std::exception& error) {
+TranslatableText describe(const std::exception& error) {
     if (const auto* upload = dynamic_cast<const UploadError*>(&error))
-        return upload->errorDescription();
+        return upload->description();
     if (const auto* system = dynamic_cast<const SystemError*>(&error))
-        return system->description();
-    return QString::fromUtf8(error.what());
+        return system->text();
+    return TranslatableText::verbatim(QString::fromUtf8(error.what()));
 }
 
 // A file for clipboard content, "clipboard_{seconds}{extension}" in the upload queue's private
@@ -119,7 +119,8 @@ QString describe(const std::exception& error) {
 QString createClipboardFile(const QString& folder, const QString& extension,
                             const QByteArray& contents) {
     if (folder.isEmpty())
-        throw SystemError(QStringLiteral("there is no private folder for it"));
+        throw SystemError(TranslatableText(
+            "AppState", QT_TRANSLATE_NOOP("AppState", "there is no private folder for it")));
     const double seconds = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
     const QString stem = QStringLiteral("clipboard_") + QString::asprintf("%.0f", seconds);
     for (int attempt = 1;; ++attempt) {
@@ -217,7 +218,7 @@ AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule
     m_history.setRecentChanged([this] { emit historyChanged(); });
     connect(m_queue, &UploadQueue::finished, this, &AppState::reportOutcome);
     connect(m_queue, &UploadQueue::startedWaiting, this,
-            [this](quint64, const QString& name, const QString& detail) {
+            [this](quint64, const QString& name, const TranslatableText& detail) {
                 sendWaitingNotification(name, detail);
             });
     connect(m_queue, &UploadQueue::waitingChanged, this, [this] {
@@ -598,16 +599,17 @@ void AppState::sendFailureNotification(const QString& title, const QString& body
     sendNotification(title, body, true, {settingsAction()});
 }
 
-void AppState::sendWaitingNotification(const QString& displayName, const QString& detail) {
+void AppState::sendWaitingNotification(const QString& displayName, const TranslatableText& detail) {
     const QPointer<AppState> self(this);
     const auto retry = [self] {
         if (self)
             self->m_queue->retryNow();
     };
-    sendNotification(tr("⏳ Upload Waiting"),
-                     tr("%1: %2. It is tried again by itself.").arg(displayName, detail), false,
-                     {{QStringLiteral("default"), tr("Retry Now"), retry},
-                      {QStringLiteral("retry"), tr("Retry Now"), retry}});
+    sendNotification(
+        tr("⏳ Upload Waiting"),
+        tr("%1: %2. It is tried again by itself.").arg(displayName, detail.translated()), false,
+        {{QStringLiteral("default"), tr("Retry Now"), retry},
+         {QStringLiteral("retry"), tr("Retry Now"), retry}});
 }
 
 // Tasks.
@@ -739,10 +741,11 @@ QString AppState::reportInvalidSettings(bool showInStatus) {
     // Complete but for a password that the secret store could not tell about: that is what
     // is wrong, not the settings.
     if (!m_passwordProblem.isEmpty() && m_settings.isValid(true)) {
-        const QString failure =
+        const TranslatableText error =
             UploadError::uploadFailed(StoredPassword::unreadableText(m_passwordProblem))
-                .errorDescription();
-        Log::write(QStringLiteral("❌ ") + failure);
+                .description();
+        Log::write(QStringLiteral("❌ ") + error.english());
+        const QString failure = error.translated();
         setLastUploadStatus(tr("❌ Upload failed: %1").arg(failure));
         sendFailureNotification(tr("❌ Upload Failed"), failure);
         return failure;
@@ -805,13 +808,13 @@ void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
         return;
     }
     if (outcome.failure) {
-        const QString status = tr("❌ Upload failed: %1").arg(*outcome.failure);
+        const QString failure = outcome.failureText.translated();
+        const QString status = tr("❌ Upload failed: %1").arg(failure);
         setLastUploadStatus(status);
         if (m_uploadNotices && notice)
-            m_uploadNotices->failed(notice, tr("❌ Upload Failed"), *outcome.failure,
-                                    {settingsAction()});
+            m_uploadNotices->failed(notice, tr("❌ Upload Failed"), failure, {settingsAction()});
         else // carried over from the last run: no "Uploading…" notification to take its place
-            sendFailureNotification(tr("❌ Upload Failed"), *outcome.failure);
+            sendFailureNotification(tr("❌ Upload Failed"), failure);
         answer(Outcome{std::nullopt, status});
         return;
     }
@@ -893,11 +896,13 @@ QCoro::Task<AppState::Deletion> AppState::deleteUpload(QString url) {
     co_return deletion;
 }
 
-AppState::Deletion AppState::deletionFailed(const QString& name, const QString& reason) {
-    Log::write(QStringLiteral("❌ Could not delete %1 from the server: %2").arg(name, reason));
-    const QString status = tr("❌ Could not delete %1: %2").arg(name, reason);
+AppState::Deletion AppState::deletionFailed(const QString& name, const TranslatableText& reason) {
+    Log::write(
+        QStringLiteral("❌ Could not delete %1 from the server: %2").arg(name, reason.english()));
+    const QString shown = reason.translated();
+    const QString status = tr("❌ Could not delete %1: %2").arg(name, shown);
     setLastUploadStatus(status);
-    sendNotification(tr("❌ Delete Failed"), tr("%1 is still on the server: %2").arg(name, reason),
+    sendNotification(tr("❌ Delete Failed"), tr("%1 is still on the server: %2").arg(name, shown),
                      true);
     return Deletion{false, status};
 }
@@ -908,13 +913,23 @@ QCoro::Task<AppState::Deletion> AppState::removeFromServer(QString url) {
     if (!self)
         co_return Deletion{false, quitting().failure};
     if (!entry)
-        co_return deletionFailed(url, tr("it is not among the uploads Pellidor remembers"));
+        co_return deletionFailed(
+            url,
+            TranslatableText("AppState",
+                             QT_TRANSLATE_NOOP("AppState", "it is not among the uploads Pellidor "
+                                                           "remembers")));
     const QString name = entry->displayName;
     if (!entry->location)
-        co_return deletionFailed(name, tr("Pellidor did not record where this upload went on "
-                                          "the server (it is older than that)"));
+        co_return deletionFailed(
+            name, TranslatableText("AppState",
+                                   QT_TRANSLATE_NOOP("AppState",
+                                                     "Pellidor did not record where this upload "
+                                                     "went on the server (it is older than "
+                                                     "that)")));
     if (m_deleting.contains(url))
-        co_return deletionFailed(name, tr("it is being deleted already"));
+        co_return deletionFailed(
+            name, TranslatableText("AppState",
+                                   QT_TRANSLATE_NOOP("AppState", "it is being deleted already")));
     const RemoteLocation location = *entry->location;
     m_deleting.insert(url);
     co_await storedPasswordAnswer();
@@ -927,13 +942,13 @@ QCoro::Task<AppState::Deletion> AppState::removeFromServer(QString url) {
                    .arg(name, location.username, location.hostname));
     setLastUploadStatus(tr("🗑️ Deleting %1 from the server...").arg(name));
     std::optional<Removal> removal;
-    QString reason;
+    TranslatableText reason;
     try {
         removal = co_await uploadService().removeUploaded(location, m_settings, withStoredPassword);
     } catch (const UploadError& error) {
         // The text alone: "Upload failed: " would say the wrong thing.
-        reason = error.kind() == UploadError::Kind::uploadFailed ? error.text()
-                                                                 : error.errorDescription();
+        reason =
+            error.kind() == UploadError::Kind::uploadFailed ? error.reason() : error.description();
     } catch (const std::exception& error) {
         reason = describe(error);
     }
@@ -1059,7 +1074,8 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
             file = createClipboardFile(m_queue->clipboardFolder(), QStringLiteral(".txt"),
                                        copied.text.toUtf8());
         } catch (const std::exception& error) {
-            const QString failure = tr("Could not create temp file: %1").arg(describe(error));
+            const QString failure =
+                tr("Could not create temp file: %1").arg(describe(error).translated());
             sendNotification(tr("❌ Upload Failed"), failure, true);
             co_return Outcome{std::nullopt, failure};
         }
@@ -1083,7 +1099,8 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
         try {
             file = createClipboardFile(m_queue->clipboardFolder(), QStringLiteral(".png"), *png);
         } catch (const std::exception& error) {
-            const QString failure = tr("Could not save clipboard image: %1").arg(describe(error));
+            const QString failure =
+                tr("Could not save clipboard image: %1").arg(describe(error).translated());
             sendNotification(tr("❌ Upload Failed"), failure, true);
             co_return Outcome{std::nullopt, failure};
         }

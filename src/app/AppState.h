@@ -267,11 +267,12 @@ private:
     // A failure's notification: a click on it opens the settings.
     void sendFailureNotification(const QString& title, const QString& body);
     // The one notification of an upload that waits to be tried again.
-    void sendWaitingNotification(const QString& displayName, const QString& detail);
+    void sendWaitingNotification(const QString& displayName, const TranslatableText& detail);
 
     QCoro::Task<Deletion> removeFromServer(QString url);
     // A deletion that did not happen, told as the status line and a notification.
-    Deletion deletionFailed(const QString& name, const QString& reason);
+    // The log has `reason` in English, the status line and the notification translated.
+    Deletion deletionFailed(const QString& name, const TranslatableText& reason);
 
     // Runs `task` (already started) to its end, counted in runningTasks().
     void track(QCoro::Task<> task);

@@ -59,18 +59,18 @@ std::optional<UploadQueue::Kind> kindFrom(const QString& name) {
     return std::nullopt;
 }
 
-QString describe(const std::exception_ptr& error) {
+TranslatableText describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const UploadError& failure) {
-        return failure.errorDescription();
-    } catch (const SystemError& failure) {
         return failure.description();
+    } catch (const SystemError& failure) {
+        return failure.text();
     } catch (const std::exception& failure) {
-        return QString::fromUtf8(failure.what());
+        return TranslatableText::verbatim(QString::fromUtf8(failure.what()));
     } catch (...) {
     }
-    return QStringLiteral("Unknown error");
+    return {"UploadQueue", QT_TRANSLATE_NOOP("UploadQueue", "Unknown error")};
 }
 
 // A remote name as our naming makes it: one file name, which a queue file from elsewhere must
@@ -436,7 +436,10 @@ void UploadQueue::dispatch(bool forced) {
             if (entry.state != State::running)
                 refused.append(entry.id);
         for (const quint64 id : refused)
-            end(id, QStringLiteral("Settings not configured"), {});
+            end(id,
+                TranslatableText("UploadQueue",
+                                 QT_TRANSLATE_NOOP("UploadQueue", "Settings not configured")),
+                {});
         return;
     }
 
@@ -465,7 +468,8 @@ void UploadQueue::dispatch(bool forced) {
         if (offline) {
             if (entry.state != State::waiting || entry.reason != RetryPolicy::WaitReason::offline) {
                 wait(entry, RetryPolicy::WaitReason::offline,
-                     RetryPolicy::reasonText(RetryPolicy::WaitReason::offline));
+                     TranslatableText::verbatim(
+                         RetryPolicy::reasonText(RetryPolicy::WaitReason::offline)));
                 changed = true;
             }
             continue;
@@ -473,7 +477,8 @@ void UploadQueue::dispatch(bool forced) {
         // A server that failed answers one upload at a time until it takes one again.
         if (held && (hold->notBefore > now || busy > 0)) {
             if (entry.state != State::waiting) {
-                wait(entry, hold->reason, RetryPolicy::reasonText(hold->reason));
+                wait(entry, hold->reason,
+                     TranslatableText::verbatim(RetryPolicy::reasonText(hold->reason)));
                 changed = true;
             }
             continue;
@@ -511,7 +516,8 @@ void UploadQueue::armTimer() {
     m_retryTimer.start(std::max(left, std::chrono::milliseconds(0)));
 }
 
-void UploadQueue::wait(Entry& entry, RetryPolicy::WaitReason reason, const QString& detail) {
+void UploadQueue::wait(Entry& entry, RetryPolicy::WaitReason reason,
+                       const TranslatableText& detail) {
     entry.state = State::waiting;
     entry.reason = reason;
     if (entry.announced)
@@ -520,8 +526,8 @@ void UploadQueue::wait(Entry& entry, RetryPolicy::WaitReason reason, const QStri
     emit startedWaiting(entry.id, displayName(entry.request), detail);
 }
 
-void UploadQueue::end(quint64 id, std::optional<QString> failure, const UploadSettings& settings,
-                      bool report) {
+void UploadQueue::end(quint64 id, std::optional<TranslatableText> failure,
+                      const UploadSettings& settings, bool report) {
     Entry* entry = find(id);
     if (!entry)
         return;
@@ -535,8 +541,16 @@ void UploadQueue::end(quint64 id, std::optional<QString> failure, const UploadSe
         QFile::remove(request.localPath);
     if (wasWaiting)
         emit waitingChanged();
-    if (report)
-        emit finished({id, request, displayName(request), settings, std::move(failure)});
+    if (failure)
+        Log::write(QStringLiteral("❌ %1: %2").arg(displayName(request), failure->english()));
+    if (!report)
+        return;
+    if (!failure) {
+        emit finished({id, request, displayName(request), settings, std::nullopt, {}});
+        return;
+    }
+    emit finished(
+        {id, request, displayName(request), settings, failure->english(), std::move(*failure)});
 }
 
 QCoro::Task<> UploadQueue::attempt(quint64 id, UploadSettings settings, QString server) {
@@ -581,8 +595,7 @@ QCoro::Task<> UploadQueue::attempt(quint64 id, UploadSettings settings, QString 
     scheduleDispatch();
     if (!refusal.isEmpty()) {
         // Nothing reached the server; trying again would find the same file.
-        Log::write(QStringLiteral("❌ %1: %2").arg(displayName(request), refusal));
-        end(id, refusal, settings);
+        end(id, TranslatableText::verbatim(refusal), settings);
         co_return;
     }
     if (!failure) {
@@ -590,7 +603,7 @@ QCoro::Task<> UploadQueue::attempt(quint64 id, UploadSettings settings, QString 
         end(id, std::nullopt, settings);
         co_return;
     }
-    const QString description = describe(failure);
+    const TranslatableText description = describe(failure);
     const std::optional<RetryPolicy::WaitReason> reason = RetryPolicy::passingFailure(failure);
     if (!reason || !m_options.retries) {
         // The server answered, and said no: that ends this upload, and the server's wait.
@@ -621,7 +634,7 @@ QCoro::Task<> UploadQueue::attempt(quint64 id, UploadSettings settings, QString 
         Log::write(QStringLiteral("⏳ %1 waits %2 s: %3")
                        .arg(displayName(request))
                        .arg(double(delay->count()) / 1000.0)
-                       .arg(description));
+                       .arg(description.english()));
     } else if (since >= m_options.schedule.giveUpAfter) {
         end(id, description, settings);
         co_return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RetryPolicy.h"
+#include "TranslatableText.h"
 #include "UploadSettings.h"
 
 #include <QCoro/QCoroTask>
@@ -48,14 +49,16 @@ public:
         QDateTime askedAt;
     };
 
-    // How an upload ended: `failure` is the description of why it did not succeed, nothing for
-    // one that did; `settings` are those its last attempt went with.
+    // How an upload ended: `failure` is the description of why it did not succeed (in English,
+    // as the log has it), nothing for one that did; `failureText` is the same for the user.
+    // `settings` are those its last attempt went with.
     struct Outcome {
         quint64 id = 0; // as add() gave it
         Request request;
         QString displayName;
         UploadSettings settings;
         std::optional<QString> failure;
+        TranslatableText failureText;
     };
 
     // An upload that waits for its next attempt.
@@ -133,7 +136,7 @@ signals:
     // The waiting uploads, or why they wait, have changed.
     void waitingChanged();
     // An upload waits for the first time; `detail` says why (the failure's description).
-    void startedWaiting(quint64 id, const QString& displayName, const QString& detail);
+    void startedWaiting(quint64 id, const QString& displayName, const TranslatableText& detail);
 
 private:
     enum class State { queued, running, waiting };
@@ -143,7 +146,7 @@ private:
         Request request;
         State state = State::queued;
         RetryPolicy::WaitReason reason = RetryPolicy::WaitReason::noAnswer;
-        QString lastFailure;
+        TranslatableText lastFailure;
         std::optional<std::chrono::steady_clock::time_point> firstFailure;
         bool announced = false;
     };
@@ -167,10 +170,10 @@ private:
     void scheduleDispatch();
     void dispatch(bool forced = false);
     void armTimer();
-    void wait(Entry& entry, RetryPolicy::WaitReason reason, const QString& detail);
+    void wait(Entry& entry, RetryPolicy::WaitReason reason, const TranslatableText& detail);
     // Takes the upload out of the queue (its own file goes with it) and, when `report`, tells
     // how it ended.
-    void end(quint64 id, std::optional<QString> failure, const UploadSettings& settings,
+    void end(quint64 id, std::optional<TranslatableText> failure, const UploadSettings& settings,
              bool report = true);
     QCoro::Task<> attempt(quint64 id, UploadSettings settings, QString server);
 

@@ -14,16 +14,23 @@
 
 namespace {
 
-QString errnoText(const QString& what, const QString& path) {
-    return QStringLiteral("%1 %2: %3")
-        .arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
+// "Cannot create %1: %2" and the like, with the path and why the call that failed just now
+// failed (errno's text, as the system words it).
+TranslatableText errnoText(const char* source, const QString& path) {
+    return TranslatableText("PrivateTempDir", source)
+        .arg(path)
+        .arg(QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-} // namespace
+TranslatableText cannotCreate(const QString& path) {
+    return errnoText(QT_TRANSLATE_NOOP("PrivateTempDir", "Cannot create %1: %2"), path);
+}
 
-namespace PrivateTempDir {
+TranslatableText cannotWrite(const QString& path) {
+    return errnoText(QT_TRANSLATE_NOOP("PrivateTempDir", "Cannot write %1: %2"), path);
+}
 
-std::optional<QString> path(QString* error) {
+std::optional<QString> privatePath(TranslatableText* error) {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QString dir = runtime.isEmpty() ? QStringLiteral("/tmp/pellidor-%1").arg(getuid())
                                           : runtime + QStringLiteral("/pellidor");
@@ -31,28 +38,44 @@ std::optional<QString> path(QString* error) {
 
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
         if (error)
-            *error = errnoText(QStringLiteral("Cannot create"), dir);
+            *error = cannotCreate(dir);
         return std::nullopt;
     }
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0) {
         if (error)
-            *error = errnoText(QStringLiteral("Cannot inspect"), dir);
+            *error = errnoText(QT_TRANSLATE_NOOP("PrivateTempDir", "Cannot inspect %1: %2"), dir);
         return std::nullopt;
     }
     if (!S_ISDIR(info.st_mode) || info.st_uid != getuid() || (info.st_mode & 0077) != 0) {
         if (error)
-            *error = QStringLiteral("Refusing %1: not a private directory of this user").arg(dir);
+            *error = TranslatableText("PrivateTempDir",
+                                      QT_TRANSLATE_NOOP("PrivateTempDir",
+                                                        "Refusing %1: not a private directory of "
+                                                        "this user"))
+                         .arg(dir);
         return std::nullopt;
     }
+    return dir;
+}
+
+} // namespace
+
+namespace PrivateTempDir {
+
+std::optional<QString> path(QString* error) {
+    TranslatableText problem;
+    std::optional<QString> dir = privatePath(error ? &problem : nullptr);
+    if (!dir && error)
+        *error = problem.english();
     return dir;
 }
 
 } // namespace PrivateTempDir
 
 TemporaryFile::TemporaryFile(const QString& name, const QByteArray& contents, unsigned mode) {
-    QString error;
-    const auto dir = PrivateTempDir::path(&error);
+    TranslatableText error;
+    const auto dir = privatePath(&error);
     if (!dir)
         throw SystemError(error);
     const QString filePath = *dir + QLatin1Char('/') + name;
@@ -61,7 +84,7 @@ TemporaryFile::TemporaryFile(const QString& name, const QByteArray& contents, un
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                           static_cast<mode_t>(mode));
     if (fd < 0)
-        throw SystemError(errnoText(QStringLiteral("Cannot create"), filePath));
+        throw SystemError(cannotCreate(filePath));
     m_path = filePath;
 
     // The umask may have taken bits from the mode; set exactly the one asked for, which never
@@ -77,15 +100,15 @@ TemporaryFile::TemporaryFile(const QString& name, const QByteArray& contents, un
         data += written;
         left -= written;
     }
-    const QString failure = ok ? QString() : errnoText(QStringLiteral("Cannot write"), filePath);
+    const std::optional<TranslatableText> failure =
+        ok ? std::nullopt : std::optional(cannotWrite(filePath));
     if (::close(fd) != 0 && ok) {
         ok = false;
     }
     if (!ok) {
         ::unlink(native.constData());
         m_path.clear();
-        throw SystemError(failure.isEmpty() ? errnoText(QStringLiteral("Cannot write"), filePath)
-                                            : failure);
+        throw SystemError(failure ? *failure : cannotWrite(filePath));
     }
 }
 

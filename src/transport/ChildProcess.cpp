@@ -117,8 +117,12 @@ void signalGroup(QProcess* process, int signalNumber) {
         ::kill(pid_t(pid), signalNumber);
 }
 
-QString stoppedText(const QString& program) {
-    return QStringLiteral("The program %1 was stopped because Pellidor is quitting").arg(program);
+TranslatableText stoppedText(const QString& program) {
+    return TranslatableText("ChildProcess",
+                            QT_TRANSLATE_NOOP("ChildProcess",
+                                              "The program %1 was stopped because Pellidor is "
+                                              "quitting"))
+        .arg(program);
 }
 
 // A program still running after SIGTERM gets this long before it is killed.
@@ -148,7 +152,10 @@ QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arg
     if (runningPrograms().stopped)
         throw SystemError(stoppedText(program));
     if (!QFileInfo(program).isExecutable())
-        throw SystemError(QStringLiteral("The program %1 cannot be run").arg(program));
+        throw SystemError(
+            TranslatableText("ChildProcess",
+                             QT_TRANSLATE_NOOP("ChildProcess", "The program %1 cannot be run"))
+                .arg(program));
 
     co_await StartTurns::Turn{};
     if (runningPrograms().stopped)
@@ -172,8 +179,12 @@ QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arg
 
     const auto started = std::chrono::steady_clock::now();
     if (!co_await qCoro(*process).start()) {
-        throw SystemError(QStringLiteral("The program %1 could not be started: %2")
-                              .arg(program, process->errorString()));
+        throw SystemError(
+            TranslatableText("ChildProcess",
+                             QT_TRANSLATE_NOOP("ChildProcess", "The program %1 could not be "
+                                                               "started: %2"))
+                .arg(program)
+                .arg(process->errorString()));
     }
     if (standardInput) {
         // Written as the pipe takes it; the end of input follows the last byte.

@@ -124,9 +124,11 @@ std::optional<UploadError> refusal(const QString& host, const QString& username,
         return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
     };
     if (hasControlCode(host) || hasControlCode(username) || hasControlCode(password))
-        return UploadError::uploadFailed(
-            QStringLiteral("The host name, the user name or the password contains a line break "
-                           "or another control character, which curl cannot take"));
+        return UploadError::uploadFailed(TranslatableText(
+            "FtpUpload",
+            QT_TRANSLATE_NOOP("FtpUpload",
+                              "The host name, the user name or the password contains a line "
+                              "break or another control character, which curl cannot take")));
     return std::nullopt;
 }
 
@@ -217,16 +219,23 @@ std::optional<UploadError> judgeRemoval(const QString& standardError, int exitSt
         if (line.size() > 2 && line.startsWith(u"< ") && (line.at(2) == u'4' || line.at(2) == u'5'))
             reply = line.mid(2);
     }
+    const TranslatableText refused(
+        "FtpUpload", QT_TRANSLATE_NOOP("FtpUpload", "The server did not delete the file (%1)"));
     return UploadError::uploadFailed(
-        QCoreApplication::translate("FtpUpload", "The server did not delete the file (%1)")
-            .arg(reply.isEmpty() ? QStringLiteral("exit code %1").arg(exitStatus) : reply));
+        reply.isEmpty()
+            ? refused.arg(
+                  TranslatableText("FtpUpload", QT_TRANSLATE_NOOP("FtpUpload", "exit code %1"))
+                      .arg(exitStatus))
+            : refused.arg(reply));
 }
 
 std::optional<UploadError> nameRefusal(const QString& remoteFileName) {
     if (std::any_of(remoteFileName.begin(), remoteFileName.end(),
                     [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
-        return UploadError::uploadFailed(
-            QStringLiteral("The file name contains a line break or another control character"));
+        return UploadError::uploadFailed(TranslatableText(
+            "FtpUpload",
+            QT_TRANSLATE_NOOP("FtpUpload",
+                              "The file name contains a line break or another control character")));
     return std::nullopt;
 }
 
@@ -279,21 +288,26 @@ std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
     const QStringList segments = judgedSegments(fullOutput);
 
     if (anyContains(segments, {u"SSL certificate problem", u"certificate verify failed"})) {
-        return UploadError::uploadFailed(QStringLiteral(
-            "SSL certificate verification failed. Enable 'Allow Self-Signed Certificates' in "
-            "settings."));
+        return UploadError::uploadFailed(TranslatableText(
+            "FtpUpload", QT_TRANSLATE_NOOP("FtpUpload", "SSL certificate verification failed. "
+                                                        "Enable 'Allow Self-Signed Certificates' "
+                                                        "in settings.")));
     }
     // The reply code counts, not the digits anywhere: a file name or a port may hold "530".
     if (anyStartsWith(segments, u"< 530") ||
         anyContains(segments, {u"Access denied: 530", u"Login incorrect", u"Access denied"}))
         return UploadError::authenticationFailed();
     if (anyContains(segments, {u"couldn't connect", u"Connection refused"})) {
-        return UploadError::connectionFailed(
-            QStringLiteral("Could not connect to server. Check hostname and port."));
+        return UploadError::connectionFailed(TranslatableText(
+            "FtpUpload",
+            QT_TRANSLATE_NOOP("FtpUpload",
+                              "Could not connect to server. Check hostname and port.")));
     }
     if (anyContains(segments, {u"Could not resolve host", u"could not resolve host"})) {
-        return UploadError::connectionFailed(QStringLiteral("Could not resolve hostname '") + host +
-                                             QStringLiteral("'."));
+        return UploadError::connectionFailed(
+            TranslatableText("FtpUpload",
+                             QT_TRANSLATE_NOOP("FtpUpload", "Could not resolve hostname '%1'."))
+                .arg(host));
     }
     if (anyContains(segments, {u"Operation timed out", u"Connection timed out"}))
         return UploadError::timeout();
@@ -320,7 +334,10 @@ std::optional<UploadError> judgeCurlResult(const QString& standardOutput,
     }
     const QStringList last = lines.mid(std::max<qsizetype>(0, lines.size() - 10));
     return UploadError::uploadFailed(
-        QStringLiteral("FTP upload failed (exit code %1):\n").arg(exitStatus) + last.join(u'\n'));
+        TranslatableText("FtpUpload",
+                         QT_TRANSLATE_NOOP("FtpUpload", "FTP upload failed (exit code %1):\n%2"))
+            .arg(exitStatus)
+            .arg(last.join(u'\n')));
 }
 
 } // namespace FtpUpload

@@ -76,18 +76,25 @@ std::optional<UploadError> refusal(const QString& localPath, const UploadSetting
                                    const QString& remoteFileName) {
     const QStringList values{localPath, settings.remotePath, remoteFileName};
     if (std::any_of(values.begin(), values.end(), hasLineBreak))
-        return UploadError::uploadFailed(
-            QStringLiteral("The file name or the remote folder contains a line break"));
+        return UploadError::uploadFailed(TranslatableText(
+            "SftpCommands",
+            QT_TRANSLATE_NOOP("SftpCommands",
+                              "The file name or the remote folder contains a line break")));
     if (std::any_of(values.begin(), values.end(),
                     [](const QString& value) { return value.contains(QChar(u'\0')); }))
-        return UploadError::uploadFailed(
-            QStringLiteral("The file name or the remote folder contains a NUL character"));
+        return UploadError::uploadFailed(TranslatableText(
+            "SftpCommands",
+            QT_TRANSLATE_NOOP("SftpCommands",
+                              "The file name or the remote folder contains a NUL character")));
     // ("/.." stays "/.." when cleaned: there is nothing above the root.)
     if (const QString name = QFileInfo(QDir::cleanPath(localPath)).fileName();
         name.isEmpty() || name == u"." || name == u"..")
-        return UploadError::uploadFailed(QStringLiteral("The local path names no file"));
+        return UploadError::uploadFailed(TranslatableText(
+            "SftpCommands", QT_TRANSLATE_NOOP("SftpCommands", "The local path names no file")));
     if (settings.username.startsWith(QLatin1Char('-')))
-        return UploadError::uploadFailed(QStringLiteral("The user name must not begin with \"-\""));
+        return UploadError::uploadFailed(TranslatableText(
+            "SftpCommands",
+            QT_TRANSLATE_NOOP("SftpCommands", "The user name must not begin with \"-\"")));
     // The temporary name has a fixed length: any fresh one stands for it.
     const QStringList lines =
         batchFileText(localPath, settings.remotePath, remoteFileName, temporaryRemoteName())
@@ -95,8 +102,10 @@ std::optional<UploadError> refusal(const QString& localPath, const UploadSetting
     if (std::any_of(lines.begin(), lines.end(),
                     [](const QString& line) { return line.toUtf8().size() > longestBatchLine; }))
         return UploadError::uploadFailed(
-            QStringLiteral("The path of the file or of the remote folder is too long for sftp "
-                           "(at most %1 bytes a command)")
+            TranslatableText("SftpCommands",
+                             QT_TRANSLATE_NOOP("SftpCommands",
+                                               "The path of the file or of the remote folder is "
+                                               "too long for sftp (at most %1 bytes a command)"))
                 .arg(longestBatchLine));
     return std::nullopt;
 }
@@ -286,8 +295,10 @@ std::optional<UploadError> judgeKeyAttempt(const QString& standardError, int exi
     // The notice of a newly recorded host key says nothing about the failure.
     if (!standardError.isEmpty() && !standardError.contains(QLatin1String("Permanently added")))
         return UploadError::uploadFailed(standardError);
-    return UploadError::uploadFailed(QStringLiteral("SFTP process exited with code ") +
-                                     QString::number(exitStatus));
+    return UploadError::uploadFailed(
+        TranslatableText("SftpCommands",
+                         QT_TRANSLATE_NOOP("SftpCommands", "SFTP process exited with code %1"))
+            .arg(exitStatus));
 }
 
 std::optional<UploadError> judgePasswordAttempt(const QString& standardOutput,
@@ -306,7 +317,8 @@ std::optional<UploadError> judgePasswordAttempt(const QString& standardOutput,
     if (either(QLatin1String("Permission denied")) ||
         either(QLatin1String("Authentication failed")))
         return UploadError::authenticationFailed();
-    return UploadError::uploadFailed(QStringLiteral("SFTP authentication or upload failed"));
+    return UploadError::uploadFailed(TranslatableText(
+        "SftpCommands", QT_TRANSLATE_NOOP("SftpCommands", "SFTP authentication or upload failed")));
 }
 
 QString renderError(const std::exception_ptr& error) {

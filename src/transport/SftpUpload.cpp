@@ -64,9 +64,10 @@ QCoro::Task<ChildProcessResult> runWithPassword(QString batchText, UploadSetting
     const TemporaryFile batch = writeBatchFile(batchText);
     const auto expect = SftpCommands::findExpect(expectCandidates);
     if (!expect)
-        throw UploadError::uploadFailed(
-            QStringLiteral("expect is not installed. Install it with 'brew install expect' or use "
-                           "SSH key authentication"));
+        throw UploadError::uploadFailed(TranslatableText(
+            "SftpUpload",
+            QT_TRANSLATE_NOOP("SftpUpload", "expect is not installed. Install it with 'brew "
+                                            "install expect' or use SSH key authentication")));
 
     // The script holds the password: it is created owner-only and goes with this call.
     const QString password = co_await StoredPassword::load();
@@ -259,9 +260,10 @@ QCoro::Task<Removal> removeSFTP(UploadSettings settings, QString remoteFileName,
         keyFailure = judgeKeys(result)->withTranscript(result.exitStatus, output);
         if (!withStoredPassword)
             throw UploadError::uploadFailed(
-                QCoreApplication::translate("SftpUpload", "%1 (%2, so it was not tried)")
-                    .arg(keyFailure->text(),
-                         StoredPassword::notStoredText(settings.username, settings.hostname)))
+                TranslatableText("SftpUpload",
+                                 QT_TRANSLATE_NOOP("SftpUpload", "%1 (%2, so it was not tried)"))
+                    .arg(keyFailure->reason())
+                    .arg(StoredPassword::notStoredText(settings.username, settings.hostname)))
                 .after(*keyFailure);
         Log::write(QStringLiteral("SSH key auth failed, trying password: ") +
                    SftpCommands::renderError(std::make_exception_ptr(*keyFailure)));

@@ -16,13 +16,20 @@ QCoro::Task<QString> load() {
     co_return read.password.value_or(QString());
 }
 
-QString unreadableText(const QString& problem) {
-    return QStringLiteral("The password could not be read from the secret store (%1)").arg(problem);
+TranslatableText unreadableText(const QString& problem) {
+    return TranslatableText("StoredPassword",
+                            QT_TRANSLATE_NOOP("StoredPassword",
+                                              "The password could not be read from the secret "
+                                              "store (%1)"))
+        .arg(problem);
 }
 
-QString notStoredText(const QString& username, const QString& hostname) {
-    return QCoreApplication::translate("StoredPassword", "the password for %1@%2 is not stored")
-        .arg(username, hostname);
+TranslatableText notStoredText(const QString& username, const QString& hostname) {
+    return TranslatableText(
+               "StoredPassword",
+               QT_TRANSLATE_NOOP("StoredPassword", "the password for %1@%2 is not stored"))
+        .arg(username)
+        .arg(hostname);
 }
 
 } // namespace StoredPassword

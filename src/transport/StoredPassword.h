@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TranslatableText.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -15,10 +17,10 @@ namespace StoredPassword {
 QCoro::Task<QString> load();
 
 // What the user reads when the password could not be read, `problem` saying why.
-QString unreadableText(const QString& problem);
+TranslatableText unreadableText(const QString& problem);
 
 // What the user reads when the stored password is not the one of `username` at `hostname`
 // (it belongs to the server the settings name now).
-QString notStoredText(const QString& username, const QString& hostname);
+TranslatableText notStoredText(const QString& username, const QString& hostname);
 
 } // namespace StoredPassword

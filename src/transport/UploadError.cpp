@@ -1,22 +1,28 @@
 #include "UploadError.h"
 
-UploadError::UploadError(Kind kind, QString text)
+#include <QCoreApplication>
+
+UploadError::UploadError(Kind kind, TranslatableText text)
     : m_kind(kind)
     , m_text(std::move(text))
     , m_what(errorDescription().toStdString()) {}
 
-QString UploadError::errorDescription() const {
+TranslatableText UploadError::description() const {
     switch (m_kind) {
     case Kind::connectionFailed:
-        return QStringLiteral("Connection failed: ") + m_text;
+        return TranslatableText("UploadError",
+                                QT_TRANSLATE_NOOP("UploadError", "Connection failed: %1"))
+            .arg(m_text);
     case Kind::uploadFailed:
-        return QStringLiteral("Upload failed: ") + m_text;
+        return TranslatableText("UploadError",
+                                QT_TRANSLATE_NOOP("UploadError", "Upload failed: %1"))
+            .arg(m_text);
     case Kind::unsupportedProtocol:
-        return QStringLiteral("Unsupported protocol");
+        return {"UploadError", QT_TRANSLATE_NOOP("UploadError", "Unsupported protocol")};
     case Kind::authenticationFailed:
-        return QStringLiteral("Authentication failed");
+        return {"UploadError", QT_TRANSLATE_NOOP("UploadError", "Authentication failed")};
     case Kind::timeout:
-        return QStringLiteral("Connection timed out");
+        return {"UploadError", QT_TRANSLATE_NOOP("UploadError", "Connection timed out")};
     }
     Q_UNREACHABLE();
     return {};

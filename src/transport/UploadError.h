@@ -8,9 +8,10 @@
 #include <exception>
 #include <string>
 
-// What an upload throws when the transfer program reports a failure. Callers show
-// errorDescription(). Problems of our own side (a temporary file that cannot be written, a
-// program that cannot be started) are thrown as SystemError instead.
+// What an upload throws when the transfer program reports a failure. The log takes
+// errorDescription(), the user sees description().translated(). Problems of our own side (a
+// temporary file that cannot be written, a program that cannot be started) are thrown as
+// SystemError instead.
 class UploadError : public std::exception {
 public:
     enum class Kind {
@@ -21,10 +22,20 @@ public:
         timeout
     };
 
-    static UploadError connectionFailed(const QString& text) {
-        return {Kind::connectionFailed, text};
+    // A text of our own goes in translatable; one a program said (or made of what it said)
+    // verbatim.
+    static UploadError connectionFailed(TranslatableText text) {
+        return {Kind::connectionFailed, std::move(text)};
     }
-    static UploadError uploadFailed(const QString& text) { return {Kind::uploadFailed, text}; }
+    static UploadError connectionFailed(const QString& text) {
+        return connectionFailed(TranslatableText::verbatim(text));
+    }
+    static UploadError uploadFailed(TranslatableText text) {
+        return {Kind::uploadFailed, std::move(text)};
+    }
+    static UploadError uploadFailed(const QString& text) {
+        return uploadFailed(TranslatableText::verbatim(text));
+    }
     static UploadError unsupportedProtocol() { return {Kind::unsupportedProtocol, {}}; }
     static UploadError authenticationFailed() { return {Kind::authenticationFailed, {}}; }
     static UploadError timeout() { return {Kind::timeout, {}}; }
@@ -47,9 +58,13 @@ public:
     // This failure with an earlier attempt's failure (and what that one's programs said).
     UploadError after(const UploadError& earlier) const;
     // The carried text of connectionFailed and uploadFailed; empty for the other cases.
-    const QString& text() const { return m_text; }
-    // The user-facing text, never empty.
-    QString errorDescription() const;
+    const TranslatableText& reason() const { return m_text; }
+    // The same in English.
+    QString text() const { return m_text.english(); }
+    // The whole text of the failure, never empty.
+    TranslatableText description() const;
+    // The same in English, as the log has it.
+    QString errorDescription() const { return description().english(); }
     const char* what() const noexcept override { return m_what.c_str(); }
 
     bool operator==(const UploadError& other) const {
@@ -57,10 +72,10 @@ public:
     }
 
 private:
-    UploadError(Kind kind, QString text);
+    UploadError(Kind kind, TranslatableText text);
 
     Kind m_kind;
-    QString m_text;
+    TranslatableText m_text;
     std::string m_what;
     QList<Transcript> m_transcripts;
 };
