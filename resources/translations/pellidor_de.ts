@@ -231,6 +231,25 @@
         <source>no key on the keyboard has &quot;%1&quot;</source>
         <translation>keine Taste der Tastatur erzeugt „%1“</translation>
     </message>
+    <message>
+        <source>there is no private folder for it</source>
+        <translation>es gibt keinen privaten Ordner dafür</translation>
+    </message>
+</context>
+<context>
+    <name>ChildProcess</name>
+    <message>
+        <source>The program %1 was stopped because Pellidor is quitting</source>
+        <translation>Das Programm %1 wurde angehalten, weil Pellidor beendet wird</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be run</source>
+        <translation>Das Programm %1 kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2</source>
+        <translation>Das Programm %1 konnte nicht gestartet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -415,6 +434,36 @@ Siehe „pellidor --help“.
     <message>
         <source>The server did not delete the file (%1)</source>
         <translation>Der Server hat die Datei nicht gelöscht (%1)</translation>
+    </message>
+    <message>
+        <source>The host name, the user name or the password contains a line break or another control character, which curl cannot take</source>
+        <translation>Der Hostname, der Benutzername oder das Passwort enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das curl nicht verarbeiten kann</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>The file name contains a line break or another control character</source>
+        <translation>Der Dateiname enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>SSL certificate verification failed. Enable &apos;Allow Self-Signed Certificates&apos; in settings.</source>
+        <translation>Die Prüfung des SSL-Zertifikats ist fehlgeschlagen. Aktiviere „Selbstsignierte Zertifikate erlauben“ in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Could not connect to server. Check hostname and port.</source>
+        <translation>Keine Verbindung zum Server möglich. Prüfe Hostname und Port.</translation>
+    </message>
+    <message>
+        <source>Could not resolve hostname &apos;%1&apos;.</source>
+        <translation>Der Hostname „%1“ konnte nicht aufgelöst werden.</translation>
+    </message>
+    <message>
+        <source>FTP upload failed (exit code %1):
+%2</source>
+        <translation>FTP-Upload fehlgeschlagen (Exit-Code %1):
+%2</translation>
     </message>
 </context>
 <context>
@@ -619,6 +668,25 @@ Siehe „pellidor --help“.
     </message>
 </context>
 <context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot inspect %1: %2</source>
+        <translation>%1 kann nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>Refusing %1: not a private directory of this user</source>
+        <translation>%1 wird nicht verwendet: kein privater Ordner dieses Benutzers</translation>
+    </message>
+</context>
+<context>
     <name>ProtocolSelector</name>
     <message>
         <source>Protocol</source>
@@ -804,10 +872,45 @@ Siehe „pellidor --help“.
     </message>
 </context>
 <context>
+    <name>SftpCommands</name>
+    <message>
+        <source>The file name or the remote folder contains a line break</source>
+        <translation>Der Dateiname oder der Ordner auf dem Server enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>The file name or the remote folder contains a NUL character</source>
+        <translation>Der Dateiname oder der Ordner auf dem Server enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>The local path names no file</source>
+        <translation>Der lokale Pfad nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>The user name must not begin with &quot;-&quot;</source>
+        <translation>Der Benutzername darf nicht mit „-“ beginnen</translation>
+    </message>
+    <message>
+        <source>The path of the file or of the remote folder is too long for sftp (at most %1 bytes a command)</source>
+        <translation>Der Pfad der Datei oder des Ordners auf dem Server ist zu lang für sftp (höchstens %1 Bytes pro Befehl)</translation>
+    </message>
+    <message>
+        <source>SFTP process exited with code %1</source>
+        <translation>Der SFTP-Prozess wurde mit Code %1 beendet</translation>
+    </message>
+    <message>
+        <source>SFTP authentication or upload failed</source>
+        <translation>SFTP-Anmeldung oder -Upload fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>SftpUpload</name>
     <message>
         <source>%1 (%2, so it was not tried)</source>
         <translation>%1 (%2, daher nicht versucht)</translation>
+    </message>
+    <message>
+        <source>expect is not installed. Install it with &apos;brew install expect&apos; or use SSH key authentication</source>
+        <translation>expect ist nicht installiert. Installiere es mit „brew install expect“ oder melde dich mit einem SSH-Schlüssel an</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1019,10 @@ Die Arbeitsumgebung verwaltet dieses Tastenkürzel; ändern Sie es in ihren Tast
         <source>the password for %1@%2 is not stored</source>
         <translation>das Passwort für %1@%2 ist nicht gespeichert</translation>
     </message>
+    <message>
+        <source>The password could not be read from the secret store (%1)</source>
+        <translation>Das Passwort konnte nicht aus dem Schlüsselbund gelesen werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>UploadCommand</name>
@@ -961,6 +1068,29 @@ Die Arbeitsumgebung verwaltet dieses Tastenkürzel; ändern Sie es in ihren Tast
     </message>
 </context>
 <context>
+    <name>UploadError</name>
+    <message>
+        <source>Connection failed: %1</source>
+        <translation>Verbindung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Upload failed: %1</source>
+        <translation>Hochladen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Nicht unterstütztes Protokoll</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+</context>
+<context>
     <name>UploadNotifications</name>
     <message>
         <source>Uploading %1 of %2...</source>
@@ -993,6 +1123,17 @@ Die Arbeitsumgebung verwaltet dieses Tastenkürzel; ändern Sie es in ihren Tast
             <numerusform>❌ %1 von %n fehlgeschlagen</numerusform>
             <numerusform>❌ %1 von %n fehlgeschlagen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>UploadQueue</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Settings not configured</source>
+        <translation>Einstellungen nicht eingerichtet</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,25 @@
         <source>no key on the keyboard has &quot;%1&quot;</source>
         <translation>ninguna tecla del teclado produce «%1»</translation>
     </message>
+    <message>
+        <source>there is no private folder for it</source>
+        <translation>no hay ninguna carpeta privada para ello</translation>
+    </message>
+</context>
+<context>
+    <name>ChildProcess</name>
+    <message>
+        <source>The program %1 was stopped because Pellidor is quitting</source>
+        <translation>El programa %1 se detuvo porque Pellidor se está cerrando</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be run</source>
+        <translation>No se puede ejecutar el programa %1</translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2</source>
+        <translation>No se pudo iniciar el programa %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -415,6 +434,36 @@ Prueba «pellidor --help».
     <message>
         <source>The server did not delete the file (%1)</source>
         <translation>El servidor no eliminó el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>The host name, the user name or the password contains a line break or another control character, which curl cannot take</source>
+        <translation>El nombre de host, el usuario o la contraseña contiene un salto de línea u otro carácter de control, que curl no admite</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>código de salida %1</translation>
+    </message>
+    <message>
+        <source>The file name contains a line break or another control character</source>
+        <translation>El nombre del archivo contiene un salto de línea u otro carácter de control</translation>
+    </message>
+    <message>
+        <source>SSL certificate verification failed. Enable &apos;Allow Self-Signed Certificates&apos; in settings.</source>
+        <translation>Falló la verificación del certificado SSL. Activa «Permitir certificados autofirmados» en los ajustes.</translation>
+    </message>
+    <message>
+        <source>Could not connect to server. Check hostname and port.</source>
+        <translation>No se pudo conectar con el servidor. Comprueba el nombre de host y el puerto.</translation>
+    </message>
+    <message>
+        <source>Could not resolve hostname &apos;%1&apos;.</source>
+        <translation>No se pudo resolver el nombre de host «%1».</translation>
+    </message>
+    <message>
+        <source>FTP upload failed (exit code %1):
+%2</source>
+        <translation>Falló la subida FTP (código de salida %1):
+%2</translation>
     </message>
 </context>
 <context>
@@ -619,6 +668,25 @@ Prueba «pellidor --help».
     </message>
 </context>
 <context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>No se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot inspect %1: %2</source>
+        <translation>No se puede examinar %1: %2</translation>
+    </message>
+    <message>
+        <source>Refusing %1: not a private directory of this user</source>
+        <translation>Se rechaza %1: no es una carpeta privada de este usuario</translation>
+    </message>
+</context>
+<context>
     <name>ProtocolSelector</name>
     <message>
         <source>Protocol</source>
@@ -804,10 +872,45 @@ Prueba «pellidor --help».
     </message>
 </context>
 <context>
+    <name>SftpCommands</name>
+    <message>
+        <source>The file name or the remote folder contains a line break</source>
+        <translation>El nombre del archivo o la carpeta remota contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>The file name or the remote folder contains a NUL character</source>
+        <translation>El nombre del archivo o la carpeta remota contiene un carácter NUL</translation>
+    </message>
+    <message>
+        <source>The local path names no file</source>
+        <translation>La ruta local no indica ningún archivo</translation>
+    </message>
+    <message>
+        <source>The user name must not begin with &quot;-&quot;</source>
+        <translation>El usuario no debe empezar por «-»</translation>
+    </message>
+    <message>
+        <source>The path of the file or of the remote folder is too long for sftp (at most %1 bytes a command)</source>
+        <translation>La ruta del archivo o de la carpeta remota es demasiado larga para sftp (como máximo %1 bytes por orden)</translation>
+    </message>
+    <message>
+        <source>SFTP process exited with code %1</source>
+        <translation>El proceso SFTP terminó con el código %1</translation>
+    </message>
+    <message>
+        <source>SFTP authentication or upload failed</source>
+        <translation>Falló la autenticación o la subida SFTP</translation>
+    </message>
+</context>
+<context>
     <name>SftpUpload</name>
     <message>
         <source>%1 (%2, so it was not tried)</source>
         <translation>%1 (%2, así que no se probó)</translation>
+    </message>
+    <message>
+        <source>expect is not installed. Install it with &apos;brew install expect&apos; or use SSH key authentication</source>
+        <translation>expect no está instalado. Instálalo con «brew install expect» o usa la autenticación con clave SSH</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1019,10 @@ El escritorio gestiona este atajo; cámbialo en su configuración del teclado.</
         <source>the password for %1@%2 is not stored</source>
         <translation>la contraseña de %1@%2 no está guardada</translation>
     </message>
+    <message>
+        <source>The password could not be read from the secret store (%1)</source>
+        <translation>No se pudo leer la contraseña del llavero (%1)</translation>
+    </message>
 </context>
 <context>
     <name>UploadCommand</name>
@@ -961,6 +1068,29 @@ El escritorio gestiona este atajo; cámbialo en su configuración del teclado.</
     </message>
 </context>
 <context>
+    <name>UploadError</name>
+    <message>
+        <source>Connection failed: %1</source>
+        <translation>Falló la conexión: %1</translation>
+    </message>
+    <message>
+        <source>Upload failed: %1</source>
+        <translation>Falló la subida: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Protocolo no compatible</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation>Falló la autenticación</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Se agotó el tiempo de conexión</translation>
+    </message>
+</context>
+<context>
     <name>UploadNotifications</name>
     <message>
         <source>Uploading %1 of %2...</source>
@@ -993,6 +1123,17 @@ El escritorio gestiona este atajo; cámbialo en su configuración del teclado.</
             <numerusform>❌ %1 de %n sin subir</numerusform>
             <numerusform>❌ %1 de %n sin subir</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>UploadQueue</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Settings not configured</source>
+        <translation>Ajustes sin configurar</translation>
     </message>
 </context>
 <context>

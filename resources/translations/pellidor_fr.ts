@@ -231,6 +231,25 @@
         <source>no key on the keyboard has &quot;%1&quot;</source>
         <translation>aucune touche du clavier ne produit « %1 »</translation>
     </message>
+    <message>
+        <source>there is no private folder for it</source>
+        <translation>il n’y a pas de dossier privé pour cela</translation>
+    </message>
+</context>
+<context>
+    <name>ChildProcess</name>
+    <message>
+        <source>The program %1 was stopped because Pellidor is quitting</source>
+        <translation>Le programme %1 a été arrêté car Pellidor se ferme</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be run</source>
+        <translation>Le programme %1 ne peut pas être exécuté</translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2</source>
+        <translation>Le programme %1 n’a pas pu être lancé&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -415,6 +434,36 @@ Essayez «&#xa0;pellidor --help&#xa0;».
     <message>
         <source>The server did not delete the file (%1)</source>
         <translation>Le serveur n’a pas supprimé le fichier (%1)</translation>
+    </message>
+    <message>
+        <source>The host name, the user name or the password contains a line break or another control character, which curl cannot take</source>
+        <translation>Le nom d’hôte, le nom d’utilisateur ou le mot de passe contient un saut de ligne ou un autre caractère de contrôle, que curl ne peut pas accepter</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>The file name contains a line break or another control character</source>
+        <translation>Le nom du fichier contient un saut de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>SSL certificate verification failed. Enable &apos;Allow Self-Signed Certificates&apos; in settings.</source>
+        <translation>La vérification du certificat SSL a échoué. Activez «&#xa0;Autoriser les certificats auto-signés&#xa0;» dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Could not connect to server. Check hostname and port.</source>
+        <translation>Impossible de se connecter au serveur. Vérifiez le nom d’hôte et le port.</translation>
+    </message>
+    <message>
+        <source>Could not resolve hostname &apos;%1&apos;.</source>
+        <translation>Impossible de résoudre le nom d’hôte «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>FTP upload failed (exit code %1):
+%2</source>
+        <translation>Échec de l’envoi FTP (code de sortie %1)&#xa0;:
+%2</translation>
     </message>
 </context>
 <context>
@@ -619,6 +668,25 @@ Essayez «&#xa0;pellidor --help&#xa0;».
     </message>
 </context>
 <context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossible de créer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot inspect %1: %2</source>
+        <translation>Impossible d’examiner %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Refusing %1: not a private directory of this user</source>
+        <translation>%1 refusé&#xa0;: ce n’est pas un dossier privé de cet utilisateur</translation>
+    </message>
+</context>
+<context>
     <name>ProtocolSelector</name>
     <message>
         <source>Protocol</source>
@@ -804,10 +872,45 @@ Essayez «&#xa0;pellidor --help&#xa0;».
     </message>
 </context>
 <context>
+    <name>SftpCommands</name>
+    <message>
+        <source>The file name or the remote folder contains a line break</source>
+        <translation>Le nom du fichier ou le dossier distant contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>The file name or the remote folder contains a NUL character</source>
+        <translation>Le nom du fichier ou le dossier distant contient un caractère NUL</translation>
+    </message>
+    <message>
+        <source>The local path names no file</source>
+        <translation>Le chemin local ne désigne aucun fichier</translation>
+    </message>
+    <message>
+        <source>The user name must not begin with &quot;-&quot;</source>
+        <translation>Le nom d’utilisateur ne doit pas commencer par «&#xa0;-&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The path of the file or of the remote folder is too long for sftp (at most %1 bytes a command)</source>
+        <translation>Le chemin du fichier ou du dossier distant est trop long pour sftp (%1&#xa0;octets au plus par commande)</translation>
+    </message>
+    <message>
+        <source>SFTP process exited with code %1</source>
+        <translation>Le processus SFTP s’est terminé avec le code %1</translation>
+    </message>
+    <message>
+        <source>SFTP authentication or upload failed</source>
+        <translation>Échec de l’authentification ou de l’envoi SFTP</translation>
+    </message>
+</context>
+<context>
     <name>SftpUpload</name>
     <message>
         <source>%1 (%2, so it was not tried)</source>
         <translation>%1 (%2, il n’a donc pas été essayé)</translation>
+    </message>
+    <message>
+        <source>expect is not installed. Install it with &apos;brew install expect&apos; or use SSH key authentication</source>
+        <translation>expect n’est pas installé. Installez-le avec «&#xa0;brew install expect&#xa0;» ou utilisez l’authentification par clé SSH</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1019,10 @@ Le bureau gère ce raccourci&#xa0;; modifiez-le dans ses paramètres du clavier.
         <source>the password for %1@%2 is not stored</source>
         <translation>le mot de passe de %1@%2 n’est pas enregistré</translation>
     </message>
+    <message>
+        <source>The password could not be read from the secret store (%1)</source>
+        <translation>Le mot de passe n’a pas pu être lu dans le trousseau de clés (%1)</translation>
+    </message>
 </context>
 <context>
     <name>UploadCommand</name>
@@ -961,6 +1068,29 @@ Le bureau gère ce raccourci&#xa0;; modifiez-le dans ses paramètres du clavier.
     </message>
 </context>
 <context>
+    <name>UploadError</name>
+    <message>
+        <source>Connection failed: %1</source>
+        <translation>Échec de la connexion&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Upload failed: %1</source>
+        <translation>Échec de l’envoi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Protocole non pris en charge</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation>Échec de l’authentification</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+</context>
+<context>
     <name>UploadNotifications</name>
     <message>
         <source>Uploading %1 of %2...</source>
@@ -993,6 +1123,17 @@ Le bureau gère ce raccourci&#xa0;; modifiez-le dans ses paramètres du clavier.
             <numerusform>❌ Échec pour %1 sur %n</numerusform>
             <numerusform>❌ Échec pour %1 sur %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>UploadQueue</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Settings not configured</source>
+        <translation>Paramètres non configurés</translation>
     </message>
 </context>
 <context>

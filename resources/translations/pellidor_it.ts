@@ -231,6 +231,25 @@
         <source>no key on the keyboard has &quot;%1&quot;</source>
         <translation>nessun tasto della tastiera produce &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>there is no private folder for it</source>
+        <translation>non c’è una cartella privata per questo</translation>
+    </message>
+</context>
+<context>
+    <name>ChildProcess</name>
+    <message>
+        <source>The program %1 was stopped because Pellidor is quitting</source>
+        <translation>Il programma %1 è stato interrotto perché Pellidor si sta chiudendo</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be run</source>
+        <translation>Impossibile eseguire il programma %1</translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2</source>
+        <translation>Impossibile avviare il programma %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -415,6 +434,36 @@ Prova &apos;pellidor --help&apos;.
     <message>
         <source>The server did not delete the file (%1)</source>
         <translation>Il server non ha eliminato il file (%1)</translation>
+    </message>
+    <message>
+        <source>The host name, the user name or the password contains a line break or another control character, which curl cannot take</source>
+        <translation>Il nome host, il nome utente o la password contiene un a capo o un altro carattere di controllo, che curl non accetta</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>codice di uscita %1</translation>
+    </message>
+    <message>
+        <source>The file name contains a line break or another control character</source>
+        <translation>Il nome del file contiene un a capo o un altro carattere di controllo</translation>
+    </message>
+    <message>
+        <source>SSL certificate verification failed. Enable &apos;Allow Self-Signed Certificates&apos; in settings.</source>
+        <translation>Verifica del certificato SSL non riuscita. Attiva «Consenti certificati autofirmati» nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Could not connect to server. Check hostname and port.</source>
+        <translation>Impossibile connettersi al server. Controlla nome host e porta.</translation>
+    </message>
+    <message>
+        <source>Could not resolve hostname &apos;%1&apos;.</source>
+        <translation>Impossibile risolvere il nome host «%1».</translation>
+    </message>
+    <message>
+        <source>FTP upload failed (exit code %1):
+%2</source>
+        <translation>Caricamento FTP non riuscito (codice di uscita %1):
+%2</translation>
     </message>
 </context>
 <context>
@@ -619,6 +668,25 @@ Prova &apos;pellidor --help&apos;.
     </message>
 </context>
 <context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossibile creare %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot inspect %1: %2</source>
+        <translation>Impossibile esaminare %1: %2</translation>
+    </message>
+    <message>
+        <source>Refusing %1: not a private directory of this user</source>
+        <translation>%1 rifiutato: non è una cartella privata di questo utente</translation>
+    </message>
+</context>
+<context>
     <name>ProtocolSelector</name>
     <message>
         <source>Protocol</source>
@@ -804,10 +872,45 @@ Prova &apos;pellidor --help&apos;.
     </message>
 </context>
 <context>
+    <name>SftpCommands</name>
+    <message>
+        <source>The file name or the remote folder contains a line break</source>
+        <translation>Il nome del file o la cartella remota contiene un a capo</translation>
+    </message>
+    <message>
+        <source>The file name or the remote folder contains a NUL character</source>
+        <translation>Il nome del file o la cartella remota contiene un carattere NUL</translation>
+    </message>
+    <message>
+        <source>The local path names no file</source>
+        <translation>Il percorso locale non indica alcun file</translation>
+    </message>
+    <message>
+        <source>The user name must not begin with &quot;-&quot;</source>
+        <translation>Il nome utente non deve iniziare con «-»</translation>
+    </message>
+    <message>
+        <source>The path of the file or of the remote folder is too long for sftp (at most %1 bytes a command)</source>
+        <translation>Il percorso del file o della cartella remota è troppo lungo per sftp (al massimo %1 byte per comando)</translation>
+    </message>
+    <message>
+        <source>SFTP process exited with code %1</source>
+        <translation>Il processo SFTP è terminato con il codice %1</translation>
+    </message>
+    <message>
+        <source>SFTP authentication or upload failed</source>
+        <translation>Autenticazione o caricamento SFTP non riuscito</translation>
+    </message>
+</context>
+<context>
     <name>SftpUpload</name>
     <message>
         <source>%1 (%2, so it was not tried)</source>
         <translation>%1 (%2, quindi non è stato tentato)</translation>
+    </message>
+    <message>
+        <source>expect is not installed. Install it with &apos;brew install expect&apos; or use SSH key authentication</source>
+        <translation>expect non è installato. Installalo con «brew install expect» oppure usa l’autenticazione con chiave SSH</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1019,10 @@ Il desktop gestisce questa scorciatoia; modificala nelle sue impostazioni della 
         <source>the password for %1@%2 is not stored</source>
         <translation>la password per %1@%2 non è memorizzata</translation>
     </message>
+    <message>
+        <source>The password could not be read from the secret store (%1)</source>
+        <translation>Impossibile leggere la password dal portachiavi (%1)</translation>
+    </message>
 </context>
 <context>
     <name>UploadCommand</name>
@@ -961,6 +1068,29 @@ Il desktop gestisce questa scorciatoia; modificala nelle sue impostazioni della 
     </message>
 </context>
 <context>
+    <name>UploadError</name>
+    <message>
+        <source>Connection failed: %1</source>
+        <translation>Connessione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Upload failed: %1</source>
+        <translation>Caricamento non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Protocollo non supportato</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation>Autenticazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Tempo di connessione scaduto</translation>
+    </message>
+</context>
+<context>
     <name>UploadNotifications</name>
     <message>
         <source>Uploading %1 of %2...</source>
@@ -993,6 +1123,17 @@ Il desktop gestisce questa scorciatoia; modificala nelle sue impostazioni della 
             <numerusform>❌ %1 di %n non riuscito</numerusform>
             <numerusform>❌ %1 di %n non riusciti</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>UploadQueue</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Settings not configured</source>
+        <translation>Impostazioni non configurate</translation>
     </message>
 </context>
 <context>

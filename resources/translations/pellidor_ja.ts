@@ -231,6 +231,25 @@
         <source>no key on the keyboard has &quot;%1&quot;</source>
         <translation>キーボードに「%1」を入力できるキーがありません</translation>
     </message>
+    <message>
+        <source>there is no private folder for it</source>
+        <translation>そのための専用フォルダーがありません</translation>
+    </message>
+</context>
+<context>
+    <name>ChildProcess</name>
+    <message>
+        <source>The program %1 was stopped because Pellidor is quitting</source>
+        <translation>Pellidor を終了するため、プログラム %1 を停止しました</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be run</source>
+        <translation>プログラム %1 を実行できません</translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2</source>
+        <translation>プログラム %1 を起動できませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -414,6 +433,36 @@ Try &apos;pellidor --help&apos;.
     <message>
         <source>The server did not delete the file (%1)</source>
         <translation>サーバーがファイルを削除しませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>The host name, the user name or the password contains a line break or another control character, which curl cannot take</source>
+        <translation>ホスト名、ユーザー名、またはパスワードに改行などの制御文字が含まれており、curl では扱えません</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>終了コード %1</translation>
+    </message>
+    <message>
+        <source>The file name contains a line break or another control character</source>
+        <translation>ファイル名に改行などの制御文字が含まれています</translation>
+    </message>
+    <message>
+        <source>SSL certificate verification failed. Enable &apos;Allow Self-Signed Certificates&apos; in settings.</source>
+        <translation>SSL 証明書の検証に失敗しました。設定で「自己署名証明書を許可」をオンにしてください。</translation>
+    </message>
+    <message>
+        <source>Could not connect to server. Check hostname and port.</source>
+        <translation>サーバーに接続できませんでした。ホスト名とポートを確認してください。</translation>
+    </message>
+    <message>
+        <source>Could not resolve hostname &apos;%1&apos;.</source>
+        <translation>ホスト名「%1」を解決できませんでした。</translation>
+    </message>
+    <message>
+        <source>FTP upload failed (exit code %1):
+%2</source>
+        <translation>FTP アップロードに失敗しました（終了コード %1）:
+%2</translation>
     </message>
 </context>
 <context>
@@ -618,6 +667,25 @@ Try &apos;pellidor --help&apos;.
     </message>
 </context>
 <context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot inspect %1: %2</source>
+        <translation>%1 を調べられません: %2</translation>
+    </message>
+    <message>
+        <source>Refusing %1: not a private directory of this user</source>
+        <translation>%1 は使用しません: このユーザー専用のフォルダーではありません</translation>
+    </message>
+</context>
+<context>
     <name>ProtocolSelector</name>
     <message>
         <source>Protocol</source>
@@ -802,10 +870,45 @@ Try &apos;pellidor --help&apos;.
     </message>
 </context>
 <context>
+    <name>SftpCommands</name>
+    <message>
+        <source>The file name or the remote folder contains a line break</source>
+        <translation>ファイル名またはリモートフォルダーに改行が含まれています</translation>
+    </message>
+    <message>
+        <source>The file name or the remote folder contains a NUL character</source>
+        <translation>ファイル名またはリモートフォルダーに NUL 文字が含まれています</translation>
+    </message>
+    <message>
+        <source>The local path names no file</source>
+        <translation>ローカルパスがファイルを指していません</translation>
+    </message>
+    <message>
+        <source>The user name must not begin with &quot;-&quot;</source>
+        <translation>ユーザー名を「-」で始めることはできません</translation>
+    </message>
+    <message>
+        <source>The path of the file or of the remote folder is too long for sftp (at most %1 bytes a command)</source>
+        <translation>ファイルまたはリモートフォルダーのパスが sftp には長すぎます（1 コマンドあたり最大 %1 バイト）</translation>
+    </message>
+    <message>
+        <source>SFTP process exited with code %1</source>
+        <translation>SFTP プロセスがコード %1 で終了しました</translation>
+    </message>
+    <message>
+        <source>SFTP authentication or upload failed</source>
+        <translation>SFTP の認証またはアップロードに失敗しました</translation>
+    </message>
+</context>
+<context>
     <name>SftpUpload</name>
     <message>
         <source>%1 (%2, so it was not tried)</source>
         <translation>%1（%2 のため試行しませんでした）</translation>
+    </message>
+    <message>
+        <source>expect is not installed. Install it with &apos;brew install expect&apos; or use SSH key authentication</source>
+        <translation>expect がインストールされていません。「brew install expect」でインストールするか、SSH 鍵認証を使用してください</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1017,10 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
         <source>the password for %1@%2 is not stored</source>
         <translation>%1@%2 のパスワードが保存されていません</translation>
     </message>
+    <message>
+        <source>The password could not be read from the secret store (%1)</source>
+        <translation>キーリングからパスワードを読み取れませんでした（%1）</translation>
+    </message>
 </context>
 <context>
     <name>UploadCommand</name>
@@ -959,6 +1066,29 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
     </message>
 </context>
 <context>
+    <name>UploadError</name>
+    <message>
+        <source>Connection failed: %1</source>
+        <translation>接続に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Upload failed: %1</source>
+        <translation>アップロードに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>サポートされていないプロトコルです</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation>認証に失敗しました</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>接続がタイムアウトしました</translation>
+    </message>
+</context>
+<context>
     <name>UploadNotifications</name>
     <message>
         <source>Uploading %1 of %2...</source>
@@ -987,6 +1117,17 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
         <translation>
             <numerusform>❌ %n 件中 %1 件が失敗しました</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>UploadQueue</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Settings not configured</source>
+        <translation>設定が完了していません</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,25 @@
         <source>no key on the keyboard has &quot;%1&quot;</source>
         <translation>nenhuma tecla do teclado produz &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>there is no private folder for it</source>
+        <translation>não há uma pasta privada para isso</translation>
+    </message>
+</context>
+<context>
+    <name>ChildProcess</name>
+    <message>
+        <source>The program %1 was stopped because Pellidor is quitting</source>
+        <translation>O programa %1 foi interrompido porque o Pellidor está sendo encerrado</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be run</source>
+        <translation>Não é possível executar o programa %1</translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2</source>
+        <translation>Não foi possível iniciar o programa %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -415,6 +434,36 @@ Tente &apos;pellidor --help&apos;.
     <message>
         <source>The server did not delete the file (%1)</source>
         <translation>O servidor não excluiu o arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>The host name, the user name or the password contains a line break or another control character, which curl cannot take</source>
+        <translation>O nome do host, o usuário ou a senha contém uma quebra de linha ou outro caractere de controle, que o curl não aceita</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>código de saída %1</translation>
+    </message>
+    <message>
+        <source>The file name contains a line break or another control character</source>
+        <translation>O nome do arquivo contém uma quebra de linha ou outro caractere de controle</translation>
+    </message>
+    <message>
+        <source>SSL certificate verification failed. Enable &apos;Allow Self-Signed Certificates&apos; in settings.</source>
+        <translation>Falha na verificação do certificado SSL. Ative “Permitir certificados autoassinados” nas configurações.</translation>
+    </message>
+    <message>
+        <source>Could not connect to server. Check hostname and port.</source>
+        <translation>Não foi possível conectar ao servidor. Verifique o nome do host e a porta.</translation>
+    </message>
+    <message>
+        <source>Could not resolve hostname &apos;%1&apos;.</source>
+        <translation>Não foi possível resolver o nome do host “%1”.</translation>
+    </message>
+    <message>
+        <source>FTP upload failed (exit code %1):
+%2</source>
+        <translation>Falha no envio por FTP (código de saída %1):
+%2</translation>
     </message>
 </context>
 <context>
@@ -619,6 +668,25 @@ Tente &apos;pellidor --help&apos;.
     </message>
 </context>
 <context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Não foi possível criar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot inspect %1: %2</source>
+        <translation>Não foi possível examinar %1: %2</translation>
+    </message>
+    <message>
+        <source>Refusing %1: not a private directory of this user</source>
+        <translation>%1 recusado: não é uma pasta privada deste usuário</translation>
+    </message>
+</context>
+<context>
     <name>ProtocolSelector</name>
     <message>
         <source>Protocol</source>
@@ -804,10 +872,45 @@ Tente &apos;pellidor --help&apos;.
     </message>
 </context>
 <context>
+    <name>SftpCommands</name>
+    <message>
+        <source>The file name or the remote folder contains a line break</source>
+        <translation>O nome do arquivo ou a pasta remota contém uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>The file name or the remote folder contains a NUL character</source>
+        <translation>O nome do arquivo ou a pasta remota contém um caractere NUL</translation>
+    </message>
+    <message>
+        <source>The local path names no file</source>
+        <translation>O caminho local não indica nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>The user name must not begin with &quot;-&quot;</source>
+        <translation>O usuário não pode começar com “-”</translation>
+    </message>
+    <message>
+        <source>The path of the file or of the remote folder is too long for sftp (at most %1 bytes a command)</source>
+        <translation>O caminho do arquivo ou da pasta remota é longo demais para o sftp (no máximo %1 bytes por comando)</translation>
+    </message>
+    <message>
+        <source>SFTP process exited with code %1</source>
+        <translation>O processo SFTP terminou com o código %1</translation>
+    </message>
+    <message>
+        <source>SFTP authentication or upload failed</source>
+        <translation>Falha na autenticação ou no envio por SFTP</translation>
+    </message>
+</context>
+<context>
     <name>SftpUpload</name>
     <message>
         <source>%1 (%2, so it was not tried)</source>
         <translation>%1 (%2, por isso não foi tentado)</translation>
+    </message>
+    <message>
+        <source>expect is not installed. Install it with &apos;brew install expect&apos; or use SSH key authentication</source>
+        <translation>O expect não está instalado. Instale-o com “brew install expect” ou use a autenticação por chave SSH</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1019,10 @@ O ambiente de trabalho gerencia este atalho; altere-o nas configurações de tec
         <source>the password for %1@%2 is not stored</source>
         <translation>a senha de %1@%2 não está armazenada</translation>
     </message>
+    <message>
+        <source>The password could not be read from the secret store (%1)</source>
+        <translation>Não foi possível ler a senha do chaveiro (%1)</translation>
+    </message>
 </context>
 <context>
     <name>UploadCommand</name>
@@ -961,6 +1068,29 @@ O ambiente de trabalho gerencia este atalho; altere-o nas configurações de tec
     </message>
 </context>
 <context>
+    <name>UploadError</name>
+    <message>
+        <source>Connection failed: %1</source>
+        <translation>Falha na conexão: %1</translation>
+    </message>
+    <message>
+        <source>Upload failed: %1</source>
+        <translation>Falha no envio: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Protocolo não suportado</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation>Falha na autenticação</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Tempo de conexão esgotado</translation>
+    </message>
+</context>
+<context>
     <name>UploadNotifications</name>
     <message>
         <source>Uploading %1 of %2...</source>
@@ -993,6 +1123,17 @@ O ambiente de trabalho gerencia este atalho; altere-o nas configurações de tec
             <numerusform>❌ %1 de %n falhou</numerusform>
             <numerusform>❌ %1 de %n falharam</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>UploadQueue</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Settings not configured</source>
+        <translation>Configurações não definidas</translation>
     </message>
 </context>
 <context>

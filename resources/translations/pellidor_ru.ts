@@ -231,6 +231,25 @@
         <source>no key on the keyboard has &quot;%1&quot;</source>
         <translation>ни одна клавиша клавиатуры не даёт «%1»</translation>
     </message>
+    <message>
+        <source>there is no private folder for it</source>
+        <translation>для этого нет личной папки</translation>
+    </message>
+</context>
+<context>
+    <name>ChildProcess</name>
+    <message>
+        <source>The program %1 was stopped because Pellidor is quitting</source>
+        <translation>Программа %1 остановлена, потому что Pellidor завершает работу</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be run</source>
+        <translation>Не удаётся запустить программу %1</translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2</source>
+        <translation>Не удалось запустить программу %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -416,6 +435,36 @@ Try &apos;pellidor --help&apos;.
     <message>
         <source>The server did not delete the file (%1)</source>
         <translation>Сервер не удалил файл (%1)</translation>
+    </message>
+    <message>
+        <source>The host name, the user name or the password contains a line break or another control character, which curl cannot take</source>
+        <translation>Имя хоста, имя пользователя или пароль содержит перевод строки или другой управляющий символ, который curl не принимает</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>код выхода %1</translation>
+    </message>
+    <message>
+        <source>The file name contains a line break or another control character</source>
+        <translation>Имя файла содержит перевод строки или другой управляющий символ</translation>
+    </message>
+    <message>
+        <source>SSL certificate verification failed. Enable &apos;Allow Self-Signed Certificates&apos; in settings.</source>
+        <translation>Не удалось проверить SSL-сертификат. Включите «Разрешить самоподписанные сертификаты» в настройках.</translation>
+    </message>
+    <message>
+        <source>Could not connect to server. Check hostname and port.</source>
+        <translation>Не удалось подключиться к серверу. Проверьте имя хоста и порт.</translation>
+    </message>
+    <message>
+        <source>Could not resolve hostname &apos;%1&apos;.</source>
+        <translation>Не удалось разрешить имя хоста «%1».</translation>
+    </message>
+    <message>
+        <source>FTP upload failed (exit code %1):
+%2</source>
+        <translation>Не удалось загрузить по FTP (код выхода %1):
+%2</translation>
     </message>
 </context>
 <context>
@@ -620,6 +669,25 @@ Try &apos;pellidor --help&apos;.
     </message>
 </context>
 <context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Не удаётся создать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot inspect %1: %2</source>
+        <translation>Не удаётся проверить %1: %2</translation>
+    </message>
+    <message>
+        <source>Refusing %1: not a private directory of this user</source>
+        <translation>%1 отклонена: это не личная папка этого пользователя</translation>
+    </message>
+</context>
+<context>
     <name>ProtocolSelector</name>
     <message>
         <source>Protocol</source>
@@ -806,10 +874,45 @@ Try &apos;pellidor --help&apos;.
     </message>
 </context>
 <context>
+    <name>SftpCommands</name>
+    <message>
+        <source>The file name or the remote folder contains a line break</source>
+        <translation>Имя файла или папка на сервере содержит перевод строки</translation>
+    </message>
+    <message>
+        <source>The file name or the remote folder contains a NUL character</source>
+        <translation>Имя файла или папка на сервере содержит символ NUL</translation>
+    </message>
+    <message>
+        <source>The local path names no file</source>
+        <translation>Локальный путь не указывает на файл</translation>
+    </message>
+    <message>
+        <source>The user name must not begin with &quot;-&quot;</source>
+        <translation>Имя пользователя не должно начинаться с «-»</translation>
+    </message>
+    <message>
+        <source>The path of the file or of the remote folder is too long for sftp (at most %1 bytes a command)</source>
+        <translation>Путь к файлу или к папке на сервере слишком длинный для sftp (не более %1 байт на команду)</translation>
+    </message>
+    <message>
+        <source>SFTP process exited with code %1</source>
+        <translation>Процесс SFTP завершился с кодом %1</translation>
+    </message>
+    <message>
+        <source>SFTP authentication or upload failed</source>
+        <translation>Не удалось выполнить вход или загрузку по SFTP</translation>
+    </message>
+</context>
+<context>
     <name>SftpUpload</name>
     <message>
         <source>%1 (%2, so it was not tried)</source>
         <translation>%1 (%2, поэтому попытки не было)</translation>
+    </message>
+    <message>
+        <source>expect is not installed. Install it with &apos;brew install expect&apos; or use SSH key authentication</source>
+        <translation>expect не установлен. Установите его командой «brew install expect» или используйте вход по SSH-ключу</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1021,10 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
         <source>the password for %1@%2 is not stored</source>
         <translation>пароль для %1@%2 не сохранён</translation>
     </message>
+    <message>
+        <source>The password could not be read from the secret store (%1)</source>
+        <translation>Не удалось прочитать пароль из связки ключей (%1)</translation>
+    </message>
 </context>
 <context>
     <name>UploadCommand</name>
@@ -963,6 +1070,29 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
     </message>
 </context>
 <context>
+    <name>UploadError</name>
+    <message>
+        <source>Connection failed: %1</source>
+        <translation>Не удалось подключиться: %1</translation>
+    </message>
+    <message>
+        <source>Upload failed: %1</source>
+        <translation>Не удалось загрузить: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Неподдерживаемый протокол</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation>Ошибка аутентификации</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Время ожидания подключения истекло</translation>
+    </message>
+</context>
+<context>
     <name>UploadNotifications</name>
     <message>
         <source>Uploading %1 of %2...</source>
@@ -999,6 +1129,17 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
             <numerusform>❌ Не удалось: %1 из %n</numerusform>
             <numerusform>❌ Не удалось: %1 из %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>UploadQueue</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Settings not configured</source>
+        <translation>Настройки не заданы</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,25 @@
         <source>no key on the keyboard has &quot;%1&quot;</source>
         <translation>键盘上没有可输入“%1”的键</translation>
     </message>
+    <message>
+        <source>there is no private folder for it</source>
+        <translation>没有可用的私有文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>ChildProcess</name>
+    <message>
+        <source>The program %1 was stopped because Pellidor is quitting</source>
+        <translation>程序 %1 已停止，因为 Pellidor 正在退出</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be run</source>
+        <translation>无法运行程序 %1</translation>
+    </message>
+    <message>
+        <source>The program %1 could not be started: %2</source>
+        <translation>无法启动程序 %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -414,6 +433,36 @@ Try &apos;pellidor --help&apos;.
     <message>
         <source>The server did not delete the file (%1)</source>
         <translation>服务器未删除该文件（%1）</translation>
+    </message>
+    <message>
+        <source>The host name, the user name or the password contains a line break or another control character, which curl cannot take</source>
+        <translation>主机名、用户名或密码包含换行符或其他控制字符，curl 无法接受</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>退出代码 %1</translation>
+    </message>
+    <message>
+        <source>The file name contains a line break or another control character</source>
+        <translation>文件名包含换行符或其他控制字符</translation>
+    </message>
+    <message>
+        <source>SSL certificate verification failed. Enable &apos;Allow Self-Signed Certificates&apos; in settings.</source>
+        <translation>SSL 证书验证失败。请在设置中启用“允许自签名证书”。</translation>
+    </message>
+    <message>
+        <source>Could not connect to server. Check hostname and port.</source>
+        <translation>无法连接到服务器。请检查主机名和端口。</translation>
+    </message>
+    <message>
+        <source>Could not resolve hostname &apos;%1&apos;.</source>
+        <translation>无法解析主机名“%1”。</translation>
+    </message>
+    <message>
+        <source>FTP upload failed (exit code %1):
+%2</source>
+        <translation>FTP 上传失败（退出代码 %1）:
+%2</translation>
     </message>
 </context>
 <context>
@@ -618,6 +667,25 @@ Try &apos;pellidor --help&apos;.
     </message>
 </context>
 <context>
+    <name>PrivateTempDir</name>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>无法创建 %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot inspect %1: %2</source>
+        <translation>无法检查 %1: %2</translation>
+    </message>
+    <message>
+        <source>Refusing %1: not a private directory of this user</source>
+        <translation>拒绝使用 %1: 它不是此用户的私有文件夹</translation>
+    </message>
+</context>
+<context>
     <name>ProtocolSelector</name>
     <message>
         <source>Protocol</source>
@@ -802,10 +870,45 @@ Try &apos;pellidor --help&apos;.
     </message>
 </context>
 <context>
+    <name>SftpCommands</name>
+    <message>
+        <source>The file name or the remote folder contains a line break</source>
+        <translation>文件名或远程文件夹包含换行符</translation>
+    </message>
+    <message>
+        <source>The file name or the remote folder contains a NUL character</source>
+        <translation>文件名或远程文件夹包含 NUL 字符</translation>
+    </message>
+    <message>
+        <source>The local path names no file</source>
+        <translation>本地路径未指向任何文件</translation>
+    </message>
+    <message>
+        <source>The user name must not begin with &quot;-&quot;</source>
+        <translation>用户名不能以“-”开头</translation>
+    </message>
+    <message>
+        <source>The path of the file or of the remote folder is too long for sftp (at most %1 bytes a command)</source>
+        <translation>文件或远程文件夹的路径对 sftp 来说过长（每条命令最多 %1 字节）</translation>
+    </message>
+    <message>
+        <source>SFTP process exited with code %1</source>
+        <translation>SFTP 进程已退出，代码为 %1</translation>
+    </message>
+    <message>
+        <source>SFTP authentication or upload failed</source>
+        <translation>SFTP 身份验证或上传失败</translation>
+    </message>
+</context>
+<context>
     <name>SftpUpload</name>
     <message>
         <source>%1 (%2, so it was not tried)</source>
         <translation>%1（%2，因此未尝试）</translation>
+    </message>
+    <message>
+        <source>expect is not installed. Install it with &apos;brew install expect&apos; or use SSH key authentication</source>
+        <translation>未安装 expect。请使用“brew install expect”安装，或改用 SSH 密钥身份验证</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1017,10 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
         <source>the password for %1@%2 is not stored</source>
         <translation>未保存 %1@%2 的密码</translation>
     </message>
+    <message>
+        <source>The password could not be read from the secret store (%1)</source>
+        <translation>无法从密钥环读取密码（%1）</translation>
+    </message>
 </context>
 <context>
     <name>UploadCommand</name>
@@ -959,6 +1066,29 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
     </message>
 </context>
 <context>
+    <name>UploadError</name>
+    <message>
+        <source>Connection failed: %1</source>
+        <translation>连接失败: %1</translation>
+    </message>
+    <message>
+        <source>Upload failed: %1</source>
+        <translation>上传失败: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>不支持的协议</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation>身份验证失败</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>连接超时</translation>
+    </message>
+</context>
+<context>
     <name>UploadNotifications</name>
     <message>
         <source>Uploading %1 of %2...</source>
@@ -987,6 +1117,17 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
         <translation>
             <numerusform>❌ %n 个中有 %1 个失败</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>UploadQueue</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Settings not configured</source>
+        <translation>尚未配置设置</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // The built program in the user's language: the exported tray menu, the notifications and the
 // status line in German with LANGUAGE=de, the log in English, the time of a recent upload as
-// the locale writes one; and the command line's messages for languages Pellidor speaks, one it
-// does not (English then) and lists of languages in the user's order.
+// the locale writes one, a failure's reason as German as the rest of its status line; and the
+// command line's messages for languages Pellidor speaks, one it does not (English then) and
+// lists of languages in the user's order.
 #include "DesktopSession.h"
 #include "NotificationLog.h"
 #include "PellidorProcess.h"
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -130,6 +132,63 @@ private slots:
         QCOMPARE(menu->outline(recent).mid(1), (QStringList{u"-"_s, u"Verlauf leeren"_s}));
         // The remote name is the file's own, whatever the language.
         QVERIFY(QFile::exists(m_session->uploadFolder(DesktopSession::Server::sftp) + u'/' + name));
+    }
+
+    // An upload that fails, asked for on the command line of a German Pellidor: the status line
+    // it prints and the failure's notification give the reason in German as well (what sftp
+    // said, quoted in it, stays as sftp said it), and the log has the reason in English.
+    void failureReasonInGerman() {
+        QString reason;
+        if (!DesktopSession::canRun(&reason))
+            QSKIP(qPrintable(reason));
+        if (!m_session)
+            m_session = std::make_unique<DesktopSession>();
+        QVERIFY2(m_session->isReady(), qPrintable(m_session->errorText()));
+        if (!m_notifications)
+            m_notifications = std::make_unique<NotificationLog>();
+        QVERIFY(m_notifications->isWatching());
+        UploadSettings broken = m_session->settingsFor(DesktopSession::Server::sftp);
+        broken.remotePath = u"/no/such/folder"_s;
+        QVERIFY(m_session->prepare(broken));
+
+        qputenv("LANGUAGE", "de");
+        PellidorProcess pellidor(program);
+        QVERIFY(pellidor.start());
+        QVERIFY(pellidor.waitForLine(u"✅ Global hotkey registered: ⌘⇧U"_s));
+        const QString file = TestSupport::testRoot() + u"/verloren.txt"_s;
+        QFile lost(file);
+        QVERIFY(lost.open(QIODevice::WriteOnly) && lost.write("lost") == 4);
+        lost.close();
+        const qsizetype notified = m_notifications->notifications().size();
+        QProcess upload;
+        upload.start(program, {u"upload"_s, file});
+        QVERIFY(upload.waitForFinished(60000));
+        qunsetenv("LANGUAGE");
+        const QString err = QString::fromUtf8(upload.readAllStandardError());
+        QCOMPARE(upload.exitCode(), 1);
+        // Both the status line's words and the reason's own ("Upload failed: …") in German.
+        const QString status = u"❌ Hochladen fehlgeschlagen: Hochladen fehlgeschlagen: "_s;
+        QVERIFY2(err.startsWith(file + u": "_s + status), qPrintable(err));
+        QVERIFY2(!err.contains(u"Upload failed"_s), qPrintable(err));
+
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_notifications->summariesFrom(notified).contains(u"❌ Hochladen fehlgeschlagen"_s),
+            20000);
+        const auto sent =
+            std::find_if(m_notifications->notifications().begin() + notified,
+                         m_notifications->notifications().end(), [](const auto& notice) {
+                             return notice.summary == u"❌ Hochladen fehlgeschlagen"_s;
+                         });
+        QCOMPARE(u"❌ Hochladen fehlgeschlagen: "_s + sent->body + u'\n', err.mid(file.size() + 2));
+
+        const QStringList log = pellidor.lines();
+        QVERIFY2(std::any_of(log.begin(), log.end(),
+                             [](const QString& line) {
+                                 return line.startsWith(u"❌ verloren.txt: Upload failed: "_s);
+                             }),
+                 qPrintable(log.join(u'\n')));
+        QVERIFY(!log.join(u'\n').contains(u"fehlgeschlagen"_s));
+        QVERIFY(m_session->prepare(m_session->settingsFor(DesktopSession::Server::sftp)));
     }
 };
 
