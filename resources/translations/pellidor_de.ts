@@ -1014,6 +1014,17 @@ Die Arbeitsumgebung verwaltet dieses Tastenkürzel; ändern Sie es in ihren Tast
     </message>
 </context>
 <context>
+    <name>StateDirectory</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>StoredPassword</name>
     <message>
         <source>the password for %1@%2 is not stored</source>

@@ -1014,6 +1014,17 @@ El escritorio gestiona este atajo; cámbialo en su configuración del teclado.</
     </message>
 </context>
 <context>
+    <name>StateDirectory</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>StoredPassword</name>
     <message>
         <source>the password for %1@%2 is not stored</source>

@@ -1014,6 +1014,17 @@ Il desktop gestisce questa scorciatoia; modificala nelle sue impostazioni della 
     </message>
 </context>
 <context>
+    <name>StateDirectory</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossibile creare %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>StoredPassword</name>
     <message>
         <source>the password for %1@%2 is not stored</source>

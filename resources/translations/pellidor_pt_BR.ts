@@ -1014,6 +1014,17 @@ O ambiente de trabalho gerencia este atalho; altere-o nas configurações de tec
     </message>
 </context>
 <context>
+    <name>StateDirectory</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>não foi possível criar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>StoredPassword</name>
     <message>
         <source>the password for %1@%2 is not stored</source>

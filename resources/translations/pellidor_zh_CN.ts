@@ -1012,6 +1012,17 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
     </message>
 </context>
 <context>
+    <name>StateDirectory</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>无法创建 %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>StoredPassword</name>
     <message>
         <source>the password for %1@%2 is not stored</source>

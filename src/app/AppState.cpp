@@ -128,7 +128,7 @@ QString createClipboardFile(const QString& folder, const QString& extension,
         if (QFileInfo::exists(QDir(folder).filePath(name)) ||
             QFileInfo(QDir(folder).filePath(name)).isSymLink())
             continue;
-        QString error;
+        TranslatableText error;
         // Readable by all: sftp gives the uploaded file the local file's mode, and the web
         // server behind the public URL must be able to read it. The private folder still
         // keeps everyone else out while the file exists here.

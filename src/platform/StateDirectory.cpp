@@ -123,13 +123,17 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, QSt
 }
 
 std::optional<QString> createFile(const QString& folder, const QString& name,
-                                  const QByteArray& contents, unsigned mode, QString* error) {
+                                  const QByteArray& contents, unsigned mode,
+                                  TranslatableText* error) {
     const QString path = QDir(folder).filePath(name);
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                           static_cast<mode_t>(mode));
     if (fd < 0) {
-        *error = QStringLiteral("cannot create %1: %2").arg(path, errnoText());
+        *error = TranslatableText("StateDirectory",
+                                  QT_TRANSLATE_NOOP("StateDirectory", "cannot create %1: %2"))
+                     .arg(path)
+                     .arg(errnoText());
         return std::nullopt;
     }
     // The umask may have taken bits from the mode.
@@ -144,11 +148,17 @@ std::optional<QString> createFile(const QString& folder, const QString& name,
         next += written;
         left -= written;
     }
+    const auto cannotWrite = [&path] {
+        return TranslatableText("StateDirectory",
+                                QT_TRANSLATE_NOOP("StateDirectory", "cannot write %1: %2"))
+            .arg(path)
+            .arg(errnoText());
+    };
     if (!ok)
-        *error = QStringLiteral("cannot write %1: %2").arg(path, errnoText());
+        *error = cannotWrite();
     if (::close(fd) != 0 && ok) {
         ok = false;
-        *error = QStringLiteral("cannot write %1: %2").arg(path, errnoText());
+        *error = cannotWrite();
     }
     if (!ok) {
         ::unlink(native.constData());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TranslatableText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,7 +30,8 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, QSt
 // opened) with exactly `mode`, and writes `contents`. Returns the new file's path, or nothing
 // and why in *error; nothing is left behind then.
 std::optional<QString> createFile(const QString& folder, const QString& name,
-                                  const QByteArray& contents, unsigned mode, QString* error);
+                                  const QByteArray& contents, unsigned mode,
+                                  TranslatableText* error);
 
 // Whether `path` names a regular file (not a link to one).
 bool isRegularFile(const QString& path);
