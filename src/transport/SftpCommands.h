@@ -48,8 +48,9 @@ std::optional<UploadError> removalRefusal(const UploadSettings& settings,
 // What one run of the removal batch (by sftp with the keys, or by expect with the password)
 // came to. Exit status 0 is `removed`, whatever the output says. Otherwise sftp's echo of its
 // commands ("sftp> …") tells whether it logged in: if not, `notLoggedIn` (`reason` its last
-// words), and the path's own verdict on the login applies. Logged in, sftp's "remote delete …/NAME: No such file or
-// directory" is `gone`; any other failure is `refused` with sftp's words in `reason`.
+// words), and the path's own verdict on the login applies. Logged in, sftp's "remote delete …/NAME:
+// No such file or directory" is `gone`; any other failure is `refused` with sftp's words in
+// `reason`.
 struct RemovalReport {
     enum class Verdict { removed, gone, refused, notLoggedIn };
     Verdict verdict = Verdict::notLoggedIn;
