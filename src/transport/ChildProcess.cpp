@@ -15,7 +15,9 @@
 
 #include <coroutine>
 #include <deque>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -144,22 +146,36 @@ void abandon(std::unique_ptr<QProcess> process) {
     orphan->terminate();
 }
 
-} // namespace
+// How long a program killed because its input failed gets to end before it is left behind.
+constexpr auto killWait = std::chrono::seconds(2);
 
-QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arguments,
-                                                std::chrono::milliseconds limit,
-                                                std::optional<QByteArray> standardInput) {
-    if (runningPrograms().stopped)
-        throw SystemError(stoppedText(program));
-    if (!QFileInfo(program).isExecutable())
-        throw SystemError(
+QCoro::Task<QByteArray> atHand(QByteArray bytes) {
+    co_return bytes;
+}
+
+// Runs the program; `input`, when there is one, is written to its standard input once it has
+// come (see runChildProcess with later input for the order of failures).
+QCoro::Task<ChildProcessResult> run(QString program, QStringList arguments,
+                                    std::chrono::milliseconds limit,
+                                    std::optional<QCoro::Task<QByteArray>> input) {
+    std::optional<SystemError> cannotRun;
+    if (runningPrograms().stopped) {
+        cannotRun.emplace(stoppedText(program));
+    } else if (!QFileInfo(program).isExecutable()) {
+        cannotRun.emplace(
             TranslatableText("ChildProcess",
                              QT_TRANSLATE_NOOP("ChildProcess", "The program %1 cannot be run"))
                 .arg(program));
-
-    co_await StartTurns::Turn{};
-    if (runningPrograms().stopped)
-        throw SystemError(stoppedText(program));
+    } else {
+        co_await StartTurns::Turn{};
+        if (runningPrograms().stopped)
+            cannotRun.emplace(stoppedText(program));
+    }
+    if (cannotRun) {
+        if (input)
+            co_await std::move(*input);
+        throw *cannotRun;
+    }
 
     auto process = std::make_unique<QProcess>();
     // A group of its own, so that quitting ends whatever the program has started as well.
@@ -167,7 +183,7 @@ QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arg
     const Registration registration(process.get());
     process->setProgram(program);
     process->setArguments(arguments);
-    if (!standardInput)
+    if (!input)
         process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::SeparateChannels);
 
@@ -179,17 +195,43 @@ QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arg
 
     const auto started = std::chrono::steady_clock::now();
     if (!co_await qCoro(*process).start()) {
-        throw SystemError(
+        const SystemError notStarted(
             TranslatableText("ChildProcess",
                              QT_TRANSLATE_NOOP("ChildProcess", "The program %1 could not be "
                                                                "started: %2"))
                 .arg(program)
                 .arg(process->errorString()));
+        if (input)
+            co_await std::move(*input);
+        throw notStarted;
     }
-    if (standardInput) {
-        // Written as the pipe takes it; the end of input follows the last byte.
-        process->write(*standardInput);
-        process->closeWriteChannel();
+    if (input) {
+        std::optional<QByteArray> bytes;
+        std::exception_ptr failure;
+        try {
+            bytes = co_await std::move(*input);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            // Nothing has been written and the pipe stays open until the program is gone, so
+            // it never reads a byte, not even the end of its input.
+            if (!finished) {
+                signalGroup(process.get(), SIGKILL);
+                co_await qCoro(process.get(), &QProcess::finished, killWait);
+            }
+            if (!finished) {
+                QObject::disconnect(noteFinished);
+                abandon(std::move(process));
+            }
+            std::rethrow_exception(failure);
+        }
+        // Written as the pipe takes it; the end of input follows the last byte. A program
+        // ended for quitting while the input was awaited is given nothing.
+        if (!finished && !runningPrograms().stopped) {
+            process->write(*bytes);
+            process->closeWriteChannel();
+        }
     }
     const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - started);
@@ -211,6 +253,23 @@ QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arg
     result.standardOutput = process->readAllStandardOutput();
     result.standardError = process->readAllStandardError();
     co_return result;
+}
+
+} // namespace
+
+QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arguments,
+                                                std::chrono::milliseconds limit,
+                                                std::optional<QByteArray> standardInput) {
+    std::optional<QCoro::Task<QByteArray>> input;
+    if (standardInput)
+        input.emplace(atHand(std::move(*standardInput)));
+    return run(std::move(program), std::move(arguments), limit, std::move(input));
+}
+
+QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arguments,
+                                                std::chrono::milliseconds limit,
+                                                QCoro::Task<QByteArray> laterInput) {
+    return run(std::move(program), std::move(arguments), limit, std::move(laterInput));
 }
 
 void stopAllChildProcesses(std::chrono::milliseconds grace) {

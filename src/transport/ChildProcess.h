@@ -33,6 +33,18 @@ QCoro::Task<ChildProcessResult>
 runChildProcess(QString program, QStringList arguments, std::chrono::milliseconds limit,
                 std::optional<QByteArray> standardInput = std::nullopt);
 
+// As above, for input that is not at hand yet (a password still being read): the program is
+// started at once, its standard input a pipe held open, and `laterInput` is written to it and
+// the pipe closed when the task has finished, so that the program's start overlaps the wait.
+// The limit counts from the start, the wait included. The task is always awaited to its end,
+// whatever becomes of the program, and its failure comes before any of the program's: when
+// the task throws, the program and its group are killed before it has read a byte, the call
+// waits for them to end, and the task's exception is thrown unchanged. A program that cannot
+// be started, or a stop for quitting, is told once the task has finished.
+QCoro::Task<ChildProcessResult> runChildProcess(QString program, QStringList arguments,
+                                                std::chrono::milliseconds limit,
+                                                QCoro::Task<QByteArray> laterInput);
+
 // For quitting: ends every transfer program still running and starts no new one. Each gets
 // SIGTERM, and SIGKILL when it is still there after `grace`, both sent to its whole process
 // group (the programs it started itself go too). Callers waiting for a program resume as soon

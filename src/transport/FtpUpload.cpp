@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -375,6 +376,20 @@ QCoro::Task<RemovalRun> removeWithCredentials(UploadSettings settings, QString r
     co_return run;
 }
 
+// The netrc entry for curl once the stored password has come, which is left in `password`
+// for reading curl's output. A password that curl cannot take is refused here, so that it
+// never reaches curl's input.
+QCoro::Task<QByteArray> netrcOnceRead(QCoro::Task<QString> passwordRead, QString host,
+                                      QString username, QStringList arguments,
+                                      std::shared_ptr<QString> password) {
+    *password = co_await std::move(passwordRead);
+    if (const auto refused = FtpUpload::refusal(host, username, *password))
+        throw *refused;
+    Log::write(QStringLiteral("🔍 Executing: ") +
+               FtpUpload::withoutPasswordLines(FtpUpload::loggedCommandLine(arguments), *password));
+    co_return FtpUpload::netrcContents(host, username, *password);
+}
+
 } // namespace
 
 QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
@@ -390,30 +405,34 @@ QCoro::Task<void> uploadFTPWithCurl(QString localPath, UploadSettings settings,
         throw *refused;
     const QStringList arguments = FtpUpload::curlArguments(settings, localPath, url, limits) +
                                   FtpUpload::renameArguments(partial, remoteFileName);
-    const QString password = co_await std::move(passwordRead);
-    if (const auto refused = FtpUpload::refusal(host, settings.username, password))
-        throw *refused;
+    // A host or user name that curl cannot take is refused whatever the password: curl is not
+    // started for it. (The password's answer still comes first, as it would for any refusal.)
+    if (FtpUpload::refusal(host, settings.username, QString())) {
+        const QString password = co_await std::move(passwordRead);
+        throw *FtpUpload::refusal(host, settings.username, password);
+    }
 
-    Log::write(QStringLiteral("🔍 Executing: ") +
-               FtpUpload::withoutPasswordLines(FtpUpload::loggedCommandLine(arguments), password));
-
-    // The credentials reach curl through its standard input alone: no file holds them and
-    // the command line shows none.
+    // curl starts while the password is read, and waits for its netrc entry on its standard
+    // input before it connects: the credentials reach it there alone, so no file holds them
+    // and the command line shows none. A password refused, or one that cannot be read, ends
+    // curl before it has read a byte.
+    const auto password = std::make_shared<QString>();
+    QCoro::Task<QByteArray> netrc =
+        netrcOnceRead(std::move(passwordRead), host, settings.username, arguments, password);
     const ChildProcessResult result = co_await runChildProcess(
-        QString::fromLatin1(FtpUpload::curlProgram), arguments, limits.curlWait,
-        FtpUpload::netrcContents(host, settings.username, password));
+        QString::fromLatin1(FtpUpload::curlProgram), arguments, limits.curlWait, std::move(netrc));
 
     const QString standardOutput = decodeOutput(result.standardOutput);
     const QString standardError = decodeOutput(result.standardError);
     Log::write(QStringLiteral("📋 Full curl output:\n") +
-               FtpUpload::withoutPasswordLines(standardOutput + u'\n' + standardError, password));
+               FtpUpload::withoutPasswordLines(standardOutput + u'\n' + standardError, *password));
     if (const auto error = FtpUpload::judgeCurlResult(standardOutput, standardError,
-                                                      result.exitStatus, host, password)) {
+                                                      result.exitStatus, host, *password)) {
         if (FtpUpload::reachedTransfer(standardError, partial)) {
             QString problem;
             try {
                 const RemovalRun removal =
-                    co_await removeWithCredentials(settings, partial, limits, password);
+                    co_await removeWithCredentials(settings, partial, limits, *password);
                 if (removal.failure)
                     problem = removal.failure->errorDescription();
             } catch (const std::exception& failure) {

@@ -5,6 +5,8 @@
 #include "UploadError.h"
 
 #include <QCoro/QCoroTask>
+#include <QCoro/QCoroTimer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +17,44 @@
 #include <vector>
 
 using TestSupport::await;
+
+namespace {
+
+// Whether a process whose command line holds `marker` is running.
+bool running(const QByteArray& marker) {
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(marker))
+            return true;
+    }
+    return false;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Input that comes only once the program has made the file `started`: the program runs while
+// it is awaited. With `quitFirst`, quitting stops the program before the input comes.
+QCoro::Task<QByteArray> inputOnceStarted(QString started, bool quitFirst,
+                                         std::optional<UploadError> failure) {
+    const QDeadlineTimer deadline(20000);
+    while (!QFile::exists(started) && !deadline.hasExpired())
+        co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+    if (!QFile::exists(started))
+        co_return QByteArray("the program was not started before its input came");
+    if (quitFirst) {
+        stopAllChildProcesses(std::chrono::milliseconds(200));
+        while (running("34.25") && !deadline.hasExpired())
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+    }
+    if (failure)
+        throw *failure;
+    co_return QByteArray("machine h\nlogin u\npassword p");
+}
+
+} // namespace
 
 class ChildProcessTest : public QObject {
     Q_OBJECT
@@ -68,14 +108,6 @@ private slots:
     // ignores SIGTERM; its caller resumes with a SystemError; nothing starts afterwards until
     // programs are allowed again.
     void stoppingForQuitEndsEveryProgramAndItsGroup() {
-        const auto running = [](const QByteArray& marker) {
-            for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-                QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-                if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(marker))
-                    return true;
-            }
-            return false;
-        };
         // Each starts a grandchild that is named by its marker; the second ignores SIGTERM.
         const QList<std::pair<QString, QByteArray>> programs{
             {QStringLiteral("sleep 31.25 & wait"), "31.25"},
@@ -107,6 +139,64 @@ private slots:
         QCOMPARE(await(runChildProcess(QStringLiteral("/bin/true"), {}, std::chrono::seconds(5)))
                      .exitStatus,
                  0);
+    }
+
+    // Input still to come: the program starts at once and reads it whole when it comes. When
+    // the input fails, or quitting stops the program first, the program and its group are gone
+    // by the time the call returns and it has read nothing, not even the end of its input;
+    // the input's failure is thrown unchanged.
+    void inputThatComesLater_data() {
+        QTest::addColumn<bool>("inputFails");
+        QTest::addColumn<bool>("quitFirst");
+        QTest::newRow("input comes") << false << false;
+        QTest::newRow("input fails") << true << false;
+        QTest::newRow("quitting while the input is awaited") << false << true;
+    }
+    void inputThatComesLater() {
+        QFETCH(bool, inputFails);
+        QFETCH(bool, quitFirst);
+        const QDir folder = QDir::temp();
+        const QString started = folder.filePath(QStringLiteral("started"));
+        const QString read = folder.filePath(QStringLiteral("read"));
+        const QString endOfInput = folder.filePath(QStringLiteral("end of input"));
+        for (const QString& path : {started, read, endOfInput})
+            QFile::remove(path);
+        const UploadError failure = UploadError::uploadFailed(QStringLiteral("no password"));
+        auto task = runChildProcess(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("sleep 34.25 & touch \"$1\"; cat > \"$2\"; touch \"$3\"; kill $!"),
+             QStringLiteral("sh"), started, read, endOfInput},
+            std::chrono::seconds(30),
+            inputOnceStarted(started, quitFirst,
+                             inputFails ? std::optional(failure) : std::nullopt));
+
+        std::optional<ChildProcessResult> result;
+        std::optional<UploadError> uploadError;
+        QString systemError;
+        try {
+            result = await(std::move(task));
+        } catch (const UploadError& error) {
+            uploadError = error;
+        } catch (const SystemError& error) {
+            systemError = error.description();
+        }
+        allowChildProcesses();
+        QVERIFY(!running("34.25"));
+        if (!inputFails && !quitFirst) {
+            QVERIFY(result);
+            QCOMPARE(result->exitStatus, 0);
+            QCOMPARE(contents(read), QByteArray("machine h\nlogin u\npassword p"));
+            QVERIFY(QFile::exists(endOfInput));
+            return;
+        }
+        if (inputFails)
+            QCOMPARE(uploadError, std::optional(failure));
+        else
+            QVERIFY2(systemError.contains(QStringLiteral("quitting")), qPrintable(systemError));
+        QVERIFY(QFile::exists(started));
+        QCOMPARE(contents(read), QByteArray());
+        QVERIFY(!QFile::exists(endOfInput));
     }
 
     void aProgramThatCannotRunIsASystemError() {

@@ -450,6 +450,10 @@ private slots:
                                 "cannot take"));
         QCoreApplication::processEvents();
         QCOMPARE(recorder.connections(), 0);
+        // A curl started while the password was read is gone by the time the upload fails.
+        for (const qint64 child : TestSupport::childProcesses(::getpid()))
+            QVERIFY(!readAll(QStringLiteral("/proc/%1/cmdline").arg(child))
+                         .startsWith("/usr/bin/curl"));
     }
 
     void aSilentPeerTimesOut_data() {
