@@ -1,27 +1,9 @@
 #include "BusMessageLog.h"
 
-#include <QTest>
+BusMessageLog::BusMessageLog(const QString& rule)
+    : m_monitor(rule, [this](const QByteArray& line) { parse(line); }) {}
 
-BusMessageLog::BusMessageLog(const QString& rule) {
-    connect(&m_monitor, &QProcess::readyReadStandardOutput, this, [this] {
-        m_partial += m_monitor.readAllStandardOutput();
-        m_ready = true;
-        qsizetype end = 0;
-        while ((end = m_partial.indexOf('\n')) >= 0) {
-            parse(m_partial.left(end));
-            m_partial.remove(0, end + 1);
-        }
-    });
-    m_monitor.start(QStringLiteral("/usr/bin/dbus-monitor"), {QStringLiteral("--session"), rule});
-    // The monitor reports the name it was given once its rules are in place.
-    m_watching =
-        m_monitor.waitForStarted(5000) && QTest::qWaitFor([this] { return m_ready; }, 5000);
-}
-
-BusMessageLog::~BusMessageLog() {
-    m_monitor.kill();
-    m_monitor.waitForFinished(5000);
-}
+BusMessageLog::~BusMessageLog() = default;
 
 void BusMessageLog::parse(const QByteArray& line) {
     if (!line.startsWith("   ")) {

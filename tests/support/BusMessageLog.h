@@ -1,7 +1,8 @@
 #pragma once
 
+#include "DbusMonitor.h"
+
 #include <QObject>
-#include <QProcess>
 #include <QStringList>
 
 // The signals and method calls that pass on the session bus and match a rule, as dbus-monitor
@@ -16,16 +17,14 @@ public:
     explicit BusMessageLog(const QString& rule);
     ~BusMessageLog() override;
 
-    bool isWatching() const { return m_watching; }
+    bool isWatching() const { return m_monitor.isWatching(); }
     const QStringList& messages() const { return m_messages; }
 
 private:
     void parse(const QByteArray& line);
 
-    QProcess m_monitor;
-    QByteArray m_partial;
-    bool m_ready = false;
-    bool m_watching = false;
     bool m_inMessage = false;
     QStringList m_messages;
+    // Last: it may hand over lines while it is made.
+    DbusMonitor m_monitor;
 };

@@ -1,30 +1,11 @@
 #include "NotificationLog.h"
 
-#include <QTest>
+NotificationLog::NotificationLog()
+    : m_monitor(QStringLiteral("type='method_call',interface='org.freedesktop.Notifications',"
+                               "member='Notify'"),
+                [this](const QByteArray& line) { parse(line); }) {}
 
-NotificationLog::NotificationLog() {
-    connect(&m_monitor, &QProcess::readyReadStandardOutput, this, [this] {
-        m_partial += m_monitor.readAllStandardOutput();
-        m_ready = true;
-        qsizetype end = 0;
-        while ((end = m_partial.indexOf('\n')) >= 0) {
-            parse(m_partial.left(end));
-            m_partial.remove(0, end + 1);
-        }
-    });
-    m_monitor.start(QStringLiteral("/usr/bin/dbus-monitor"),
-                    {QStringLiteral("--session"),
-                     QStringLiteral("type='method_call',interface='org.freedesktop.Notifications',"
-                                    "member='Notify'")});
-    // The monitor reports the name it was given once its rules are in place.
-    m_watching =
-        m_monitor.waitForStarted(5000) && QTest::qWaitFor([this] { return m_ready; }, 5000);
-}
-
-NotificationLog::~NotificationLog() {
-    m_monitor.kill();
-    m_monitor.waitForFinished(5000);
-}
+NotificationLog::~NotificationLog() = default;
 
 QStringList NotificationLog::summariesFrom(qsizetype from) const {
     QStringList summaries;

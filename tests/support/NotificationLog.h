@@ -1,7 +1,8 @@
 #pragma once
 
+#include "DbusMonitor.h"
+
 #include <QObject>
-#include <QProcess>
 #include <QStringList>
 
 // The notifications every program of the session sends to the real notification server, as
@@ -20,7 +21,7 @@ public:
     NotificationLog();
     ~NotificationLog() override;
 
-    bool isWatching() const { return m_watching; }
+    bool isWatching() const { return m_monitor.isWatching(); }
     const QList<Notification>& notifications() const { return m_notifications; }
     // The summaries from index `from` on.
     QStringList summariesFrom(qsizetype from = 0) const;
@@ -28,10 +29,8 @@ public:
 private:
     void parse(const QByteArray& line);
 
-    QProcess m_monitor;
-    QByteArray m_partial;
-    bool m_ready = false;
-    bool m_watching = false;
     int m_argument = -1; // index of the next string argument of a Notify call, -1 outside one
     QList<Notification> m_notifications;
+    // Last: it may hand over lines while it is made.
+    DbusMonitor m_monitor;
 };
