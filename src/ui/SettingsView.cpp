@@ -158,6 +158,10 @@ SettingsView::SettingsView(AppState& appState, QWidget* parent)
     connect(m_draft, &SettingsDraft::edited, this, &SettingsView::redrawFooter);
     connect(m_draft, &SettingsDraft::reloaded, this, &SettingsView::redrawFooter);
     connect(&m_appState, &AppState::hasStoredPasswordChanged, this, &SettingsView::redrawFooter);
+    // Stored, but not taken by the program in the tray (the settings window's own program):
+    // said until the next Save or Test.
+    connect(&m_appState, &AppState::trayNotReached, this,
+            [this] { setSaveMessage(tr("Saved, but Pellidor in the tray did not answer")); });
 
     setSelectedTab(m_selectedTab);
 }
