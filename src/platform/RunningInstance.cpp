@@ -96,7 +96,9 @@ QCoro::Task<Answer> watching() {
 QCoro::Task<History> history(QString search, uint limit) {
     QVariantList arguments;
     arguments << search << limit;
-    History result{co_await call(QStringLiteral("History"), std::move(arguments), quickLimit), {}};
+    // Awaited on a statement of its own (see shortcutCall()).
+    History result;
+    result.answer = co_await call(QStringLiteral("History"), std::move(arguments), quickLimit);
     if (result.answer.kind != Answer::Kind::answered)
         co_return result;
     qDBusRegisterMetaType<QList<QVariantMap>>();
@@ -113,7 +115,10 @@ QCoro::Task<History> history(QString search, uint limit) {
 namespace {
 
 QCoro::Task<ShortcutAnswer> shortcutCall(QString method) {
-    ShortcutAnswer result{co_await call(std::move(method), {}, quickLimit), {}};
+    // Awaited on a statement of its own: GCC destroys a temporary twice when the await is in a
+    // braced initializer.
+    ShortcutAnswer result;
+    result.answer = co_await call(std::move(method), {}, quickLimit);
     if (result.answer.kind == Answer::Kind::answered)
         result.shortcut = SessionInstance::fromMap(qdbus_cast<QVariantMap>(result.answer.value));
     co_return result;

@@ -3,7 +3,7 @@
 #include "Log.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroProcess>
+#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -99,12 +99,11 @@ void SettingsProgram::show() {
 QCoro::Task<> SettingsProgram::stop() {
     if (!isRunning())
         co_return;
-    const QPointer<QProcess> process = m_process.get();
-    process->terminate();
-    if (!co_await qCoro(process.data()).waitForFinished(stopGrace) && process &&
-        process->state() != QProcess::NotRunning) {
-        process->kill();
-        if (process)
-            co_await qCoro(process.data()).waitForFinished(stopGrace);
-    }
+    const QPointer<SettingsProgram> self(this);
+    m_process->terminate();
+    co_await qCoro(this, &SettingsProgram::ended, stopGrace);
+    if (!self || !self->isRunning())
+        co_return;
+    self->m_process->kill();
+    co_await qCoro(self.data(), &SettingsProgram::ended, stopGrace);
 }
