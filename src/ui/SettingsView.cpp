@@ -232,12 +232,17 @@ void SettingsView::redrawFooter() {
 
 void SettingsView::setSaveMessage(std::optional<QString> message) {
     m_saveMessage = std::move(message);
+    ++m_saveMessageCount;
     redrawFooter();
 }
 
 void SettingsView::clearSaveMessageAfter(int milliseconds) {
-    // Each timer clears whatever message shows when it runs out.
-    QTimer::singleShot(milliseconds, this, [this] { setSaveMessage(std::nullopt); });
+    // Each timer clears the message it was started for, never a later one (a refusal, or the
+    // tray's silence after a Save, stays until the next Save or Test).
+    QTimer::singleShot(milliseconds, this, [this, shown = m_saveMessageCount] {
+        if (m_saveMessageCount == shown)
+            setSaveMessage(std::nullopt);
+    });
 }
 
 void SettingsView::save() {

@@ -255,6 +255,10 @@ private slots:
                      u"Saved, but Pellidor in the tray did not answer"_s);
         QCOMPARE(view.statusBadge()->status(), StatusBadge::Status::warning);
         QCOMPARE(UploadSettings::load(), edited);
+        // It stays past the time "Saved!" would have lasted.
+        QTest::qWait(2500);
+        QCOMPARE(view.statusBadge()->message(),
+                 u"Saved, but Pellidor in the tray did not answer"_s);
         TestSupport::await(window.shutDown());
     }
 
