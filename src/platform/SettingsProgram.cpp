@@ -32,11 +32,10 @@ SettingsProgram::SettingsProgram(QObject* parent)
     : QObject(parent) {}
 
 SettingsProgram::~SettingsProgram() {
-    // Closing the pipe ends it; it is not waited for here.
-    if (m_process) {
-        m_process->closeWriteChannel();
+    // The program quits through stop(); one still running here (an application that goes
+    // without quitting, as in a test) is killed by its QProcess.
+    if (m_process)
         m_process->disconnect(this);
-    }
 }
 
 QString SettingsProgram::path() {
