@@ -7,6 +7,7 @@
 #include "KeychainHelper.h"
 #include "NotificationLog.h"
 #include "PrivateTempDir.h"
+#include "RunningInstance.h"
 #include "SettingsDraft.h"
 #include "SettingsView.h"
 #include "SettingsWindow.h"
@@ -237,6 +238,21 @@ private slots:
         QTest::mouseClick(view.saveButton(), Qt::LeftButton);
         QTRY_COMPARE(window.appState().hotkeyFailure(), u"no key on the keyboard has \"é\""_s);
         QVERIFY(tray.output().contains(u"❌ Global hotkey not registered"_s));
+
+        // Complete apart from the password: the tray does not watch with them; the password
+        // stored by the window reaches the tray's flag through the secret store's signals.
+        window.appState().storePassword(QString());
+        edited.username = u"someone"_s;
+        edited.publicURLBase = u"https://example.invalid/"_s;
+        view.draft().setSettings(edited);
+        QTest::mouseClick(view.saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(tray.output().count(u"Global hotkey not registered"_s) == 2);
+        QTRY_COMPARE(TestSupport::await(RunningInstance::setWatching(true)).kind,
+                     RunningInstance::Answer::Kind::failed);
+        window.appState().storePassword(u"pw"_s);
+        QTRY_COMPARE(TestSupport::await(RunningInstance::setWatching(true)).kind,
+                     RunningInstance::Answer::Kind::answered);
+        QTRY_VERIFY(tray.output().contains(u"✅ Monitoring started successfully"_s));
         TestSupport::await(window.shutDown());
     }
 
