@@ -54,8 +54,13 @@ Loaded open() {
     // Every symbol bound now, so that a module that does not fit fails here and not at its
     // first call. Never closed: what it makes lives until the program ends.
     void* const handle = ::dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
-        return failed(QString::fromLocal8Bit(::dlerror()));
+    if (!handle) {
+        // dlerror() names the file first.
+        QString reason = QString::fromLocal8Bit(::dlerror());
+        if (reason.startsWith(file + QStringLiteral(": ")))
+            reason.remove(0, file.size() + 2);
+        return failed(reason);
+    }
     const auto entry = reinterpret_cast<EntryPoint>(::dlsym(handle, entryPoint));
     if (!entry)
         return failed(QStringLiteral("it has no entry point %1").arg(QLatin1String(entryPoint)));

@@ -15,9 +15,9 @@ class SecretStore;
 // The module is taken from one place only, never from a path given by the environment or
 // the current folder: for a program inside the build tree (the tray program, the command line,
 // the tests and benchmarks run from build/), the module built there; for any other, the
-// installed one at the path from the program's folder to the library folder of the same
-// prefix (bin/../lib/pellidor/ as installed), so that an installed tree works wherever it is
-// unpacked.
+// installed one at the path from the program's folder to the module's folder of the same
+// prefix (bin/../lib/pellidor/modules/ as installed), so that an installed tree works wherever
+// it is unpacked.
 namespace GlibModule {
 
 // What the module offers; its one C entry point, `pellidor_glib_module`, returns it.
