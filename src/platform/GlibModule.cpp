@@ -33,13 +33,23 @@ bool insideBuildTree(const QString& program) {
     return !tree.isEmpty() && program.startsWith(tree + u'/');
 }
 
+// Where this program takes the module from; empty when the program's own path is unknown.
+QString modulePath() {
+    const QString program = programFile();
+    if (program.isEmpty())
+        return {};
+    if (insideBuildTree(program))
+        return QStringLiteral(PELLIDOR_BUILT_GLIB_MODULE);
+    return installedPath(QFileInfo(program).path());
+}
+
 struct Loaded {
     const Interface* interface = nullptr;
     QString problem;
 };
 
 Loaded open() {
-    const QString file = path();
+    const QString file = modulePath();
     if (file.isEmpty()) {
         Log::write(QStringLiteral("⚠️ Cannot find %1 (the secret store, GSettings): the "
                                   "program's own path is unknown")
@@ -61,14 +71,28 @@ Loaded open() {
             reason.remove(0, file.size() + 2);
         return failed(reason);
     }
+    // A module that is not used is closed again: nothing of it has been handed out.
+    const auto unused = [&](const QString& reason) {
+        ::dlclose(handle);
+        return failed(reason);
+    };
     const auto entry = reinterpret_cast<EntryPoint>(::dlsym(handle, entryPoint));
     if (!entry)
-        return failed(QStringLiteral("it has no entry point %1").arg(QLatin1String(entryPoint)));
+        return unused(QStringLiteral("it has no entry point %1").arg(QLatin1String(entryPoint)));
     const Interface* const interface = entry();
+    const QLatin1String ours(PELLIDOR_PROGRAM_VERSION);
     if (!interface || interface->version != interfaceVersion || !interface->programVersion ||
-        QLatin1String(interface->programVersion) != QLatin1String(PELLIDOR_PROGRAM_VERSION) ||
-        !interface->newSecretStore || !interface->settingsString)
-        return failed(QStringLiteral("it belongs to another version of Pellidor"));
+        QLatin1String(interface->programVersion) != ours || !interface->newSecretStore ||
+        !interface->settingsString) {
+        // Most likely the program was updated while it ran.
+        const QString theirs =
+            interface && interface->version == interfaceVersion && interface->programVersion
+                ? QString::fromLatin1(interface->programVersion)
+                : QStringLiteral("unknown");
+        return unused(QStringLiteral("it belongs to another version of Pellidor (%1, this "
+                                     "program is %2): restart Pellidor after an update")
+                          .arg(theirs, ours));
+    }
     return Loaded{interface, {}};
 }
 
@@ -77,15 +101,6 @@ Loaded open() {
 QString installedPath(const QString& programFolder) {
     return QDir::cleanPath(programFolder + u'/' + QStringLiteral(PELLIDOR_GLIB_MODULE_FROM_BINDIR) +
                            u'/' + QLatin1String(moduleName));
-}
-
-QString path() {
-    const QString program = programFile();
-    if (program.isEmpty())
-        return {};
-    if (insideBuildTree(program))
-        return QStringLiteral(PELLIDOR_BUILT_GLIB_MODULE);
-    return installedPath(QFileInfo(program).path());
 }
 
 const Interface* load(QString* problem) {

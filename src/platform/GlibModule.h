@@ -44,9 +44,6 @@ const Interface* load(QString* problem = nullptr);
 // Where a program in `programFolder` outside the build tree finds the module.
 QString installedPath(const QString& programFolder);
 
-// Where this program takes the module from.
-QString path();
-
 // A secret store of its own, not the one SecretStore::system() shares (for benchmarks of
 // a cold connection); nothing when the module cannot be loaded.
 std::unique_ptr<SecretStore> newSecretStore();
