@@ -38,7 +38,7 @@ class TestKeychainModule : public QObject {
 private Q_SLOTS:
     void initTestCase() { QVERIFY(SecretToolItem::store("stored elsewhere")); }
 
-    void moduleThatCannotBeUsed_data() {
+    void moduleBesideAnInstalledProgram_data() {
         QTest::addColumn<QString>("module"); // what is put where the module belongs
         QTest::addColumn<QString>("reason"); // in the log line
         QTest::newRow("none") << QString() << QStringLiteral("No such file");
@@ -51,7 +51,7 @@ private Q_SLOTS:
         QTest::newRow("the module") << QStringLiteral(PELLIDOR_GLIB_MODULE) << QString();
     }
 
-    void moduleThatCannotBeUsed() {
+    void moduleBesideAnInstalledProgram() {
         QFETCH(QString, module);
         QFETCH(QString, reason);
         const QString root = QDir::homePath() + QStringLiteral("/installed-") +
