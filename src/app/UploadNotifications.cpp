@@ -57,7 +57,7 @@ UploadNotifications::UploadNotifications(NotificationCenter& center,
 UploadNotifications::~UploadNotifications() = default;
 
 UploadNotifications::Ticket UploadNotifications::started(const QString& title, const QString& name,
-                                                         bool screenshot) {
+                                                         bool screenshot, Start start) {
     auto upload = std::make_shared<Upload>();
     upload->name = name;
     upload->screenshot = screenshot;
@@ -82,6 +82,9 @@ UploadNotifications::Ticket UploadNotifications::started(const QString& title, c
         return upload;
     }
     m_alone = upload;
+    // Its result is posted as a new notification, or a burst's summary is.
+    if (start == Start::unseen)
+        return upload;
     auto posted = std::make_shared<QPromise<std::optional<quint32>>>();
     posted->start();
     upload->id = posted->future();
