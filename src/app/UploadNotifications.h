@@ -41,10 +41,11 @@ public:
     UploadNotifications(const UploadNotifications&) = delete;
     UploadNotifications& operator=(const UploadNotifications&) = delete;
 
-    // Whether an upload's beginning is shown: `shown` posts its "Uploading…" notification;
-    // `unseen` posts none, for an upload that waits or has ended before its transfer could
-    // start, whose own notice (the wait, the refusal) is the first the user sees of it. Either
-    // way it counts in a burst, and a burst's summary stands for it.
+    // Whether an upload's beginning is shown: `shown` posts its "Uploading…" notification (or
+    // the burst's summary with its name); `unseen` posts nothing, for an upload that waits or
+    // has ended before its transfer could start, whose own notice (the wait, the refusal) is
+    // the first the user sees of it. Either way it counts in a burst, whose summary stands for
+    // its result.
     enum class Start { shown, unseen };
 
     // An upload begins: `title` and `name` are its "Uploading…" notification; `screenshot`
