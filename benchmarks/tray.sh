@@ -4,7 +4,8 @@
 # a bare Qt tray program (a plain square for its icon) and the same with the style's standard
 # icon; Pellidor never opened, and Pellidor after its settings window was opened (the
 # ShowSettings bus method) and closed (WM_DELETE_WINDOW, as a close button sends it). Prints
-# resident memory after settling with its ratios to the floors, the CPU time each takes while
+# resident memory after settling with its ratios to the floors, the peak resident memory of
+# the window's own program (pellidor-settings, a child of the tray program) while it was open, the CPU time each takes while
 # idle, and the mappings where Pellidor's memory lies above the bare floor and where it grew
 # while the window was open. Builds first. Another build's program may be measured in place of
 # this one's. Usage: tray.sh [ROUNDS] [SETTLE_SECONDS] [IDLE_SECONDS] [PELLIDOR_PROGRAM]
@@ -30,7 +31,9 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 smaps_dir=$(mktemp -d)
 
-# The running Pellidor's settings window, opened over the bus and closed again.
+# The running Pellidor's settings window, opened over the bus and closed again. The peak
+# resident kB of the process that showed it goes to $window_peak_file.
+window_peak_file=$(mktemp)
 open_and_close_settings() {
     gdbus call --session --dest org.pellidor.Pellidor --object-path /org/pellidor/Pellidor \
         --method org.pellidor.Pellidor.ShowSettings >/dev/null
@@ -38,8 +41,12 @@ open_and_close_settings() {
     for ((tries = 0; tries < 100; tries++)); do
         sleep 0.1
         # Shown: given a moment to be drawn, then closed.
-        if xdotool search --onlyvisible --name '^Pellidor Settings$' >/dev/null 2>&1; then
+        local window
+        if window=$(xdotool search --onlyvisible --name '^Pellidor Settings$' 2>/dev/null); then
             sleep 1
+            local owner
+            owner=$(xdotool getwindowpid "${window%%$'\n'*}" 2>/dev/null || true)
+            [[ -n $owner ]] && awk '/^VmHWM:/ { print $2 }' "/proc/$owner/status" >"$window_peak_file"
             "$top/build/benchmarks/close_window" "Pellidor Settings"
             return
         fi
@@ -59,6 +66,7 @@ measure() {
     sleep "$settle"
     if [[ $1 == closed ]]; then
         open_and_close_settings
+        window_peak=$(cat "$window_peak_file")
         sleep "$settle"
     fi
     if [[ $1 != style ]]; then
@@ -72,17 +80,19 @@ measure() {
     after=$(ticks $pid)
     kill -TERM $pid
     wait $pid 2>/dev/null || true
-    echo "$rss $((after - before))"
+    echo "$rss $((after - before)) ${window_peak:-0}"
 }
 
 kinds=(bare style pellidor closed)
 declare -A rss_of cpu_of
+window_peaks=
 for ((r = 1; r <= rounds; r++)); do
     # The order turns each round, so that a drift of the machine falls on all.
     order=("${kinds[@]:r % 4}" "${kinds[@]:0:r % 4}")
     for kind in "${order[@]}"; do
-        read -r rss cpu < <(measure "$kind")
+        read -r rss cpu peak < <(measure "$kind")
         rss_of[$kind]+="$rss " cpu_of[$kind]+="$cpu "
+        [[ $kind == closed ]] && window_peaks+="$peak "
         eval "last_$kind=$rss"
     done
     ratio_bare+=("$(awk -v a="$last_pellidor" -v b="$last_bare" 'BEGIN { printf "%.3f", a / b }')")
@@ -104,6 +114,7 @@ summary "bare tray resident kB" ${rss_of[bare]}
 summary "style-icon tray resident kB" ${rss_of[style]}
 summary "pellidor resident kB, never opened" ${rss_of[pellidor]}
 summary "pellidor resident kB, settings closed" ${rss_of[closed]}
+summary "settings window program peak kB" ${window_peaks}
 summary "ratio to bare, never opened" "${ratio_bare[@]}"
 summary "ratio to style-icon, never opened" "${ratio_style[@]}"
 summary "ratio to bare, settings closed" "${ratio_closed[@]}"
@@ -122,4 +133,4 @@ rise() {
 rise bare pellidor "resident kB by mapping (last round): bare tray, pellidor never opened, the rise"
 echo >&2
 rise pellidor closed "resident kB by mapping (last round): pellidor never opened, settings closed, the rise"
-rm -rf "$smaps_dir"
+rm -rf "$smaps_dir" "$window_peak_file"

@@ -870,6 +870,10 @@ Siehe „pellidor --help“.
         <source>Connection failed</source>
         <translation>Verbindung fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Saved, but Pellidor in the tray did not answer</source>
+        <translation>Gespeichert, aber Pellidor in der Taskleiste hat nicht geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>SftpCommands</name>
@@ -1011,6 +1015,10 @@ Die Arbeitsumgebung verwaltet dieses Tastenkürzel; ändern Sie es in ihren Tast
     <message>
         <source>The saved shortcut %1 is not registered: %2.</source>
         <translation>Das gespeicherte Tastenkürzel %1 ist nicht registriert: %2.</translation>
+    </message>
+    <message>
+        <source>Pellidor in the tray did not answer: whether it holds the shortcut is not known.</source>
+        <translation>Pellidor in der Taskleiste hat nicht geantwortet: ob es das Tastenkürzel hält, ist nicht bekannt.</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Prueba «pellidor --help».
         <source>Connection failed</source>
         <translation>Falló la conexión</translation>
     </message>
+    <message>
+        <source>Saved, but Pellidor in the tray did not answer</source>
+        <translation>Guardado, pero Pellidor en la bandeja no respondió</translation>
+    </message>
 </context>
 <context>
     <name>SftpCommands</name>
@@ -1011,6 +1015,10 @@ El escritorio gestiona este atajo; cámbialo en su configuración del teclado.</
     <message>
         <source>The saved shortcut %1 is not registered: %2.</source>
         <translation>El atajo guardado %1 no está registrado: %2.</translation>
+    </message>
+    <message>
+        <source>Pellidor in the tray did not answer: whether it holds the shortcut is not known.</source>
+        <translation>Pellidor en la bandeja no respondió: no se sabe si tiene el atajo.</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Essayez «&#xa0;pellidor --help&#xa0;».
         <source>Connection failed</source>
         <translation>Échec de la connexion</translation>
     </message>
+    <message>
+        <source>Saved, but Pellidor in the tray did not answer</source>
+        <translation>Enregistré, mais Pellidor dans la zone de notification n’a pas répondu</translation>
+    </message>
 </context>
 <context>
     <name>SftpCommands</name>
@@ -1011,6 +1015,10 @@ Le bureau gère ce raccourci&#xa0;; modifiez-le dans ses paramètres du clavier.
     <message>
         <source>The saved shortcut %1 is not registered: %2.</source>
         <translation>Le raccourci enregistré %1 n’est pas actif&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Pellidor in the tray did not answer: whether it holds the shortcut is not known.</source>
+        <translation>Pellidor dans la zone de notification n’a pas répondu : on ne sait pas s’il détient le raccourci.</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Prova &apos;pellidor --help&apos;.
         <source>Connection failed</source>
         <translation>Connessione non riuscita</translation>
     </message>
+    <message>
+        <source>Saved, but Pellidor in the tray did not answer</source>
+        <translation>Salvato, ma Pellidor nell’area di notifica non ha risposto</translation>
+    </message>
 </context>
 <context>
     <name>SftpCommands</name>
@@ -1011,6 +1015,10 @@ Il desktop gestisce questa scorciatoia; modificala nelle sue impostazioni della 
     <message>
         <source>The saved shortcut %1 is not registered: %2.</source>
         <translation>La scorciatoia salvata %1 non è registrata: %2.</translation>
+    </message>
+    <message>
+        <source>Pellidor in the tray did not answer: whether it holds the shortcut is not known.</source>
+        <translation>Pellidor nell’area di notifica non ha risposto: non si sa se detiene la scorciatoia.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,10 @@ Try &apos;pellidor --help&apos;.
         <source>Connection failed</source>
         <translation>接続に失敗しました</translation>
     </message>
+    <message>
+        <source>Saved, but Pellidor in the tray did not answer</source>
+        <translation>保存しましたが、トレイの Pellidor が応答しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>SftpCommands</name>
@@ -1009,6 +1013,10 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
     <message>
         <source>The saved shortcut %1 is not registered: %2.</source>
         <translation>保存されたショートカット %1 は登録されていません: %2。</translation>
+    </message>
+    <message>
+        <source>Pellidor in the tray did not answer: whether it holds the shortcut is not known.</source>
+        <translation>トレイの Pellidor が応答しませんでした: ショートカットを保持しているかどうかは不明です。</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Tente &apos;pellidor --help&apos;.
         <source>Connection failed</source>
         <translation>Falha na conexão</translation>
     </message>
+    <message>
+        <source>Saved, but Pellidor in the tray did not answer</source>
+        <translation>Salvo, mas o Pellidor na bandeja não respondeu</translation>
+    </message>
 </context>
 <context>
     <name>SftpCommands</name>
@@ -1011,6 +1015,10 @@ O ambiente de trabalho gerencia este atalho; altere-o nas configurações de tec
     <message>
         <source>The saved shortcut %1 is not registered: %2.</source>
         <translation>O atalho salvo %1 não está registrado: %2.</translation>
+    </message>
+    <message>
+        <source>Pellidor in the tray did not answer: whether it holds the shortcut is not known.</source>
+        <translation>O Pellidor na bandeja não respondeu: não se sabe se ele mantém o atalho.</translation>
     </message>
 </context>
 <context>

@@ -872,6 +872,10 @@ Try &apos;pellidor --help&apos;.
         <source>Connection failed</source>
         <translation>Не удалось подключиться</translation>
     </message>
+    <message>
+        <source>Saved, but Pellidor in the tray did not answer</source>
+        <translation>Сохранено, но Pellidor в трее не ответил</translation>
+    </message>
 </context>
 <context>
     <name>SftpCommands</name>
@@ -1013,6 +1017,10 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
     <message>
         <source>The saved shortcut %1 is not registered: %2.</source>
         <translation>Сохранённая комбинация клавиш %1 не зарегистрирована: %2.</translation>
+    </message>
+    <message>
+        <source>Pellidor in the tray did not answer: whether it holds the shortcut is not known.</source>
+        <translation>Pellidor в трее не ответил: неизвестно, удерживает ли он сочетание клавиш.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,10 @@ Try &apos;pellidor --help&apos;.
         <source>Connection failed</source>
         <translation>连接失败</translation>
     </message>
+    <message>
+        <source>Saved, but Pellidor in the tray did not answer</source>
+        <translation>已保存，但托盘中的 Pellidor 没有响应</translation>
+    </message>
 </context>
 <context>
     <name>SftpCommands</name>
@@ -1009,6 +1013,10 @@ The desktop manages this shortcut; change it in its keyboard settings.</source>
     <message>
         <source>The saved shortcut %1 is not registered: %2.</source>
         <translation>已保存的快捷键 %1 未注册: %2。</translation>
+    </message>
+    <message>
+        <source>Pellidor in the tray did not answer: whether it holds the shortcut is not known.</source>
+        <translation>托盘中的 Pellidor 没有响应：不知道它是否持有该快捷键。</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "NotificationCenter.h"
 #include "PasswordQueue.h"
 #include "PortalTrigger.h"
+#include "RunningInstance.h"
 #include "ScreenshotMonitor.h"
 #include "SecretServiceWatcher.h"
 #include "SessionType.h"
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QTimer>
 
@@ -189,15 +191,20 @@ AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule
     , m_knownDestinations(KnownDestinations::load())
     , m_secretServiceWatcher(new SecretServiceWatcher(this))
     , m_notifications(std::make_unique<NotificationCenter>())
-    , m_uploadNotices(role == Role::command ? nullptr
-                                            : std::make_unique<UploadNotifications>(
-                                                  *m_notifications, [this](QCoro::Task<> task) {
-                                                      track(std::move(task));
-                                                  })) {
+    , m_uploadNotices(role != Role::tray ? nullptr
+                                         : std::make_unique<UploadNotifications>(
+                                               *m_notifications, [this](QCoro::Task<> task) {
+                                                   track(std::move(task));
+                                               })) {
     UploadQueue::Options options = UploadQueue::defaultOptions();
     options.schedule = std::move(retries);
     options.removesMetadata = [this] { return m_removesMetadata; };
-    if (role == Role::command) {
+    if (role == Role::settingsWindow) {
+        // The window uploads nothing of its own (its connection test has a service of its
+        // own) and keeps no queue: the tray's is the one.
+        options.filePath.clear();
+        options.retries = false;
+    } else if (role == Role::command) {
         // A command run on its own reports how its uploads ended and stops: nothing is kept
         // for later, and its clipboard files are its own.
         options.filePath.clear();
@@ -238,6 +245,10 @@ AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule
     connect(m_secretServiceWatcher, &SecretServiceWatcher::contentsChanged, this,
             &AppState::readStoredPassword);
     readStoredPassword();
+    if (m_role == Role::settingsWindow) {
+        followTrayShortcut();
+        return;
+    }
     // The uploads kept from the last run need to know, like any other, whether a password is
     // stored before they can be judged.
     // (Bounded as storedPasswordAnswer() is, for a store that never answers.)
@@ -403,6 +414,8 @@ bool AppState::setRemovesMetadata(bool removes) {
     if (!MetadataRemoval::setEnabled(removes))
         return false;
     m_removesMetadata = removes;
+    if (m_role == Role::settingsWindow)
+        track(handMetadataChoiceToTray());
     return true;
 }
 
@@ -452,8 +465,90 @@ void AppState::requestDesktopAccess() {
 
 bool AppState::saveSettings(QString* reason) {
     const bool saved = m_settings.save(reason);
-    updateHotkey();
+    if (m_role != Role::settingsWindow)
+        updateHotkey();
+    else if (saved)
+        track(handSettingsToTray());
     return saved;
+}
+
+void AppState::takeStoredSettings() {
+    m_removesMetadata = MetadataRemoval::isEnabled();
+    setSettings(UploadSettings::load());
+    updateHotkey();
+}
+
+void AppState::takeMetadataChoice() {
+    m_removesMetadata = MetadataRemoval::isEnabled();
+}
+
+// The settings window's program and the tray.
+
+void AppState::followTrayShortcut() {
+    m_trayShortcut = new RunningInstance::ShortcutSignal(this);
+    connect(m_trayShortcut, &RunningInstance::ShortcutSignal::changed, this,
+            [this](const SessionInstance::ShortcutState& state) {
+                takeTrayShortcut(state.route, state.assigned, state.failure);
+            });
+    track(askTrayShortcut());
+}
+
+QCoro::Task<> AppState::askTrayShortcut() {
+    const QPointer<AppState> self(this);
+    const RunningInstance::ShortcutAnswer answer = co_await RunningInstance::shortcut();
+    if (!self)
+        co_return;
+    if (answer.answer.kind != RunningInstance::Answer::Kind::answered) {
+        takeTrayShortcut(QString(), QString(), QString());
+        co_return;
+    }
+    // Signals are taken from the process that answered, and none from any other.
+    m_trayShortcut->setSender(answer.answer.sender);
+    takeTrayShortcut(answer.shortcut.route, answer.shortcut.assigned, answer.shortcut.failure);
+}
+
+QCoro::Task<> AppState::handSettingsToTray() {
+    const QPointer<AppState> self(this);
+    const RunningInstance::ShortcutAnswer answer = co_await RunningInstance::takeStoredSettings();
+    if (!self)
+        co_return;
+    if (answer.answer.kind != RunningInstance::Answer::Kind::answered) {
+        Log::write(QStringLiteral("⚠️ The settings are saved, but Pellidor in the tray did not "
+                                  "take them: %1")
+                       .arg(answer.answer.error.isEmpty() ? QStringLiteral("no answer")
+                                                          : answer.answer.error));
+        takeTrayShortcut(QString(), QString(), QString());
+        emit trayNotReached();
+        co_return;
+    }
+    m_trayShortcut->setSender(answer.answer.sender);
+    takeTrayShortcut(answer.shortcut.route, answer.shortcut.assigned, answer.shortcut.failure);
+}
+
+QCoro::Task<> AppState::handMetadataChoiceToTray() {
+    const RunningInstance::Answer answer = co_await RunningInstance::takeMetadataChoice();
+    if (answer.kind != RunningInstance::Answer::Kind::answered)
+        Log::write(QStringLiteral("⚠️ The choice on location and camera data is saved, but "
+                                  "Pellidor in the tray did not take it"));
+}
+
+void AppState::takeTrayShortcut(const QString& route, const QString& assigned,
+                                const QString& failure) {
+    bool known = false;
+    const int value =
+        QMetaEnum::fromType<ShortcutRoute>().keyToValue(route.toLatin1().constData(), &known);
+    // No answer, or one this program cannot read: nothing is claimed about the shortcut.
+    const ShortcutRoute taken = known ? ShortcutRoute(value) : ShortcutRoute::trayUnknown;
+    const QString takenFailure = taken == ShortcutRoute::trayUnknown ? QString() : failure;
+    if (takenFailure != m_hotkeyFailure) {
+        m_hotkeyFailure = takenFailure;
+        emit hotkeyChanged();
+    }
+    if (taken != m_shortcutRoute || assigned != m_assignedShortcut) {
+        m_shortcutRoute = taken;
+        m_assignedShortcut = assigned;
+        emit shortcutRouteChanged();
+    }
 }
 
 void AppState::updateHotkey() {
@@ -585,7 +680,7 @@ void AppState::setupNotifications() {
 
 void AppState::sendNotification(const QString& title, const QString& body, bool isError,
                                 QList<NotificationCenter::Action> actions) {
-    if (m_role == Role::command)
+    if (m_role != Role::tray)
         return;
     track(postNotification(*m_notifications, title, body, isError, std::move(actions)));
 }

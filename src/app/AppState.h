@@ -20,6 +20,9 @@
 #include <memory>
 #include <optional>
 
+namespace RunningInstance {
+class ShortcutSignal;
+}
 class GlobalKeyGrab;
 class GlobalShortcutsPortal;
 class ScreenshotMonitor;
@@ -48,13 +51,27 @@ public:
 
     // What the controller is made for: the program in the tray, or one command of the command
     // line run while no Pellidor is running, which takes no shortcut and posts no
-    // notifications (nothing would be left to answer them).
-    enum class Role { tray, command };
+    // notifications (nothing would be left to answer them), or the settings window's own
+    // program: the settings loaded and the password's flag kept as the others do, but no
+    // watching, no uploads of its own, no notifications and no shortcut; the program in the
+    // tray takes what it stores and tells it who holds the shortcut.
+    enum class Role { tray, command, settingsWindow };
 
     // Who holds the clipboard shortcut: the X11 grab (an X11 session), or in a Wayland session
     // the desktop through its portal, which may still be asked, hold it, have declined it,
     // have failed it or not answered; or nobody, in a Wayland session without that portal.
-    enum class ShortcutRoute { x11Grab, desktopAsked, desktop, declined, failed, noAnswer, none };
+    // In the settings window's program, `trayUnknown` when the program in the tray did not
+    // answer: who holds the shortcut is not known then.
+    enum class ShortcutRoute {
+        x11Grab,
+        desktopAsked,
+        desktop,
+        declined,
+        failed,
+        noAnswer,
+        none,
+        trayUnknown
+    };
     Q_ENUM(ShortcutRoute)
 
     // How one upload asked for by name ended: the public address, or the failure as the status
@@ -113,8 +130,17 @@ public:
     // the choice before, when it could not be stored.
     bool setRemovesMetadata(bool removes);
     // Persists the current settings and sets the global shortcut anew. True when the record
-    // was stored; otherwise `reason`, when given, says what failed.
+    // was stored; otherwise `reason`, when given, says what failed. In the settings window's
+    // program the program in the tray is told, and sets the shortcut; its answer comes later
+    // (hotkeyChanged, shortcutRouteChanged, or trayNotReached).
     bool saveSettings(QString* reason = nullptr);
+    // In the tray: the settings as stored now (read from the preference files as at start-up:
+    // the record and the choice on location and camera data) taken as setSettings() takes
+    // them, and the global shortcut set anew; for the settings window's program, which
+    // stored them.
+    void takeStoredSettings();
+    // In the tray: the stored choice on location and camera data taken.
+    void takeMetadataChoice();
     void updateHotkey();
     // Uploads what the clipboard holds; returns at once.
     void uploadClipboard();
@@ -199,6 +225,9 @@ signals:
     // The user asked for the settings window (from a failure's notification).
     void settingsWindowRequested();
     void shortcutRouteChanged();
+    // In the settings window's program: the program in the tray did not answer when told of
+    // stored settings (they are stored; it has not taken them).
+    void trayNotReached();
 
 private:
     void setupNotifications();
@@ -209,6 +238,13 @@ private:
     void bindThroughPortal();
     void takePortalState();
     void requestDesktopAccess();
+    // The settings window's program: the tray's shortcut asked for and followed.
+    void followTrayShortcut();
+    QCoro::Task<> askTrayShortcut();
+    QCoro::Task<> handSettingsToTray();
+    QCoro::Task<> handMetadataChoiceToTray();
+    // Takes the tray's word on the shortcut (its route's name, the desktop's keys, why not held).
+    void takeTrayShortcut(const QString& route, const QString& assigned, const QString& failure);
     void setLastUploadStatus(const QString& status);
     // Remembers that `publicURLBase` has been uploaded to or announced; true when it had not.
     bool rememberDestination(const QString& publicURLBase);
@@ -329,6 +365,9 @@ private:
     // The log says once that this session has no way to a global shortcut.
     bool m_noShortcutLogged = false;
     QString m_hotkeyFailure;
+    // The settings window's program: the tray's signals on the shortcut, from the process
+    // that answered the first question alone.
+    RunningInstance::ShortcutSignal* m_trayShortcut = nullptr;
     std::unique_ptr<NotificationCenter> m_notifications;
     // The uploads' progress, results and burst summaries (after the centre it posts through).
     std::unique_ptr<UploadNotifications> m_uploadNotices;

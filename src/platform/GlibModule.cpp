@@ -40,7 +40,13 @@ QString modulePath() {
         return {};
     if (insideBuildTree(program))
         return QStringLiteral(PELLIDOR_BUILT_GLIB_MODULE);
-    return installedPath(QFileInfo(program).path());
+    const QFileInfo info(program);
+    // The settings window's program is installed in the libexec folder: the module is where
+    // the tray program's folder finds it.
+    if (info.fileName() == QLatin1String("pellidor-settings"))
+        return installedPath(
+            QDir::cleanPath(info.path() + QStringLiteral("/" PELLIDOR_BINDIR_FROM_SETTINGS)));
+    return installedPath(info.path());
 }
 
 struct Loaded {

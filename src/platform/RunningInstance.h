@@ -3,7 +3,9 @@
 #include "SessionInstance.h"
 
 #include <QCoro/QCoroTask>
+#include <QDBusMessage>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -23,6 +25,8 @@ struct Answer {
     Kind kind = Kind::noAnswer;
     QVariant value;
     QString error;
+    // The unique bus name of the process that answered.
+    QString sender;
 };
 
 // Uploads `path` (absolute) through it; `value` is the address. `limit` bounds the wait.
@@ -40,5 +44,35 @@ struct History {
     QList<SessionInstance::HistoryRow> rows;
 };
 QCoro::Task<History> history(QString search, uint limit);
+
+// For the settings window's program: the settings it stored taken by the running one, which
+// sets its shortcut anew; `shortcut` is the shortcut's state it answered with.
+struct ShortcutAnswer {
+    Answer answer;
+    SessionInstance::ShortcutState shortcut;
+};
+QCoro::Task<ShortcutAnswer> takeStoredSettings();
+QCoro::Task<ShortcutAnswer> shortcut();
+QCoro::Task<Answer> takeMetadataChoice();
+
+// The running one's ShortcutChanged signals, from the process `sender` (a unique bus name)
+// alone: no other program on the bus can say who holds the shortcut.
+class ShortcutSignal : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ShortcutSignal(QObject* parent = nullptr);
+    // Until this is set, none is taken.
+    void setSender(const QString& sender) { m_sender = sender; }
+
+signals:
+    void changed(const SessionInstance::ShortcutState& state);
+
+private slots:
+    void take(const QDBusMessage& message);
+
+private:
+    QString m_sender;
+};
 
 } // namespace RunningInstance

@@ -119,6 +119,40 @@ void SessionInstance::setWatching(bool on) {
     QDBusConnection::sessionBus().send(changed);
 }
 
+QVariantMap SessionInstance::toMap(const ShortcutState& state) {
+    return {{QStringLiteral("route"), state.route},
+            {QStringLiteral("assigned"), state.assigned},
+            {QStringLiteral("failure"), state.failure}};
+}
+
+SessionInstance::ShortcutState SessionInstance::fromMap(const QVariantMap& map) {
+    return {map.value(QStringLiteral("route")).toString(),
+            map.value(QStringLiteral("assigned")).toString(),
+            map.value(QStringLiteral("failure")).toString()};
+}
+
+void SessionInstance::announceShortcut(const ShortcutState& state) {
+    if (m_registered)
+        emit ShortcutChanged(toMap(state));
+}
+
+QVariantMap SessionInstance::TakeStoredSettings(const QDBusMessage& message) {
+    if (!ready(message))
+        return {};
+    return toMap(m_commands->takeStoredSettings());
+}
+
+void SessionInstance::TakeMetadataChoice(const QDBusMessage& message) {
+    if (ready(message))
+        m_commands->takeMetadataChoice();
+}
+
+QVariantMap SessionInstance::Shortcut(const QDBusMessage& message) {
+    if (!ready(message))
+        return {};
+    return toMap(m_commands->shortcutState());
+}
+
 void SessionInstance::ShowSettings() {
     emit showSettingsRequested();
 }

@@ -13,8 +13,10 @@
 
 // One Pellidor per user session, held as the session bus name org.pellidor.Pellidor. The
 // holder exports the interface org.pellidor.Pellidor at /org/pellidor/Pellidor: ShowSettings()
-// for a second start of the program, and what the command line asks of the running program
-// (uploads, watching, the history). Every bus call is asynchronous and bounded in time.
+// for a second start of the program, what the command line asks of the running program
+// (uploads, watching, the history), and what the settings window's program needs of it (the
+// settings it stored taken anew, the global shortcut's state). Every bus call is asynchronous
+// and bounded in time.
 class SessionInstance : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.pellidor.Pellidor")
@@ -48,6 +50,16 @@ public:
         QString protocol;
     };
 
+    // Who holds the global shortcut, as the bus carries it (a{sv} with "route", the route's
+    // name, "assigned", the keys the desktop assigned, and "failure", why it is not held).
+    struct ShortcutState {
+        QString route;
+        QString assigned;
+        QString failure;
+    };
+    static QVariantMap toMap(const ShortcutState& state);
+    static ShortcutState fromMap(const QVariantMap& map);
+
     // What the program does for each call. Calls that arrive before these are set are
     // answered with an error saying that Pellidor is still starting.
     struct Commands {
@@ -59,6 +71,11 @@ public:
         // newest first, at most `limit` of them (all when 0).
         std::function<QCoro::Task<QList<HistoryRow>>(QString text, qsizetype limit)> history;
         std::function<QCoro::Task<DeleteAnswer>(QString url)> deleteUpload;
+        // The settings as stored now taken, the shortcut set anew; answers with its state then.
+        std::function<ShortcutState()> takeStoredSettings;
+        // The stored choice on location and camera data taken.
+        std::function<void()> takeMetadataChoice;
+        std::function<ShortcutState()> shortcutState;
     };
 
     explicit SessionInstance(QObject* parent = nullptr);
@@ -74,6 +91,8 @@ public:
     bool watching() const { return m_watching; }
     // Says on the bus that watching started or stopped (PropertiesChanged and WatchingChanged).
     void setWatching(bool on);
+    // Says on the bus that the global shortcut's state changed (ShortcutChanged).
+    void announceShortcut(const ShortcutState& state);
 
 public slots:
     // Called over the bus by a second start of the program.
@@ -93,11 +112,20 @@ public slots:
     // answers with the status line's text once done, or with the error
     // org.pellidor.Pellidor.Error.DeleteFailed.
     Q_SCRIPTABLE QString DeleteUpload(const QString& url, const QDBusMessage& message);
+    // Called by the settings window's program once it stored the settings: they are read
+    // again from the preference files as at start-up and the shortcut set anew; answers with
+    // the shortcut's state (see ShortcutState) once that is done.
+    Q_SCRIPTABLE QVariantMap TakeStoredSettings(const QDBusMessage& message);
+    // The same for the choice on location and camera data, stored at once by the window.
+    Q_SCRIPTABLE void TakeMetadataChoice(const QDBusMessage& message);
+    // The global shortcut's state now.
+    Q_SCRIPTABLE QVariantMap Shortcut(const QDBusMessage& message);
 
 signals:
     // Another start of the program asked for the settings window.
     void showSettingsRequested();
     Q_SCRIPTABLE void WatchingChanged(bool watching);
+    Q_SCRIPTABLE void ShortcutChanged(const QVariantMap& state);
 
 private:
     // False (with the error sent) while the commands are not set yet.

@@ -2,11 +2,9 @@
 
 #include "AppState.h"
 #include "DisplayAvailability.h"
-#include "Heap.h"
 #include "Log.h"
 #include "MenuBarView.h"
 #include "SessionInstance.h"
-#include "SettingsView.h"
 #include "TerminationSignals.h"
 #include "Translations.h"
 #include "TrayHostProbe.h"
@@ -19,7 +17,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QMenu>
-#include <QPixmapCache>
+#include <QMetaEnum>
 
 #include <cstdio>
 
@@ -73,7 +71,26 @@ void serveCommands(SessionInstance& instance, AppState& appState) {
         const AppState::Deletion deletion = co_await appState.deleteUpload(std::move(url));
         co_return SessionInstance::DeleteAnswer{deletion.deleted, deletion.text};
     };
+    // The settings window's program stored the settings: taken here, and the shortcut set
+    // anew before the answer says who holds it.
+    const auto shortcutState = [&appState] {
+        return SessionInstance::ShortcutState{
+            QString::fromLatin1(QMetaEnum::fromType<AppState::ShortcutRoute>().valueToKey(
+                int(appState.shortcutRoute()))),
+            appState.assignedShortcut(), appState.hotkeyFailure()};
+    };
+    commands.takeStoredSettings = [&appState, shortcutState] {
+        appState.takeStoredSettings();
+        return shortcutState();
+    };
+    commands.takeMetadataChoice = [&appState] { appState.takeMetadataChoice(); };
+    commands.shortcutState = shortcutState;
     instance.setCommands(std::move(commands));
+    const auto announce = [&instance, shortcutState] {
+        instance.announceShortcut(shortcutState());
+    };
+    QObject::connect(&appState, &AppState::hotkeyChanged, &instance, announce);
+    QObject::connect(&appState, &AppState::shortcutRouteChanged, &instance, announce);
     instance.setWatching(appState.isMonitoring());
     QObject::connect(&appState, &AppState::isMonitoringChanged, &instance,
                      &SessionInstance::setWatching);
@@ -146,7 +163,8 @@ PellidorApp::PellidorApp(TransferLimits limits, std::chrono::milliseconds trayWa
     , m_appState(std::make_unique<AppState>(nullptr, limits))
     , m_menu(std::make_unique<MenuBarView>(*m_appState))
     , m_trayProbe(new TrayHostProbe(this))
-    , m_trayDeadline(trayWait) {
+    , m_trayDeadline(trayWait)
+    , m_settingsProgram(new SettingsProgram(this)) {
     connect(m_menu.get(), &MenuBarView::settingsRequested, this, &PellidorApp::showSettings);
     connect(m_appState.get(), &AppState::settingsWindowRequested, this, &PellidorApp::showSettings);
     connect(m_menu.get(), &MenuBarView::quitRequested, qApp, &QCoreApplication::quit,
@@ -190,7 +208,6 @@ QCoro::Task<> PellidorApp::showTrayIcon() {
 }
 
 PellidorApp::~PellidorApp() {
-    delete m_settingsView;
     // The icon goes before the menu it shows, and both before the controller.
     delete m_trayIcon;
 }
@@ -259,32 +276,12 @@ void PellidorApp::reportMissingTray() {
 QCoro::Task<> PellidorApp::shutDown() {
     const QPointer<PellidorApp> self(this);
     co_await m_appState->shutDown();
-    // A connection test's program has been stopped with the others; its file goes as it ends.
-    if (self && self->m_settingsView)
-        co_await self->m_settingsView->testsFinished();
+    // The window's program ends with this one (a connection test it runs is stopped, and its
+    // file removed, as it ends).
+    if (self)
+        co_await self->m_settingsProgram->stop();
 }
 
 void PellidorApp::showSettings() {
-    if (!m_settingsView) {
-        m_settingsView = new SettingsView(*m_appState);
-        // Queued: the window is hidden once its close event has been taken.
-        connect(
-            m_settingsView, &SettingsView::closed, this,
-            [this] { [[maybe_unused]] auto closing = settingsClosed(); }, Qt::QueuedConnection);
-    }
-    m_settingsView->open();
-}
-
-// A closed window is deleted (an idle program keeps nothing of it), once a connection test it
-// runs has ended; opened again meanwhile, it stays. What it drew is dropped from the pixmap
-// cache, and the heap hands back to the system what the window held.
-QCoro::Task<> PellidorApp::settingsClosed() {
-    const QPointer<SettingsView> view = m_settingsView;
-    if (view)
-        co_await view->testsFinished();
-    if (!view || view->isVisible())
-        co_return;
-    connect(view, &QObject::destroyed, qApp,
-            [] { QTimer::singleShot(0, qApp, [] { Heap::returnFreedMemory(); }); });
-    view->deleteLater();
+    m_settingsProgram->show();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsView.h"
+#include "SettingsProgram.h"
 #include "TransferLimits.h"
 #include "TrayIcon.h"
 
@@ -19,8 +19,9 @@ class MenuBarView;
 class TrayHostProbe;
 
 // The application: makes the one controller at launch and keeps it for the life of the
-// process, shows the tray icon with its menu, and opens the settings window, made when it is
-// first asked for and raised when asked for again. There is no main window.
+// process, shows the tray icon with its menu, and opens the settings window: its own program
+// (SettingsProgram), started when it is first asked for and raised when asked for again, that
+// ends when the window is closed. There is no main window.
 class PellidorApp : public QObject {
     Q_OBJECT
 
@@ -42,17 +43,16 @@ public:
     MenuBarView& menu() const { return *m_menu; }
     // The tray icon once a tray is known to be there; null before.
     TrayIcon* trayIcon() const { return m_trayIcon; }
-    // The settings window once it has been opened; null before.
-    SettingsView* settingsView() const { return m_settingsView; }
+    // The settings window's program.
+    SettingsProgram& settingsProgram() const { return *m_settingsProgram; }
 
-    // For quitting: the controller's tear-down, then the end of a connection test under way.
+    // For quitting: the controller's tear-down, then the settings window's program's end.
     QCoro::Task<> shutDown();
 
     // Opens the settings window, or brings it to the front.
     void showSettings();
 
 private:
-    QCoro::Task<> settingsClosed();
     QCoro::Task<> showTrayIcon();
     // Made for the tray there is: `exported` when a StatusNotifierItem host draws the menu.
     void makeTrayIcon(bool exported);
@@ -73,5 +73,5 @@ private:
     QTimer m_trayPoll;
     TrayIcon* m_trayIcon = nullptr;
     bool m_failureUnseen = false;
-    QPointer<SettingsView> m_settingsView;
+    SettingsProgram* m_settingsProgram;
 };

@@ -158,6 +158,10 @@ SettingsView::SettingsView(AppState& appState, QWidget* parent)
     connect(m_draft, &SettingsDraft::edited, this, &SettingsView::redrawFooter);
     connect(m_draft, &SettingsDraft::reloaded, this, &SettingsView::redrawFooter);
     connect(&m_appState, &AppState::hasStoredPasswordChanged, this, &SettingsView::redrawFooter);
+    // Stored, but not taken by the program in the tray (the settings window's own program):
+    // said until the next Save or Test.
+    connect(&m_appState, &AppState::trayNotReached, this,
+            [this] { setSaveMessage(tr("Saved, but Pellidor in the tray did not answer")); });
 
     setSelectedTab(m_selectedTab);
 }
@@ -228,12 +232,17 @@ void SettingsView::redrawFooter() {
 
 void SettingsView::setSaveMessage(std::optional<QString> message) {
     m_saveMessage = std::move(message);
+    ++m_saveMessageCount;
     redrawFooter();
 }
 
 void SettingsView::clearSaveMessageAfter(int milliseconds) {
-    // Each timer clears whatever message shows when it runs out.
-    QTimer::singleShot(milliseconds, this, [this] { setSaveMessage(std::nullopt); });
+    // Each timer clears the message it was started for, never a later one (a refusal, or the
+    // tray's silence after a Save, stays until the next Save or Test).
+    QTimer::singleShot(milliseconds, this, [this, shown = m_saveMessageCount] {
+        if (m_saveMessageCount == shown)
+            setSaveMessage(std::nullopt);
+    });
 }
 
 void SettingsView::save() {

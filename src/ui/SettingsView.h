@@ -68,6 +68,8 @@ private:
     int m_selectedTab = 0;
     bool m_isTesting = false;
     std::optional<QString> m_saveMessage;
+    // Counts the messages set, so that a timer clears only its own.
+    quint64 m_saveMessageCount = 0;
 
     QList<TabButton*> m_tabButtons;
     QStackedWidget* m_pages;

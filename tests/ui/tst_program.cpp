@@ -1,11 +1,20 @@
-// The pellidor program itself: without a display, started a second time, and quit while an
-// upload hangs on a server that never answers.
+// The pellidor program itself: without a display, started a second time, quit while an
+// upload hangs on a server that never answers, and its settings window's own program.
+#include "AppState.h"
+#include "AwaitTask.h"
 #include "ClipboardOwner.h"
+#include "FooterButton.h"
 #include "KeychainHelper.h"
 #include "NotificationLog.h"
 #include "PrivateTempDir.h"
+#include "RunningInstance.h"
+#include "SettingsDraft.h"
+#include "SettingsView.h"
+#include "SettingsWindow.h"
 #include "StartupWatching.h"
+#include "StatusBadge.h"
 #include "TestSupport.h"
+#include "TopLevelWindows.h"
 #include "TrayHost.h"
 #include "UploadSettings.h"
 
@@ -42,6 +51,34 @@ int processesWith(const QByteArray& marker) {
             ++found;
     }
     return found;
+}
+
+const QString settingsTitle = u"Pellidor Settings"_s;
+
+void askForSettings() {
+    QCOMPARE(TestSupport::runProgram(u"gdbus"_s, {u"call"_s, u"--session"_s, u"--dest"_s,
+                                                  u"org.pellidor.Pellidor"_s, u"--object-path"_s,
+                                                  u"/org/pellidor/Pellidor"_s, u"--method"_s,
+                                                  u"org.pellidor.Pellidor.ShowSettings"_s}),
+             0);
+}
+
+// The process that shows the one settings window, or 0.
+qint64 settingsProcess() {
+    const QList<unsigned long> windows = TopLevelWindows::titled(settingsTitle);
+    return windows.size() == 1 ? TopLevelWindows::processOf(windows.first()) : 0;
+}
+
+qint64 parentOf(qint64 pid) {
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+}
+
+bool isGone(qint64 pid) {
+    return !QFile::exists(u"/proc/%1"_s.arg(pid));
 }
 
 // The names of the files a process has mapped.
@@ -160,6 +197,104 @@ private slots:
             {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"Pellidor Settings"_s}, &windows);
         QCOMPARE(windows.trimmed().split('\n').size(), 1);
         QVERIFY(first.process().state() == QProcess::Running);
+    }
+
+    // The settings window is a program of its own, started by the tray program: asked for
+    // again, the one window is raised; closed, its process ends; and it ends with the tray
+    // program.
+    void settingsWindowIsAProgramOfItsOwn() {
+        Pellidor tray;
+        QVERIFY(tray.ready());
+        askForSettings();
+        QTRY_VERIFY2_WITH_TIMEOUT(settingsProcess() != 0, qPrintable(tray.output()), 10000);
+        const qint64 window = settingsProcess();
+        QVERIFY(window != tray.process().processId());
+        QCOMPARE(parentOf(window), tray.process().processId());
+        askForSettings();
+        QTest::qWait(500);
+        QCOMPARE(settingsProcess(), window);
+
+        QVERIFY(TopLevelWindows::close(TopLevelWindows::titled(settingsTitle).value(0)));
+        QTRY_VERIFY_WITH_TIMEOUT(isGone(window), 10000);
+        QVERIFY(tray.process().state() == QProcess::Running);
+
+        askForSettings();
+        QTRY_VERIFY_WITH_TIMEOUT(settingsProcess() != 0, 10000);
+        const qint64 again = settingsProcess();
+        QVERIFY(again != window);
+        tray.process().terminate();
+        QVERIFY(tray.process().waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(isGone(again), 10000);
+    }
+
+    // Save in the window's program: the running tray program takes the stored settings and
+    // sets its shortcut anew before it answers, and the window says what the tray said.
+    void saveReachesTheTray() {
+        Pellidor tray;
+        QVERIFY(tray.ready());
+        SettingsWindow window;
+        SettingsView& view = window.view();
+        view.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        UploadSettings edited;
+        edited.hostname = u"127.0.0.1"_s;
+        edited.uploadClipboardShortcut = {u"j"_s, {UploadSettings::KeyModifier::control}};
+        view.draft().setSettings(edited);
+        QTest::mouseClick(view.saveButton(), Qt::LeftButton);
+        QCOMPARE(view.statusBadge()->message(), u"Saved!"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(tray.output().count(u"✅ Global hotkey registered"_s) == 2, 10000);
+        QCOMPARE(UploadSettings::load(), edited);
+        // Ctrl+J is the tray's shortcut now.
+        QVERIFY(TestSupport::runProgram(u"/usr/bin/xdotool"_s, {u"key"_s, u"ctrl+j"_s}) == 0);
+        QTRY_VERIFY(tray.output().contains(u"📋 Upload clipboard triggered"_s));
+        QCOMPARE(window.appState().shortcutRoute(), AppState::ShortcutRoute::x11Grab);
+        QCOMPARE(window.appState().hotkeyFailure(), QString());
+
+        // A key that no key position gives: the tray cannot hold it and says why, and so does
+        // the window.
+        edited.uploadClipboardShortcut = {u"é"_s, {UploadSettings::KeyModifier::control}};
+        view.draft().setSettings(edited);
+        QTest::mouseClick(view.saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(window.appState().hotkeyFailure(), u"no key on the keyboard has \"é\""_s);
+        QVERIFY(tray.output().contains(u"❌ Global hotkey not registered"_s));
+
+        // Complete apart from the password: the tray does not watch with them; the password
+        // stored by the window reaches the tray's flag through the secret store's signals.
+        window.appState().storePassword(QString());
+        edited.username = u"someone"_s;
+        edited.publicURLBase = u"https://example.invalid/"_s;
+        view.draft().setSettings(edited);
+        QTest::mouseClick(view.saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(tray.output().count(u"Global hotkey not registered"_s) == 2);
+        QTRY_COMPARE(TestSupport::await(RunningInstance::setWatching(true)).kind,
+                     RunningInstance::Answer::Kind::failed);
+        window.appState().storePassword(u"pw"_s);
+        QTRY_COMPARE(TestSupport::await(RunningInstance::setWatching(true)).kind,
+                     RunningInstance::Answer::Kind::answered);
+        QTRY_VERIFY(tray.output().contains(u"✅ Monitoring started successfully"_s));
+        TestSupport::await(window.shutDown());
+    }
+
+    // No tray program to take what the window stored: the record is stored, and the window
+    // says that the tray did not answer instead of claiming the shortcut.
+    void saveWithoutTheTray() {
+        SettingsWindow window;
+        SettingsView& view = window.view();
+        view.open();
+        QTRY_COMPARE(window.appState().shortcutRoute(), AppState::ShortcutRoute::trayUnknown);
+        UploadSettings edited;
+        edited.hostname = u"elsewhere"_s;
+        view.draft().setSettings(edited);
+        QTest::mouseClick(view.saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(view.statusBadge()->message(),
+                     u"Saved, but Pellidor in the tray did not answer"_s);
+        QCOMPARE(view.statusBadge()->status(), StatusBadge::Status::warning);
+        QCOMPARE(UploadSettings::load(), edited);
+        // It stays past the time "Saved!" would have lasted.
+        QTest::qWait(2500);
+        QCOMPARE(view.statusBadge()->message(),
+                 u"Saved, but Pellidor in the tray did not answer"_s);
+        TestSupport::await(window.shutDown());
     }
 
     // No tray at the start, as when the panel of the session comes up after Pellidor: the

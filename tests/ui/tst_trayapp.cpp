@@ -13,12 +13,15 @@
 #include "PrivateTempDir.h"
 #include "SecretToolItem.h"
 #include "SettingsDraft.h"
+#include "SettingsProgram.h"
 #include "SettingsView.h"
+#include "SettingsWindow.h"
 #include "SshTestServer.h"
 #include "StatusBadge.h"
 #include "StdoutCapture.h"
 #include "TabButton.h"
 #include "TestSupport.h"
+#include "TopLevelWindows.h"
 #include "TrayHost.h"
 
 #include <QAction>
@@ -58,6 +61,15 @@ UploadSettings filledSettings() {
     return settings;
 }
 
+const QString settingsTitle = u"Pellidor Settings"_s;
+
+// The one settings window shown, in the settings program that the tray program started.
+bool settingsWindowOf(const SettingsProgram& program) {
+    const QList<unsigned long> windows = TopLevelWindows::titled(settingsTitle);
+    return program.isRunning() && windows.size() == 1 &&
+           TopLevelWindows::processOf(windows.first()) == program.processId();
+}
+
 QStringList temporaryFiles() {
     return QDir(PrivateTempDir::path().value_or(QString()))
         .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -88,6 +100,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { SettingsProgram::usePath(u"" PELLIDOR_SETTINGS_PROGRAM ""_s); }
+
     // Each case from blank settings and an empty upload queue (an earlier case may have quit
     // with uploads waiting, which a new controller would carry on with).
     void init() {
@@ -139,7 +153,7 @@ private slots:
         QTRY_VERIFY(app.appState().isMonitoring());
         QTRY_COMPARE(tray.summary().value(0), u"Monitoring Active|off"_s);
         QVERIFY(tray.click(u"Settings..."_s));
-        QTRY_VERIFY(app.settingsView() && app.settingsView()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(settingsWindowOf(app.settingsProgram()), 10000);
         app.appState().stopMonitoring();
 
         // A status naming a file with "_" and "&" in it, while its upload waits on a server
@@ -665,22 +679,30 @@ private slots:
         app.menu().popup(QPoint(100, 100));
         QVERIFY(QTest::qWaitForWindowExposed(&app.menu()));
         QTest::keyClick(&app.menu(), Qt::Key_Comma, Qt::ControlModifier);
-        QTRY_VERIFY(app.settingsView() && app.settingsView()->isVisible());
+        SettingsProgram& program = app.settingsProgram();
+        QTRY_VERIFY_WITH_TIMEOUT(settingsWindowOf(program), 10000);
         app.menu().popup(QPoint(100, 100));
         QVERIFY(QTest::qWaitForWindowExposed(&app.menu()));
         QTest::keyClick(&app.menu(), Qt::Key_Q, Qt::ControlModifier);
         QTRY_COMPARE(quit.size(), 1);
-        // Asked for while open: the same window, raised.
-        const QPointer<SettingsView> view = app.settingsView();
+        // Asked for while open: the same window of the same program, raised.
+        const qint64 first = program.processId();
+        QVERIFY(first != 0 && first != QCoreApplication::applicationPid());
         app.showSettings();
-        QCOMPARE(app.settingsView(), view.data());
-        QVERIFY(view->isVisible());
-        // Closed, the window goes; opened again, a new one of the same size.
-        view->close();
-        QTRY_VERIFY(!view);
+        QTest::qWait(300);
+        QVERIFY(settingsWindowOf(program));
+        QCOMPARE(program.processId(), first);
+        // Closed, the window's program ends; opened again, a new one of the same size.
+        QSignalSpy ended(&program, &SettingsProgram::ended);
+        QVERIFY(TopLevelWindows::close(TopLevelWindows::titled(settingsTitle).value(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 10000);
+        QVERIFY(!program.isRunning());
+        QVERIFY(!QDir(u"/proc/%1"_s.arg(first)).exists());
         app.showSettings();
-        QVERIFY(app.settingsView() && app.settingsView()->isVisible());
-        QCOMPARE(app.settingsView()->size(), QSize(480, 520));
+        QTRY_VERIFY_WITH_TIMEOUT(settingsWindowOf(program), 10000);
+        QVERIFY(program.processId() != first);
+        QCOMPARE(TopLevelWindows::sizeOf(TopLevelWindows::titled(settingsTitle).value(0)),
+                 QSize(480, 520));
     }
 
     // A redraw that changes what the rows say keeps their pictures: the same icons, so the
@@ -716,32 +738,40 @@ private slots:
         TestSupport::await(app.appState().shutDown());
     }
 
-    // A window closed while its connection test runs stays until the test has ended, then
-    // goes.
+    // The settings window's program: closed while its connection test runs, it ends only
+    // once the test has ended; opened again meanwhile, it stays.
     void closedDuringItsTest() {
         TransferLimits limits;
         limits.curlMaxTime = std::chrono::milliseconds(1500);
         limits.curlConnectTimeout = std::chrono::milliseconds(1000);
         limits.curlWait = std::chrono::milliseconds(5000);
-        PellidorApp app(limits, std::chrono::milliseconds(200));
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         UploadSettings ftp = filledSettings();
         ftp.serverType = UploadSettings::ServerType::ftp;
         ftp.port = silent.serverPort();
-        app.appState().setSettings(ftp);
-        setPassword(app.appState(), u"pw"_s);
-        app.showSettings();
-        const QPointer<SettingsView> view = app.settingsView();
-        QVERIFY(QTest::qWaitForWindowExposed(view.data()));
-        QTRY_VERIFY(view->testButton()->isEnabled());
-        QTest::mouseClick(view->testButton(), Qt::LeftButton);
-        QTRY_VERIFY(view->isTesting());
-        view->close();
-        QTest::qWait(200);
-        QVERIFY(view && !view->isVisible() && view->isTesting());
-        QTRY_VERIFY_WITH_TIMEOUT(!view, 10000);
-        QVERIFY(!app.settingsView());
+        ftp.save();
+        for (const bool reopened : {false, true}) {
+            SettingsWindow window(limits);
+            QSignalSpy finished(&window, &SettingsWindow::finished);
+            setPassword(window.appState(), u"pw"_s);
+            SettingsView& view = window.view();
+            view.open();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            QTRY_VERIFY(view.testButton()->isEnabled());
+            QTest::mouseClick(view.testButton(), Qt::LeftButton);
+            QTRY_VERIFY(view.isTesting());
+            view.close();
+            QTest::qWait(200);
+            QVERIFY(!view.isVisible() && view.isTesting());
+            QCOMPARE(finished.size(), 0);
+            if (reopened)
+                view.open();
+            QTRY_VERIFY_WITH_TIMEOUT(!view.isTesting(), 10000);
+            QTest::qWait(100);
+            QCOMPARE(finished.size(), reopened ? 0 : 1);
+            TestSupport::await(window.shutDown());
+        }
     }
 
     // The footer: which badge, for how long, and the Test button's presence and state.

@@ -192,6 +192,10 @@ void ShortcutsSettingsContent::showRoute() {
     case Route::none:
         note = tr("This desktop offers no global shortcuts to applications. ") + command;
         break;
+    case Route::trayUnknown:
+        note = tr("Pellidor in the tray did not answer: whether it holds the shortcut is not "
+                  "known.");
+        break;
     }
     m_desktopNote->setText(note);
     m_desktopNote->setVisible(!note.isEmpty());
