@@ -6,6 +6,7 @@
 #include "Log.h"
 #include "MenuBarView.h"
 #include "SessionInstance.h"
+#include "SettingsTheme.h"
 #include "SettingsView.h"
 #include "TerminationSignals.h"
 #include "Translations.h"
@@ -27,7 +28,7 @@ namespace {
 
 QIcon applicationIcon() {
     return QIcon::fromTheme(QStringLiteral("org.pellidor.Pellidor"),
-                            QIcon(QStringLiteral(":/icons/org.pellidor.Pellidor.svg")));
+                            SettingsTheme::renderedIcon(u"app/org.pellidor.Pellidor"));
 }
 
 // The entries a search of the history finds, as the bus carries them.

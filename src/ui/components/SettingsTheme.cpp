@@ -1,8 +1,10 @@
 #include "SettingsTheme.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -194,6 +196,32 @@ QIcon icon(QStringView symbol) {
     }
     const QString resource = QStringLiteral(":/symbols/%1.svg").arg(symbol);
     return QFile::exists(resource) ? QIcon(resource) : QIcon();
+}
+
+QIcon smallIcon(QStringView symbol) {
+    const QIcon rendered = renderedIcon(QStringLiteral("symbols/%1").arg(symbol));
+    if (rendered.isNull())
+        return icon(symbol);
+    for (const auto& [name, themeName] : symbolThemeNames) {
+        if (symbol == QStringView(name) && *themeName != '\0')
+            return QIcon::fromTheme(QString::fromLatin1(themeName), rendered);
+    }
+    return rendered;
+}
+
+QIcon renderedIcon(QStringView path) {
+    const QDir folder(QStringLiteral(":/rendered/%1").arg(path));
+    QIcon icon;
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        // Read as PNG and nothing else: a reader left to tell the format loads every image
+        // format plugin there is first (and an SVG renderer with one of them).
+        QImageReader reader(folder.filePath(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 QPixmap tinted(const QIcon& source, int size, const QColor& color, qreal devicePixelRatio) {
