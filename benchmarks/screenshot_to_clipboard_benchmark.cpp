@@ -5,7 +5,9 @@
 // and then the measured one (written under a hidden name and renamed into place, as screenshot
 // tools do), and ends the program. Several programs may be given (a build before and after a
 // change): they take part in the same rounds. The stages come from the program's own log
-// lines as they arrive: detected, handed over, transfer program started (FTP), clipboard.
+// lines as they arrive (detected, handed over, curl given its netrc entry for FTP, clipboard)
+// and, where libpellidor_execprobe.so lies beside this benchmark, from that probe loaded into
+// the program: the moment the transfer program (sftp, curl) was started.
 //
 // Run by benchmarks/screenshot_to_clipboard.sh inside tests/harness/run-test --notifications
 // --tray (root). Figures go to standard error.
@@ -20,12 +22,14 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
@@ -111,8 +115,33 @@ std::optional<Clock::time_point> waitForUrl(const QString& base, const QString& 
 }
 
 struct Stages {
-    double total = 0, detected = 0, handedOver = 0, started = -1;
+    double total = 0, detected = 0, handedOver = 0, netrc = -1, started = -1;
 };
+
+// The exec probe beside this benchmark, or nothing.
+QString execProbe() {
+    const QString probe = QCoreApplication::applicationDirPath() + u"/libpellidor_execprobe.so"_s;
+    return QFile::exists(probe) ? probe : QString();
+}
+
+// When the program first started a transfer program at or after `from`, by the probe's file.
+std::optional<Clock::time_point> transferStart(const QString& log, Clock::time_point from) {
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 fromNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(from.time_since_epoch()).count();
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const qsizetype space = line.indexOf(' ');
+        if (space <= 0)
+            continue;
+        const qint64 at = line.left(space).toLongLong();
+        const QByteArray path = line.mid(space + 1);
+        if (at >= fromNs && (path == "/usr/bin/curl" || path == "/usr/bin/sftp"))
+            return Clock::time_point(std::chrono::nanoseconds(at));
+    }
+    return std::nullopt;
+}
 
 // When the first line beginning with `start` at or after `from` arrived.
 std::optional<Clock::time_point> lineTime(const PellidorProcess& program, qsizetype from,
@@ -133,6 +162,15 @@ public:
     // One round: start, watch, a warm-up screenshot, the measured one, quit.
     std::optional<Stages> run(const QString& base, const QByteArray& png, const QString& tag) {
         PellidorProcess program(m_program);
+        const QString probe = execProbe();
+        const QString execLog = TestSupport::testRoot() + u"/exec-probe.log"_s;
+        QFile::remove(execLog);
+        if (!probe.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"LD_PRELOAD"_s, probe);
+            environment.insert(u"PELLIDOR_EXEC_PROBE_LOG"_s, execLog);
+            program.process().setProcessEnvironment(environment);
+        }
         if (!program.start())
             return fail(u"did not start"_s, program);
         const auto menu = TrayMenu::forProcess(program.pid());
@@ -157,9 +195,11 @@ public:
         stages.total = ms(*copied - *saved);
         const auto detected = lineTime(program, from, u"✅ New screenshot detected: "_s + name);
         const auto handed = lineTime(program, from, u"📤 Triggering upload callback for: "_s + name);
-        const auto started = lineTime(program, from, u"🔍 Executing: "_s);
+        const auto netrc = lineTime(program, from, u"🔍 Executing: "_s);
+        const auto started = transferStart(execLog, *saved);
         stages.detected = detected ? ms(*detected - *saved) : -1;
         stages.handedOver = handed ? ms(*handed - *saved) : -1;
+        stages.netrc = netrc ? ms(*netrc - *saved) : -1;
         stages.started = started ? ms(*started - *saved) : -1;
         return stages;
     }
@@ -278,11 +318,13 @@ int run(int rounds, std::vector<Variant>& variants) {
         report(u"  %1 %2"_s.arg(u"the transfer by hand"_s, -40).arg(spread(hand)));
         for (const Variant& variant : variants) {
             const std::vector<Stages>& all = seen[variant.label()];
-            std::vector<double> total, detected, handed, started;
+            std::vector<double> total, detected, handed, netrc, started;
             for (const Stages& s : all) {
                 total.push_back(s.total);
                 detected.push_back(s.detected);
                 handed.push_back(s.handedOver);
+                if (s.netrc >= 0)
+                    netrc.push_back(s.netrc);
                 if (s.started >= 0)
                     started.push_back(s.started);
             }
@@ -294,8 +336,11 @@ int run(int rounds, std::vector<Variant>& variants) {
             report(u"  %1 %2"_s.arg(l + u":   saved -> detected"_s, -40).arg(spread(detected)));
             report(u"  %1 %2"_s.arg(l + u":   saved -> handed over"_s, -40).arg(spread(handed)));
             if (!started.empty())
-                report(
-                    u"  %1 %2"_s.arg(l + u":   saved -> curl started"_s, -40).arg(spread(started)));
+                report(u"  %1 %2"_s.arg(l + u":   saved -> transfer program started"_s, -40)
+                           .arg(spread(started)));
+            if (!netrc.empty())
+                report(u"  %1 %2"_s.arg(l + u":   saved -> curl given its netrc"_s, -40)
+                           .arg(spread(netrc)));
         }
     }
     return 0;

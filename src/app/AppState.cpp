@@ -217,8 +217,11 @@ AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule
     // The menu's rows follow the history when it refills them after a removal.
     m_history.setRecentChanged([this] { emit historyChanged(); });
     connect(m_queue, &UploadQueue::finished, this, &AppState::reportOutcome);
+    // The status line and the notification of an upload's start follow its program's start.
+    connect(m_queue, &UploadQueue::transferStarted, this, &AppState::announceStart);
     connect(m_queue, &UploadQueue::startedWaiting, this,
-            [this](quint64, const QString& name, const TranslatableText& detail) {
+            [this](quint64 id, const QString& name, const TranslatableText& detail) {
+                skipAnnouncement(id);
                 sendWaitingNotification(name, detail);
             });
     connect(m_queue, &UploadQueue::waitingChanged, this, [this] {
@@ -717,9 +720,8 @@ QCoro::Task<> AppState::handleNewScreenshot(QUrl fileUrl) {
         co_return;
     }
     const QString remoteFileName = freshRemoteName(fileUrl);
-    setLastUploadStatus(tr("📤 Uploading %1...").arg(name));
     enqueueUpload(fileUrl.toLocalFile(), remoteFileName, UploadQueue::Kind::screenshot,
-                  noticeStarted(tr("Uploading Screenshot"), name, true));
+                  {tr("📤 Uploading %1...").arg(name), tr("Uploading Screenshot"), name, true});
 }
 
 QString AppState::freshRemoteName(const QUrl& fileUrl) {
@@ -730,11 +732,31 @@ QString AppState::freshRemoteName(const QUrl& fileUrl) {
     return name;
 }
 
-UploadNotifications::Ticket AppState::noticeStarted(const QString& title, const QString& name,
-                                                    bool screenshot) {
+void AppState::noticeStarted(quint64 id, const Announcement& announcement,
+                             UploadNotifications::Start start) {
     // A command run on its own posts nothing.
-    return m_uploadNotices ? m_uploadNotices->started(title, name, screenshot)
-                           : UploadNotifications::Ticket();
+    if (m_uploadNotices)
+        m_notices.insert(id, m_uploadNotices->started(announcement.title, announcement.name,
+                                                      announcement.screenshot, start));
+}
+
+void AppState::announceStart(quint64 id) {
+    const auto found = m_announcements.constFind(id);
+    if (found == m_announcements.constEnd())
+        return;
+    const Announcement announcement = *found;
+    m_announcements.erase(found);
+    setLastUploadStatus(announcement.status);
+    noticeStarted(id, announcement, UploadNotifications::Start::shown);
+}
+
+void AppState::skipAnnouncement(quint64 id) {
+    const auto found = m_announcements.constFind(id);
+    if (found == m_announcements.constEnd())
+        return;
+    const Announcement announcement = *found;
+    m_announcements.erase(found);
+    noticeStarted(id, announcement, UploadNotifications::Start::unseen);
 }
 
 QString AppState::reportInvalidSettings(bool showInStatus) {
@@ -759,25 +781,28 @@ QString AppState::reportInvalidSettings(bool showInStatus) {
 }
 
 void AppState::enqueueUpload(QString localPath, QString remoteFileName, UploadQueue::Kind kind,
-                             UploadNotifications::Ticket notice,
-                             std::shared_ptr<QPromise<Outcome>> ended) {
+                             Announcement announcement, std::shared_ptr<QPromise<Outcome>> ended) {
     // Known before the queue has it: an upload that cannot even start is reported at once.
     const quint64 id = m_queue->nextId();
-    if (notice)
-        m_notices.insert(id, std::move(notice));
+    m_announcements.insert(id, std::move(announcement));
     if (ended)
         m_waiters.insert(id, std::move(ended));
+    // The queue starts the transfer program now when it can (transferStarted tells the start,
+    // after it); a wait or a refusal it reports instead takes the announcement's place.
     m_queue->add(
         {std::move(localPath), std::move(remoteFileName), kind, QDateTime::currentDateTimeUtc()});
+    // Behind the uploads under way: told now, as it was asked for.
+    if (!m_queue->isUnderWay(id))
+        announceStart(id);
 }
 
 QCoro::Task<AppState::Outcome> AppState::uploadFile(QString localPath, QString remoteFileName,
                                                     UploadQueue::Kind kind,
-                                                    UploadNotifications::Ticket notice) {
+                                                    Announcement announcement) {
     auto ended = std::make_shared<QPromise<Outcome>>();
     ended->start();
     QFuture<Outcome> future = ended->future();
-    enqueueUpload(std::move(localPath), std::move(remoteFileName), kind, std::move(notice),
+    enqueueUpload(std::move(localPath), std::move(remoteFileName), kind, std::move(announcement),
                   std::move(ended));
     co_return co_await future;
 }
@@ -795,6 +820,11 @@ void AppState::notifySuccess(const UploadNotifications::Ticket& notice, const QS
 }
 
 void AppState::reportOutcome(const UploadQueue::Outcome& outcome) {
+    // Ended before its program started (refused at once, its file not cleaned): the result is
+    // the first the user hears of it.
+    if (!m_shuttingDown)
+        skipAnnouncement(outcome.id);
+    m_announcements.remove(outcome.id);
     const UploadNotifications::Ticket notice = m_notices.take(outcome.id);
     const std::shared_ptr<QPromise<Outcome>> waiter = m_waiters.take(outcome.id);
     const auto answer = [&](Outcome result) {
@@ -1033,9 +1063,10 @@ QCoro::Task<AppState::Outcome> AppState::uploadNamedFile(QString path) {
     const QUrl fileUrl = QUrl::fromLocalFile(path);
     const QString name = fileUrl.fileName();
     const QString remoteFileName = freshRemoteName(fileUrl);
-    setLastUploadStatus(tr("📤 Uploading %1...").arg(name));
+    // (A named value: GCC destroys a braced temporary in a co_await's arguments twice.)
+    Announcement announcement{tr("📤 Uploading %1...").arg(name), tr("Uploading File"), name, false};
     co_return co_await uploadFile(path, remoteFileName, UploadQueue::Kind::file,
-                                  noticeStarted(tr("Uploading File"), name, false));
+                                  std::move(announcement));
 }
 
 AppState::Outcome AppState::settingsMissing() {
@@ -1061,10 +1092,10 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
         const QString name = fileUrl.fileName();
         Log::write(QStringLiteral("📋 Found file URL in clipboard: %1").arg(name));
         const QString remoteFileName = freshRemoteName(fileUrl);
-        setLastUploadStatus(tr("📤 Uploading %1 from clipboard...").arg(name));
+        Announcement announcement{tr("📤 Uploading %1 from clipboard...").arg(name),
+                                  tr("Uploading from Clipboard"), name, false};
         co_return co_await uploadFile(copied.filePath, remoteFileName,
-                                      UploadQueue::Kind::clipboardFile,
-                                      noticeStarted(tr("Uploading from Clipboard"), name, false));
+                                      UploadQueue::Kind::clipboardFile, std::move(announcement));
     }
 
     if (copied.kind == Clipboard::Content::Kind::text) {
@@ -1080,11 +1111,11 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
             co_return Outcome{std::nullopt, failure};
         }
         const QString remoteFileName = freshRemoteName(QUrl::fromLocalFile(file));
-        setLastUploadStatus(tr("📤 Uploading text from clipboard..."));
         // The queue removes the file when the upload has ended.
-        co_return co_await uploadFile(
-            file, remoteFileName, UploadQueue::Kind::clipboardText,
-            noticeStarted(tr("Uploading Text"), tr("Text content from clipboard"), false));
+        Announcement announcement{tr("📤 Uploading text from clipboard..."), tr("Uploading Text"),
+                                  tr("Text content from clipboard"), false};
+        co_return co_await uploadFile(file, remoteFileName, UploadQueue::Kind::clipboardText,
+                                      std::move(announcement));
     }
 
     if (copied.kind == Clipboard::Content::Kind::image) {
@@ -1105,10 +1136,10 @@ QCoro::Task<AppState::Outcome> AppState::handleUploadClipboard() {
             co_return Outcome{std::nullopt, failure};
         }
         const QString remoteFileName = freshRemoteName(QUrl::fromLocalFile(file));
-        setLastUploadStatus(tr("📤 Uploading image from clipboard..."));
-        co_return co_await uploadFile(
-            file, remoteFileName, UploadQueue::Kind::clipboardImage,
-            noticeStarted(tr("Uploading Image"), tr("Image from clipboard"), false));
+        Announcement announcement{tr("📤 Uploading image from clipboard..."), tr("Uploading Image"),
+                                  tr("Image from clipboard"), false};
+        co_return co_await uploadFile(file, remoteFileName, UploadQueue::Kind::clipboardImage,
+                                      std::move(announcement));
     }
 
     const QString empty = tr("No file, text, or image found in clipboard");

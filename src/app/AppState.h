@@ -235,14 +235,28 @@ private:
     // Runs `task` (already started) to its end, counted in runningTasks(), and passes on
     // what it gives.
     QCoro::Task<Outcome> counted(QCoro::Task<Outcome> task);
-    // Queues one file; `notice` is its notifications' ticket, taken when it started, and
-    // `ended`, when given, is told how the upload ended.
+    // What the user is told as an upload begins: the status line, then the "Uploading…"
+    // notification (`title`, `name`; `screenshot` as UploadNotifications::started takes it).
+    struct Announcement {
+        QString status;
+        QString title;
+        QString name;
+        bool screenshot = false;
+    };
+    // Queues one file; `announcement` is told once its transfer program has started (at once
+    // for one that waits its turn behind others), and `ended`, when given, is told how the
+    // upload ended.
     void enqueueUpload(QString localPath, QString remoteFileName, UploadQueue::Kind kind,
-                       UploadNotifications::Ticket notice,
-                       std::shared_ptr<QPromise<Outcome>> ended = {});
+                       Announcement announcement, std::shared_ptr<QPromise<Outcome>> ended = {});
     // The same, resuming with how it ended.
     QCoro::Task<Outcome> uploadFile(QString localPath, QString remoteFileName,
-                                    UploadQueue::Kind kind, UploadNotifications::Ticket notice);
+                                    UploadQueue::Kind kind, Announcement announcement);
+    // Tells the user that the upload has begun (its announcement, once; none for an upload
+    // carried over from the last run or tried again).
+    void announceStart(quint64 id);
+    // For an upload that waits or has ended before its beginning was told: its notifications'
+    // ticket without an "Uploading…" notification, the status line left to what came instead.
+    void skipAnnouncement(quint64 id);
     // Tells everyone who waits for an upload that it will not end in this run.
     void answerWaitersQuitting();
     // What the user sees when an upload has ended, and what its caller hears.
@@ -253,8 +267,8 @@ private:
                        QList<NotificationCenter::Action> actions,
                        QList<NotificationCenter::Action> ownActions);
     // An upload's notifications begin (none for a command run on its own).
-    UploadNotifications::Ticket noticeStarted(const QString& title, const QString& name,
-                                              bool screenshot);
+    void noticeStarted(quint64 id, const Announcement& announcement,
+                       UploadNotifications::Start start);
     // A failure notification's click: it opens the settings.
     NotificationCenter::Action settingsAction();
     // Tells the user why an upload cannot start with the settings as they are: the password
@@ -318,8 +332,9 @@ private:
     std::unique_ptr<NotificationCenter> m_notifications;
     // The uploads' progress, results and burst summaries (after the centre it posts through).
     std::unique_ptr<UploadNotifications> m_uploadNotices;
-    // The uploads in the queue: their notifications' tickets, and who waits to hear how they
-    // ended (by the queue's ids).
+    // The uploads in the queue: what is told as they begin, until it has been, their
+    // notifications' tickets, and who waits to hear how they ended (by the queue's ids).
+    QHash<quint64, Announcement> m_announcements;
     QHash<quint64, UploadNotifications::Ticket> m_notices;
     QHash<quint64, std::shared_ptr<QPromise<Outcome>>> m_waiters;
     int m_runningTasks = 0;

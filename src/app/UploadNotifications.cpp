@@ -57,7 +57,7 @@ UploadNotifications::UploadNotifications(NotificationCenter& center,
 UploadNotifications::~UploadNotifications() = default;
 
 UploadNotifications::Ticket UploadNotifications::started(const QString& title, const QString& name,
-                                                         bool screenshot) {
+                                                         bool screenshot, Start start) {
     auto upload = std::make_shared<Upload>();
     upload->name = name;
     upload->screenshot = screenshot;
@@ -69,6 +69,7 @@ UploadNotifications::Ticket UploadNotifications::started(const QString& title, c
         m_burst = std::make_shared<Burst>();
         m_burst->total = 1;
         m_burst->allScreenshots = m_alone->screenshot;
+        m_burst->latestName = m_alone->name;
         m_burst->id = m_alone->id;
         m_alone->burst = m_burst;
         m_alone.reset();
@@ -76,12 +77,18 @@ UploadNotifications::Ticket UploadNotifications::started(const QString& title, c
     if (m_burst) {
         ++m_burst->total;
         m_burst->allScreenshots = m_burst->allScreenshots && screenshot;
-        m_burst->latestName = name;
         upload->burst = m_burst;
+        // Counted; the summary changes for it once it has ended.
+        if (start == Start::unseen)
+            return upload;
+        m_burst->latestName = name;
         refreshSummary(m_burst);
         return upload;
     }
     m_alone = upload;
+    // Its result is posted as a new notification, or a burst's summary is.
+    if (start == Start::unseen)
+        return upload;
     auto posted = std::make_shared<QPromise<std::optional<quint32>>>();
     posted->start();
     upload->id = posted->future();

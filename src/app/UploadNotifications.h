@@ -41,9 +41,17 @@ public:
     UploadNotifications(const UploadNotifications&) = delete;
     UploadNotifications& operator=(const UploadNotifications&) = delete;
 
+    // Whether an upload's beginning is shown: `shown` posts its "Uploading…" notification (or
+    // the burst's summary with its name); `unseen` posts nothing, for an upload that waits or
+    // has ended before its transfer could start, whose own notice (the wait, the refusal) is
+    // the first the user sees of it. Either way it counts in a burst, whose summary stands for
+    // its result.
+    enum class Start { shown, unseen };
+
     // An upload begins: `title` and `name` are its "Uploading…" notification; `screenshot`
     // says whether a summary may count it as a screenshot.
-    Ticket started(const QString& title, const QString& name, bool screenshot);
+    Ticket started(const QString& title, const QString& name, bool screenshot,
+                   Start start = Start::shown);
     // The upload's result, shown in the place of its progress notification, or counted into
     // the summary while a burst is under way. `ownActions` are offered only on a notification
     // of this upload alone, never on a summary that stands for others too (a "Delete" there

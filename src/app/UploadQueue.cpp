@@ -252,6 +252,12 @@ int UploadQueue::running() const {
                              [](const Entry& entry) { return entry.state == State::running; }));
 }
 
+bool UploadQueue::isUnderWay(quint64 id) const {
+    return std::any_of(m_entries.begin(), m_entries.end(), [id](const Entry& entry) {
+        return entry.id == id && entry.state == State::running;
+    });
+}
+
 QList<UploadQueue::Waiting> UploadQueue::waiting() const {
     QList<Waiting> result;
     for (const Entry& entry : m_entries)
@@ -575,8 +581,14 @@ QCoro::Task<> UploadQueue::attempt(quint64 id, UploadSettings settings, QString 
                 Log::write(
                     QStringLiteral("🧹 Removed from %1 before upload: %2")
                         .arg(displayName(request), cleaned.removed.join(QStringLiteral(", "))));
-            co_await service->upload(cleaned.copy ? cleaned.copy->path() : request.localPath,
-                                     settings, request.remoteFileName);
+            // Runs until the program has been started; a refusal before that (a name the
+            // program cannot take) has already ended it, and is no start to tell of.
+            QCoro::Task<> transfer =
+                service->upload(cleaned.copy ? cleaned.copy->path() : request.localPath, settings,
+                                request.remoteFileName);
+            if (!transfer.isReady())
+                emit self->transferStarted(id);
+            co_await std::move(transfer);
         }
     } catch (...) {
         failure = std::current_exception();

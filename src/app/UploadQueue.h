@@ -125,6 +125,9 @@ public:
     // The id the next add() gives.
     quint64 nextId() const { return m_nextId; }
     int running() const;
+    // Whether an attempt of the upload is under way: its copy being cleaned or its transfer
+    // running (false for one that waits its turn, waits to be tried again, or has ended).
+    bool isUnderWay(quint64 id) const;
     bool isOffline() const;
 
     const UploadService& service() const { return *m_service; }
@@ -133,6 +136,10 @@ public:
 
 signals:
     void finished(const UploadQueue::Outcome& outcome);
+    // An attempt has started the upload's transfer program (or asked for its start, when
+    // another program starts in this pass or the program waits for the password): emitted
+    // right after, so that what is drawn for it never holds the program back.
+    void transferStarted(quint64 id);
     // The waiting uploads, or why they wait, have changed.
     void waitingChanged();
     // An upload waits for the first time; `detail` says why (the failure's description).

@@ -1,43 +1,31 @@
 #include "GSettingsValue.h"
 
-#include <gio/gio.h>
+#include "GlibModule.h"
 
-#include <memory>
+#include <QStandardPaths>
 
 namespace GSettingsValue {
 
 namespace {
 
-template <typename T, void (*Free)(T*)> struct Unref {
-    void operator()(T* object) const { Free(object); }
-};
-using Schema = std::unique_ptr<GSettingsSchema, Unref<GSettingsSchema, g_settings_schema_unref>>;
-using SchemaKey =
-    std::unique_ptr<GSettingsSchemaKey, Unref<GSettingsSchemaKey, g_settings_schema_key_unref>>;
-void unrefObject(GSettings* settings) {
-    g_object_unref(settings);
+// Whether GIO can find `schema`: see the header.
+bool mayBeInstalled(const QString& schema) {
+    if (!qEnvironmentVariableIsEmpty("GSETTINGS_SCHEMA_DIR"))
+        return true;
+    return !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                   QStringLiteral("glib-2.0/schemas/%1.gschema.xml").arg(schema))
+                .isEmpty();
 }
-using Settings = std::unique_ptr<GSettings, Unref<GSettings, unrefObject>>;
-using Variant = std::unique_ptr<GVariant, Unref<GVariant, g_variant_unref>>;
 
 } // namespace
 
 std::optional<QString> string(const QString& schema, const QString& key) {
-    // Owned by GIO, not by the caller.
-    GSettingsSchemaSource* const source = g_settings_schema_source_get_default();
-    if (!source)
+    if (!mayBeInstalled(schema))
         return std::nullopt;
-    const Schema found(g_settings_schema_source_lookup(source, schema.toUtf8().constData(), TRUE));
-    const QByteArray keyName = key.toUtf8();
-    if (!found || !g_settings_schema_has_key(found.get(), keyName.constData()))
+    const GlibModule::Interface* const module = GlibModule::load();
+    if (!module)
         return std::nullopt;
-    const SchemaKey schemaKey(g_settings_schema_get_key(found.get(), keyName.constData()));
-    if (!g_variant_type_equal(g_settings_schema_key_get_value_type(schemaKey.get()),
-                              G_VARIANT_TYPE_STRING))
-        return std::nullopt;
-    const Settings settings(g_settings_new_full(found.get(), nullptr, nullptr));
-    const Variant value(g_settings_get_value(settings.get(), keyName.constData()));
-    return QString::fromUtf8(g_variant_get_string(value.get(), nullptr));
+    return module->settingsString(schema, key);
 }
 
 } // namespace GSettingsValue

@@ -5,7 +5,8 @@
 
 // Where the desktop's own screenshot tools save, read from their settings the way each tool
 // reads them. A tool counts as present when its settings file exists or its program is on the
-// search path (GNOME Shell: the program; GNOME Screenshot: its settings schema).
+// search path (GNOME Shell: the program; GNOME Screenshot: its settings schema, asked of GIO only
+// where the schema's source is installed, see GSettingsValue.h).
 //
 //   GNOME Shell          Pictures/"Screenshots", the name translated through the gnome-shell
 //                        message catalogue for the user's language

@@ -45,6 +45,8 @@ public:
     // instead of waiting out its time limit. Safe from any thread.
     virtual void stopWaiting() const = 0;
 
-    // The Secret Service of the session bus (GNOME Keyring, KWallet, KeePassXC, ...).
+    // The Secret Service of the session bus (GNOME Keyring, KWallet, KeePassXC, ...), through
+    // the GLib module (GlibModule.h), which the first read or store loads; when it cannot be
+    // loaded, every read is unavailable with the reason and every store fails.
     static const SecretStore& system();
 };

@@ -9,6 +9,7 @@
 #include "PrivateTempDir.h"
 #include "ScreenshotMonitor.h"
 #include "SshTestServer.h"
+#include "StandInNetworkManager.h"
 #include "StdoutCapture.h"
 #include "StoredPassword.h"
 #include "TestSupport.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -536,6 +538,94 @@ private slots:
         qInfo("%lld notifications posted, %d of them new ones",
               static_cast<long long>(calls.size()), fresh);
         QVERIFY2(fresh < 20, qPrintable(QString::number(fresh)));
+    }
+
+    void toldWithoutUploadingBeforeTheProgram_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("status"); // how the status line ends, from its start
+        QTest::addColumn<QString>("title");  // the one notification
+        QTest::newRow("the network is down")
+            << u"offline"_qs << u"⏳ 1 upload waiting: the network is down"_qs
+            << u"⏳ Upload Waiting"_qs;
+        QTest::newRow("the server held after a failure")
+            << u"held"_qs << u"⏳ 2 uploads waiting: the server does not answer"_qs
+            << u"⏳ Upload Waiting"_qs;
+        QTest::newRow("a file that cannot be cleaned")
+            << u"damaged"_qs
+            << u"❌ Upload failed: The location and camera data could not be removed (a PNG "
+               "chunk at byte 8 runs past the end of the file)"_qs
+            << u"❌ Upload Failed"_qs;
+    }
+
+    // A screenshot that waits, or is refused, before its transfer program could start is told
+    // as that alone, in the status line and in its one notification: never as uploading, and
+    // no program is started for it.
+    void toldWithoutUploadingBeforeTheProgram() {
+        QFETCH(QString, cause);
+        QFETCH(QString, status);
+        QFETCH(QString, title);
+        UploadSettings settings; // FTP where nothing listens: an attempt fails at once
+        settings.serverType = UploadSettings::ServerType::ftp;
+        settings.hostname = u"127.0.0.1"_qs;
+        settings.port = 1;
+        settings.username = u"shots"_qs;
+        settings.publicURLBase = publicBase;
+        settings.save();
+        QVERIFY(KeychainHelper::savePassword(u"not used"_qs));
+        std::optional<StandInNetworkManager> network;
+        if (cause == u"offline") {
+            network.emplace(StandInNetworkManager::disconnected);
+            QVERIFY(network->isRegistered());
+        }
+        RetryPolicy::Schedule slow;
+        slow.first = {std::chrono::hours(1)};
+        auto state = makeState({}, slow);
+        if (network)
+            QTRY_VERIFY(state->uploadQueue().isOffline());
+        state->startMonitoring();
+        const QString stem = u"Screenshot 2025-09-01 at 10.00.0"_qs;
+        const auto removeShots = qScopeGuard([&] {
+            QFile::remove(desktop() + u'/' + stem + u"0.png"_qs);
+            QFile::remove(desktop() + u'/' + stem + u"1.png"_qs);
+        });
+        if (cause == u"held") {
+            writeFile(desktop() + u'/' + stem + u"0.png"_qs, "first");
+            QTRY_COMPARE_WITH_TIMEOUT(state->uploadQueue().waiting().size(), 1, 30000);
+        }
+        const auto attempts = [] {
+            return StdoutCapture::instance()
+                .linesStartingWith(u"🔍 Executing: /usr/bin/curl"_qs)
+                .size();
+        };
+        const qsizetype attemptsBefore = attempts();
+        const qsizetype from = m_recorder->calls().size();
+        const qsizetype statusesFrom = m_statuses.size();
+        const QString name = stem + u"1.png"_qs;
+        const QByteArray brokenPng = QByteArray("\x89PNG\r\n\x1a\n", 8) +
+                                     QByteArray("\0\x10\0\0IDAT", 8) + "cut short" +
+                                     QByteArray("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+        writeFile(desktop() + u'/' + name, cause == u"damaged" ? brokenPng : "second");
+
+        const auto told = [&] {
+            QList<NotifyRecorder::Call> calls = m_recorder->calls().mid(from);
+            calls.removeIf([](const NotifyRecorder::Call& call) {
+                return call.summary == u"New Upload Destination"_qs;
+            });
+            return calls;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!told().isEmpty(), 30000);
+        QTRY_VERIFY(state->lastUploadStatus().startsWith(status));
+        QCOMPARE(told().size(), 1);
+        QCOMPARE(told().first().summary, title);
+        QVERIFY2(told().first().body.contains(cause == u"damaged" ? u"PNG"_qs : name),
+                 qPrintable(told().first().body));
+        for (const QString& shown : m_statuses.mid(statusesFrom))
+            QVERIFY2(!shown.startsWith(u"📤"_qs), qPrintable(shown));
+        QCOMPARE(attempts(), attemptsBefore);
+        // Nothing kept for the cases after this one.
+        for (const UploadQueue::Waiting& waiting : state->uploadQueue().waiting())
+            QVERIFY(state->uploadQueue().remove(waiting.id));
+        finish(state);
     }
 
     void serverDownThenBack_data() {

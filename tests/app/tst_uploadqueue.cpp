@@ -3,6 +3,7 @@
 #include "KeychainHelper.h"
 #include "LogCapture.h"
 #include "SshTestServer.h"
+#include "StandInNetworkManager.h"
 #include "StdoutCapture.h"
 #include "TestSupport.h"
 #include "UploadQueue.h"
@@ -25,46 +26,6 @@
 #include <memory>
 
 namespace {
-
-// NetworkManager as the queue hears it: the State property and its StateChanged signal, on the
-// test's bus (which stands for the system bus in these tests).
-class StandInNetworkManager : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.NetworkManager")
-    Q_PROPERTY(uint State READ state)
-
-public:
-    static constexpr uint disconnected = 20;
-    static constexpr uint connectedGlobal = 70;
-
-    explicit StandInNetworkManager(uint state)
-        : m_state(state) {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        m_registered = bus.registerObject(u"/org/freedesktop/NetworkManager"_qs, this,
-                                          QDBusConnection::ExportAllProperties |
-                                              QDBusConnection::ExportAllSignals) &&
-                       bus.registerService(u"org.freedesktop.NetworkManager"_qs);
-    }
-    ~StandInNetworkManager() override {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        bus.unregisterService(u"org.freedesktop.NetworkManager"_qs);
-        bus.unregisterObject(u"/org/freedesktop/NetworkManager"_qs);
-    }
-
-    bool isRegistered() const { return m_registered; }
-    uint state() const { return m_state; }
-    void setState(uint state) {
-        m_state = state;
-        emit StateChanged(state);
-    }
-
-signals:
-    void StateChanged(uint state);
-
-private:
-    uint m_state;
-    bool m_registered = false;
-};
 
 QCoro::Task<> runToEnd(QCoro::Task<> task) {
     co_await std::move(task);

@@ -13,15 +13,18 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
 #include <signal.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +44,20 @@ int processesWith(const QByteArray& marker) {
     return found;
 }
 
+// The names of the files a process has mapped.
+QSet<QString> mappedFiles(qint64 pid) {
+    QFile maps(u"/proc/%1/maps"_s.arg(pid));
+    QSet<QString> names;
+    if (!maps.open(QIODevice::ReadOnly))
+        return names;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.indexOf('/');
+        if (slash >= 0)
+            names << QFileInfo(QString::fromUtf8(line.mid(slash))).fileName();
+    }
+    return names;
+}
+
 QStringList temporaryFiles() {
     return QDir(PrivateTempDir::path().value_or(QString()))
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -49,7 +66,9 @@ QStringList temporaryFiles() {
 // A running pellidor whose standard output is kept; killed when the object goes.
 class Pellidor {
 public:
-    Pellidor() {
+    explicit Pellidor(
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process, [this] {
             m_output += QString::fromUtf8(m_process.readAllStandardOutput());
@@ -204,6 +223,62 @@ private slots:
         } else {
             QVERIFY(!pellidor.output().contains(u"🚀 Starting monitoring..."_s));
         }
+    }
+
+    // Idle in the tray, watching as chosen, with a password stored: the start asks over the bus
+    // whether one is stored and reads GSettings only where GNOME Screenshot's schema can be,
+    // so the GLib module and what it links stay out of the process. With that schema there,
+    // the module is loaded to read it.
+    void idleTrayLeavesTheGlibModuleOut_data() {
+        QTest::addColumn<bool>("schema");
+        QTest::newRow("no GNOME Screenshot") << false;
+        QTest::newRow("GNOME Screenshot's schema") << true;
+    }
+    void idleTrayLeavesTheGlibModuleOut() {
+        QFETCH(bool, schema);
+        UploadSettings settings;
+        settings.serverType = UploadSettings::ServerType::sftp;
+        settings.hostname = u"127.0.0.1"_s;
+        settings.username = u"nobody"_s;
+        settings.publicURLBase = u"https://example.invalid/"_s;
+        settings.save();
+        QVERIFY(KeychainHelper::savePassword(u"pw"_s));
+        QVERIFY(StartupWatching::setEnabled(true));
+        const auto off = qScopeGuard([] { StartupWatching::setEnabled(false); });
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (schema) {
+            const QString share = QDir::homePath() + u"/share"_s;
+            const QString schemas = share + u"/glib-2.0/schemas"_s;
+            QVERIFY(QDir().mkpath(schemas));
+            QFile xml(schemas + u"/org.gnome.gnome-screenshot.gschema.xml"_s);
+            QVERIFY(xml.open(QIODevice::WriteOnly));
+            xml.write(R"(<schemalist>
+  <schema id="org.gnome.gnome-screenshot" path="/org/gnome/gnome-screenshot/">
+    <key name="auto-save-directory" type="s"><default>''</default></key>
+  </schema>
+</schemalist>
+)");
+            xml.close();
+            QCOMPARE(TestSupport::runProgram(u"/usr/bin/glib-compile-schemas"_s, {schemas}), 0);
+            environment.insert(u"XDG_DATA_DIRS"_s, share);
+        }
+
+        Pellidor pellidor(environment);
+        QVERIFY(pellidor.ready());
+        QTRY_VERIFY_WITH_TIMEOUT(pellidor.output().contains(u"✅ Monitoring started successfully"_s),
+                                 15000);
+        const QSet<QString> mapped = mappedFiles(pellidor.process().processId());
+        const auto maps = [&mapped](const QString& library) {
+            return std::any_of(mapped.cbegin(), mapped.cend(),
+                               [&](const QString& name) { return name.startsWith(library); });
+        };
+        QVERIFY(maps(u"libQt6Core.so"_s));
+        for (const QString& library :
+             {u"pellidor-glib.so"_s, u"libsecret-1.so"_s, u"libgio-2.0.so"_s,
+              u"libgobject-2.0.so"_s, u"libmount.so"_s, u"libblkid.so"_s, u"libselinux.so"_s})
+            QVERIFY2(maps(library) == schema, qPrintable(library));
+        if (schema)
+            QVERIFY(pellidor.output().contains(u"GNOME Screenshot"_s));
     }
 
     // Quit while an upload waits on a server that never answers: the program ends at once, its

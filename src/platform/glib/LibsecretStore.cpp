@@ -1,4 +1,4 @@
-// libsecret's headers use names that Qt defines as macros; this file is compiled with
+// libsecret's headers use names that Qt defines as macros; this module is compiled with
 // QT_NO_KEYWORDS (see CMakeLists.txt).
 #include "LibsecretStore.h"
 
@@ -484,9 +484,4 @@ void LibsecretStore::stopWaiting() const {
     m_connection->stopped = true;
     // Wakes a call that waits in the connection's context, so that it sees the flag.
     g_main_context_wakeup(m_connection->context);
-}
-
-const SecretStore& SecretStore::system() {
-    static const LibsecretStore store;
-    return store;
 }
