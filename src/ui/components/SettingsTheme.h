@@ -84,8 +84,8 @@ QIcon icon(QStringView symbol);
 // of ratio 1 and 2 (no SVG is rendered then).
 QIcon smallIcon(QStringView symbol);
 // A picture rendered from its SVG at build time (tools/render_icons), every size it was
-// rendered at: `path` is "<group>/<name>", such as "tray/idle" or "symbols/gear". A null icon
-// where there is none.
+// rendered at, each read when first drawn: `path` is "<group>/<name>", such as "tray/idle"
+// or "symbols/gear". A null icon where there is none.
 QIcon renderedIcon(QStringView path);
 // The icon drawn as a single-colour silhouette in `color`, for symbolic use on fills.
 QPixmap tinted(const QIcon& icon, int size, const QColor& color, qreal devicePixelRatio);
