@@ -1,14 +1,17 @@
-// Renders SVG pictures into PNG files at fixed sizes, at build time, with the same icon engine
+// Renders SVG pictures into raw pixels at fixed sizes, at build time, with the same icon engine
 // the program would render them with: render_icons SIZES OUTPUT_FOLDER SVG... writes
-// OUTPUT_FOLDER/<SVG's name without .svg>/<size>.png for each size of SIZES (comma-separated,
-// in pixels). The program then draws its tray icon, menu symbols and window icon from these
-// PNGs and loads no SVG renderer while it idles in the tray.
+// OUTPUT_FOLDER/<SVG's name without .svg>/<size>.rgba for each size of SIZES (comma-separated,
+// in pixels): size x size pixels, row by row, each as the bytes R, G, B, A with premultiplied
+// alpha, exactly as drawn (the resource compiler compresses them). The program then draws its
+// tray icon, menu symbols and window icon from these and loads no SVG renderer, and no image
+// decoder, while it idles in the tray.
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QSaveFile>
 
 #include <cstdio>
 
@@ -40,12 +43,19 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         for (const int size : sizes) {
-            const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
-            const QString png =
-                output.filePath(folder + u'/' + QString::number(size) + QStringLiteral(".png"));
-            if (image.size() != QSize(size, size) || !image.save(png, "PNG")) {
+            const QImage image = icon.pixmap(QSize(size, size), 1.0)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+            const QString path =
+                output.filePath(folder + u'/' + QString::number(size) + QStringLiteral(".rgba"));
+            QSaveFile file(path);
+            bool written = image.size() == QSize(size, size) && file.open(QIODevice::WriteOnly);
+            for (int y = 0; written && y < size; ++y)
+                written = file.write(reinterpret_cast<const char*>(image.constScanLine(y)),
+                                     qint64(size) * 4) == qint64(size) * 4;
+            if (!written || !file.commit()) {
                 std::fprintf(stderr, "render_icons: cannot render %s at %d pixels into %s\n",
-                             qPrintable(svg), size, qPrintable(png));
+                             qPrintable(svg), size, qPrintable(path));
                 return 1;
             }
         }

@@ -17,46 +17,16 @@ namespace {
 
 const QString icons = QStringLiteral(PELLIDOR_ICONS);
 
-// The largest difference of any channel of any pixel, both read with straight alpha (as the
-// tray item sends them); the alpha channel on its own.
-struct Difference {
-    int colour = 0;
-    int alpha = 0;
-};
-Difference difference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    Difference most;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
-            most.alpha = std::max(most.alpha, std::abs(qAlpha(p) - qAlpha(q)));
-            // Colour only counts where the pixel shows: at alpha 0 it is undefined.
-            if (qAlpha(p) == 0 && qAlpha(q) == 0)
-                continue;
-            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
-                most.colour = std::max(most.colour, std::abs(d));
-        }
-    }
-    return most;
-}
-
-// `rendered` drawn at `size` and `ratio` against the SVG at `svg` drawn alike.
+// `rendered` drawn at `size` and `ratio` against the SVG at `svg` drawn alike: the very
+// same pixels.
 void compareWithSvg(const QIcon& rendered, const QString& svg, int size, qreal ratio) {
     QVERIFY2(!rendered.isNull(), qPrintable(svg));
     const QImage drawn = rendered.pixmap(QSize(size, size), ratio).toImage();
     const QImage expected = QIcon(svg).pixmap(QSize(size, size), ratio).toImage();
-    QCOMPARE(drawn.size(), expected.size());
     QCOMPARE(drawn.size(), QSize(size, size) * ratio);
-    const Difference d = difference(drawn, expected);
-    // Alpha is kept exactly; a colour may be off by the rounding of premultiplied alpha at
-    // a faint edge, never more.
-    QVERIFY2(d.alpha == 0 && d.colour <= 2,
-             qPrintable(u"%1 at %2 px x%3: alpha %4, colour %5 off"_s.arg(svg)
-                            .arg(size)
-                            .arg(ratio)
-                            .arg(d.alpha)
-                            .arg(d.colour)));
+    QVERIFY2(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                 expected.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             qPrintable(u"%1 at %2 px x%3"_s.arg(svg).arg(size).arg(ratio)));
 }
 
 } // namespace

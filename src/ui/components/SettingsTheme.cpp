@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -80,9 +79,10 @@ QColor mix(const QColor& bottom, const QColor& top, qreal amount) {
                             float(bottom.blueF() + (top.blueF() - bottom.blueF()) * amount));
 }
 
-// The pictures of one folder of rendered ones (<size>.png each), read when a size is first
-// drawn and then kept in the pixmap cache, which lets go of what is not drawn for a while:
-// an icon made for a window or a tray keeps no pixels of the sizes never asked for.
+// The pictures of one folder of rendered ones (<size>.rgba each: raw premultiplied pixels,
+// R, G, B, A), read when a size is first drawn and then kept in the pixmap cache, which lets go of
+// what is not drawn for a while: an icon made for a window or a tray keeps no pixels of the sizes
+// never asked for.
 class RenderedIconEngine : public QIconEngine {
 public:
     // `sizes` in ascending order, not empty.
@@ -138,17 +138,21 @@ private:
     }
 
     QPixmap read(int side) const {
-        const QString file = m_folder + u'/' + QString::number(side) + QStringLiteral(".png");
+        const QString path = m_folder + u'/' + QString::number(side) + QStringLiteral(".rgba");
         QPixmap picture;
-        if (QPixmapCache::find(file, &picture))
+        if (QPixmapCache::find(path, &picture))
             return picture;
-        // Read as PNG and nothing else: a reader left to tell the format loads every image
-        // format plugin there is first (and an SVG renderer with one of them).
-        QImageReader reader(file, "png");
-        reader.setAutoDetectImageFormat(false);
-        picture = QPixmap::fromImage(reader.read());
-        if (!picture.isNull())
-            QPixmapCache::insert(file, picture);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return picture;
+        const QByteArray pixels = file.readAll();
+        if (pixels.size() != qsizetype(side) * side * 4)
+            return picture;
+        picture =
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()), side,
+                                      side, side * 4, QImage::Format_RGBA8888_Premultiplied)
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QPixmapCache::insert(path, picture);
         return picture;
     }
 
