@@ -7,6 +7,7 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config clang-format nlohmann-json3-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qcoro-qt6-dev libsecret-1-dev libxcb1-dev
+    zlib1g-dev
     libqt6svg6
     # the history's database: Qt's SQLite driver
     libqt6sql6-sqlite

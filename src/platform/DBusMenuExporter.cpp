@@ -1,9 +1,10 @@
 #include "DBusMenuExporter.h"
 
+#include "PngData.h"
+
 #include <QAction>
 #include <QActionEvent>
 #include <QActionGroup>
-#include <QBuffer>
 #include <QDBusAbstractAdaptor>
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -357,11 +358,9 @@ QByteArray DBusMenuExporter::iconData(int id, const QIcon& icon) {
     if (const auto sent = m_iconData.constFind(id);
         sent != m_iconData.constEnd() && sent->first == icon.cacheKey())
         return sent->second;
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    icon.pixmap(iconSize).save(&png, "PNG");
-    m_iconData.insert(id, {icon.cacheKey(), png.data()});
-    return png.data();
+    const QByteArray png = PngData::encode(icon.pixmap(iconSize).toImage());
+    m_iconData.insert(id, {icon.cacheKey(), png});
+    return png;
 }
 
 DBusMenuExporter::Node DBusMenuExporter::layout(int id, int depth, const QStringList& names) {

@@ -4,6 +4,10 @@
 
 namespace Heap {
 
+void shareArenas() {
+    mallopt(M_ARENA_MAX, 2);
+}
+
 void returnFreedMemory() {
     malloc_trim(0);
 }

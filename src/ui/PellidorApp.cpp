@@ -2,9 +2,11 @@
 
 #include "AppState.h"
 #include "DisplayAvailability.h"
+#include "Heap.h"
 #include "Log.h"
 #include "MenuBarView.h"
 #include "SessionInstance.h"
+#include "SettingsTheme.h"
 #include "TerminationSignals.h"
 #include "Translations.h"
 #include "TrayHostProbe.h"
@@ -25,7 +27,7 @@ namespace {
 
 QIcon applicationIcon() {
     return QIcon::fromTheme(QStringLiteral("org.pellidor.Pellidor"),
-                            QIcon(QStringLiteral(":/icons/org.pellidor.Pellidor.svg")));
+                            SettingsTheme::renderedIcon(u"app/org.pellidor.Pellidor"));
 }
 
 // The entries a search of the history finds, as the bus carries them.
@@ -133,6 +135,7 @@ QCoro::Task<> start(SessionInstance& instance, std::unique_ptr<PellidorApp>& app
 } // namespace
 
 int PellidorApp::run(int argc, char* argv[]) {
+    Heap::shareArenas();
     if (const std::optional<QString> problem = DisplayAvailability::prepare()) {
         std::fprintf(stderr, "%s\n", problem->toUtf8().constData());
         return 1;
@@ -190,6 +193,10 @@ PellidorApp::PellidorApp(TransferLimits limits, std::chrono::milliseconds trayWa
     m_trayPoll.setInterval(std::chrono::milliseconds(500));
     connect(&m_trayPoll, &QTimer::timeout, this,
             [this] { [[maybe_unused]] auto probing = showTrayIcon(); });
+    m_settled.setSingleShot(true);
+    m_settled.setInterval(std::chrono::seconds(2));
+    connect(&m_settled, &QTimer::timeout, this, [] { Heap::returnFreedMemory(); });
+    m_settled.start();
     [[maybe_unused]] auto probing = showTrayIcon();
     m_appState->watchAtLaunchIfChosen();
 }
@@ -214,6 +221,7 @@ PellidorApp::~PellidorApp() {
 
 void PellidorApp::makeTrayIcon(bool exported) {
     m_trayPoll.stop();
+    m_settled.start();
     delete m_trayIcon;
     m_menu->setExported(exported);
     m_trayIcon = new TrayIcon(

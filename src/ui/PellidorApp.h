@@ -71,6 +71,9 @@ private:
     // While no tray is there: asks again now and then until the wait is over.
     QDeadlineTimer m_trayDeadline;
     QTimer m_trayPoll;
+    // Start-up, and the tray's first reads of a new icon, are over once it fires: what they
+    // left free goes back to the system.
+    QTimer m_settled;
     TrayIcon* m_trayIcon = nullptr;
     bool m_failureUnseen = false;
     SettingsProgram* m_settingsProgram;

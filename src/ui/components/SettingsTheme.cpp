@@ -1,14 +1,21 @@
 #include "SettingsTheme.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -71,6 +78,87 @@ QColor mix(const QColor& bottom, const QColor& top, qreal amount) {
                             float(bottom.greenF() + (top.greenF() - bottom.greenF()) * amount),
                             float(bottom.blueF() + (top.blueF() - bottom.blueF()) * amount));
 }
+
+// The pictures of one folder of rendered ones (<size>.rgba each: raw premultiplied pixels,
+// R, G, B, A), read when a size is first drawn and then kept in the pixmap cache, which lets go of
+// what is not drawn for a while: an icon made for a window or a tray keeps no pixels of the sizes
+// never asked for.
+class RenderedIconEngine : public QIconEngine {
+public:
+    // `sizes` in ascending order, not empty.
+    RenderedIconEngine(QString folder, QList<int> sizes)
+        : m_folder(std::move(folder))
+        , m_sizes(std::move(sizes)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        QPixmap picture = read(fitting(size));
+        if (picture.isNull())
+            return picture;
+        // Larger than asked (no picture of that size): scaled down, as Qt's own icons are.
+        if (picture.width() > size.width() || picture.height() > size.height())
+            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Normal || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return picture;
+        QStyleOption option(0);
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = fitting(size);
+        return QSize(side, side).boundedTo(size);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : m_sizes)
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    QIconEngine* clone() const override { return new RenderedIconEngine(*this); }
+    QString key() const override { return QStringLiteral("pellidor-rendered"); }
+    bool isNull() override { return m_sizes.isEmpty(); }
+
+private:
+    // The smallest picture at least as large as `size`, else the largest.
+    int fitting(const QSize& size) const {
+        const int wanted = std::max(size.width(), size.height());
+        for (const int side : m_sizes) {
+            if (side >= wanted)
+                return side;
+        }
+        return m_sizes.last();
+    }
+
+    QPixmap read(int side) const {
+        const QString path = m_folder + u'/' + QString::number(side) + QStringLiteral(".rgba");
+        QPixmap picture;
+        if (QPixmapCache::find(path, &picture))
+            return picture;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return picture;
+        const QByteArray pixels = file.readAll();
+        if (pixels.size() != qsizetype(side) * side * 4)
+            return picture;
+        picture =
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()), side,
+                                      side, side * 4, QImage::Format_RGBA8888_Premultiplied)
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QPixmapCache::insert(path, picture);
+        return picture;
+    }
+
+    QString m_folder;
+    QList<int> m_sizes;
+};
 
 bool isDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightnessF() < 0.5;
@@ -194,6 +282,32 @@ QIcon icon(QStringView symbol) {
     }
     const QString resource = QStringLiteral(":/symbols/%1.svg").arg(symbol);
     return QFile::exists(resource) ? QIcon(resource) : QIcon();
+}
+
+QIcon smallIcon(QStringView symbol) {
+    const QIcon rendered = renderedIcon(QStringLiteral("symbols/%1").arg(symbol));
+    if (rendered.isNull())
+        return icon(symbol);
+    for (const auto& [name, themeName] : symbolThemeNames) {
+        if (symbol == QStringView(name) && *themeName != '\0')
+            return QIcon::fromTheme(QString::fromLatin1(themeName), rendered);
+    }
+    return rendered;
+}
+
+QIcon renderedIcon(QStringView path) {
+    const QString folder = QStringLiteral(":/rendered/%1").arg(path);
+    QList<int> sizes;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+        bool ok = false;
+        const int size = file.baseName().toInt(&ok);
+        if (ok && size > 0)
+            sizes << size;
+    }
+    if (sizes.isEmpty())
+        return {};
+    std::sort(sizes.begin(), sizes.end());
+    return QIcon(new RenderedIconEngine(folder, sizes));
 }
 
 QPixmap tinted(const QIcon& source, int size, const QColor& color, qreal devicePixelRatio) {

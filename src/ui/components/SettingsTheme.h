@@ -79,6 +79,14 @@ bool showsFocusRing(const QWidget& widget);
 // "server.rack" or "checkmark.circle.fill"): the desktop theme's icon when it has one,
 // otherwise the one shipped with the program; a null icon for unknown names.
 QIcon icon(QStringView symbol);
+// The same for the menu, whose symbols are 16 pixels: the theme's icon when it has one,
+// otherwise the pictures of the shipped one rendered at build time at 16 pixels for screens
+// of ratio 1 and 2 (no SVG is rendered then).
+QIcon smallIcon(QStringView symbol);
+// A picture rendered from its SVG at build time (tools/render_icons), every size it was
+// rendered at, each read when first drawn: `path` is "<group>/<name>", such as "tray/idle"
+// or "symbols/gear". A null icon where there is none.
+QIcon renderedIcon(QStringView path);
 // The icon drawn as a single-colour silhouette in `color`, for symbolic use on fills.
 QPixmap tinted(const QIcon& icon, int size, const QColor& color, qreal devicePixelRatio);
 // Draws `symbol` centred in `rect`, tinted with `color`.

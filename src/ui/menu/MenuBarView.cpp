@@ -29,16 +29,17 @@ QKeySequence standardKey(QKeySequence::StandardKey key, QKeyCombination fallback
 }
 
 QIcon tintedIcon(QStringView symbol, const QColor& color) {
+    const QIcon source = SettingsTheme::smallIcon(symbol);
     QIcon icon;
     for (const qreal ratio : {1.0, 2.0})
-        icon.addPixmap(SettingsTheme::tinted(SettingsTheme::icon(symbol), iconSize, color, ratio));
+        icon.addPixmap(SettingsTheme::tinted(source, iconSize, color, ratio));
     return icon;
 }
 
 // A symbol drawn in the menu's own text colours: a theme's dark symbols would vanish in a
 // dark menu. The selected row shows the Active form, a disabled one the Disabled form.
 QIcon paletteIcon(QStringView symbol, const QPalette& palette) {
-    const QIcon source = SettingsTheme::icon(symbol);
+    const QIcon source = SettingsTheme::smallIcon(symbol);
     QIcon icon;
     for (const qreal ratio : {1.0, 2.0}) {
         icon.addPixmap(

@@ -1,5 +1,7 @@
 #include "TrayStatus.h"
 
+#include "SettingsTheme.h"
+
 #include <QCoreApplication>
 
 namespace TrayStatus {
@@ -18,17 +20,18 @@ State fromStatus(bool monitoring, const QString& lastUploadStatus) {
 }
 
 QIcon icon(State state) {
+    // Rendered from :/icons/tray/<state>.svg at the sizes a tray asks for.
     switch (state) {
     case State::watching:
-        return QIcon(QStringLiteral(":/icons/tray/watching.svg"));
+        return SettingsTheme::renderedIcon(u"tray/watching");
     case State::uploading:
-        return QIcon(QStringLiteral(":/icons/tray/uploading.svg"));
+        return SettingsTheme::renderedIcon(u"tray/uploading");
     case State::failed:
-        return QIcon(QStringLiteral(":/icons/tray/failed.svg"));
+        return SettingsTheme::renderedIcon(u"tray/failed");
     case State::idle:
         break;
     }
-    return QIcon(QStringLiteral(":/icons/tray/idle.svg"));
+    return SettingsTheme::renderedIcon(u"tray/idle");
 }
 
 QString themeName(State state) {
