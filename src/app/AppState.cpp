@@ -203,11 +203,13 @@ AppState::AppState(QObject* parent, TransferLimits limits, RetryPolicy::Schedule
         // The window uploads nothing of its own (its connection test has a service of its
         // own) and keeps no queue: the tray's is the one.
         options.filePath.clear();
+        options.kept = false;
         options.retries = false;
     } else if (role == Role::command) {
         // A command run on its own reports how its uploads ended and stops: nothing is kept
         // for later, and its clipboard files are its own.
         options.filePath.clear();
+        options.kept = false;
         options.retries = false;
         options.clipboardFolder =
             StateDirectory::privateFolder(

@@ -274,6 +274,10 @@ QString UploadQueue::statusText() const {
 // Keeping the queue.
 
 void UploadQueue::load() {
+    if (!m_options.kept) {
+        m_writable = false;
+        return;
+    }
     if (m_options.filePath.isEmpty()) {
         m_writable = false;
         Log::write(QStringLiteral("⚠️ No state folder: waiting uploads are not kept"));

@@ -76,6 +76,10 @@ public:
     struct Options {
         // The file that keeps the queue; empty: it is not kept.
         QString filePath;
+        // False: the queue is this process's alone and not kept by choice (a command run on
+        // its own, the settings window's program), which goes unsaid; true with no file is a
+        // state folder missing, and said in the log.
+        bool kept = true;
         // The private folder of the clipboard's files; empty: none can be made.
         QString clipboardFolder;
         RetryPolicy::Schedule schedule;
