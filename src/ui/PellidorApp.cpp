@@ -1,14 +1,13 @@
 #include "PellidorApp.h"
 
 #include "AppState.h"
+#include "DesktopApplication.h"
 #include "DisplayAvailability.h"
 #include "Heap.h"
 #include "Log.h"
 #include "MenuBarView.h"
 #include "SessionInstance.h"
-#include "SettingsTheme.h"
 #include "TerminationSignals.h"
-#include "Translations.h"
 #include "TrayHostProbe.h"
 #include "TrayIcon.h"
 #include "TrayStatus.h"
@@ -17,18 +16,12 @@
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QCursor>
-#include <QIcon>
 #include <QMenu>
 #include <QMetaEnum>
 
 #include <cstdio>
 
 namespace {
-
-QIcon applicationIcon() {
-    return QIcon::fromTheme(QStringLiteral("org.pellidor.Pellidor"),
-                            SettingsTheme::renderedIcon(u"app/org.pellidor.Pellidor"));
-}
 
 // The entries a search of the history finds, as the bus carries them.
 QCoro::Task<QList<SessionInstance::HistoryRow>>
@@ -141,13 +134,7 @@ int PellidorApp::run(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pellidor"));
-    // Also the tray item's title.
-    QApplication::setApplicationDisplayName(QStringLiteral("Pellidor"));
-    QApplication::setDesktopFileName(QStringLiteral("org.pellidor.Pellidor"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(applicationIcon());
-    Translations::install(application);
+    DesktopApplication::present(application);
 
     // Asked to end by a signal, the program quits the same way as from its menu.
     const TerminationSignals termination;

@@ -1,15 +1,14 @@
 #include "SettingsWindow.h"
 
 #include "AppState.h"
+#include "DesktopApplication.h"
 #include "DisplayAvailability.h"
 #include "ParentLink.h"
 #include "SettingsView.h"
 #include "TerminationSignals.h"
-#include "Translations.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
-#include <QIcon>
 #include <QPointer>
 
 #include <cstdio>
@@ -20,14 +19,7 @@ int SettingsWindow::run(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pellidor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pellidor"));
-    QApplication::setDesktopFileName(QStringLiteral("org.pellidor.Pellidor"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("org.pellidor.Pellidor"),
-                         QIcon(QStringLiteral(":/icons/org.pellidor.Pellidor.svg"))));
-    Translations::install(application);
+    DesktopApplication::present(application);
 
     // Asked to end by a signal (the tray program quits), or the tray program gone: the
     // program ends as when its window is closed.
