@@ -227,12 +227,12 @@ public slots:
     void Event(int id, const QString& eventId, const QDBusVariant& data, uint timestamp) {
         Q_UNUSED(data)
         Q_UNUSED(timestamp)
-        m_exporter.event(id, eventId);
+        m_exporter.takeEvent(id, eventId);
     }
     QList<int> EventGroup(const MenuEvents& events) {
         QList<int> unknown;
         for (const MenuEvent& event : events) {
-            if (!m_exporter.event(event.id, event.eventId))
+            if (!m_exporter.takeEvent(event.id, event.eventId))
                 unknown << event.id;
         }
         return unknown;
@@ -400,7 +400,7 @@ bool DBusMenuExporter::aboutToShow(int id) {
     return true;
 }
 
-bool DBusMenuExporter::event(int id, const QString& eventId) {
+bool DBusMenuExporter::takeEvent(int id, const QString& eventId) {
     QAction* action = id == 0 ? nullptr : m_actions.value(id).data();
     if (id != 0 && !action)
         return false;

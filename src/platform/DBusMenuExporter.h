@@ -56,7 +56,7 @@ public:
     bool aboutToShow(int id);
     // The shell's event on row `id`: "clicked" chooses it (on the next turn of the loop),
     // "closed" on a menu is its aboutToHide(). False for an id that names nothing.
-    bool event(int id, const QString& eventId);
+    bool takeEvent(int id, const QString& eventId);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
