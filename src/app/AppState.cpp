@@ -498,33 +498,31 @@ void AppState::followTrayShortcut() {
 QCoro::Task<> AppState::askTrayShortcut() {
     const QPointer<AppState> self(this);
     const RunningInstance::ShortcutAnswer answer = co_await RunningInstance::shortcut();
-    if (!self)
-        co_return;
-    if (answer.answer.kind != RunningInstance::Answer::Kind::answered) {
-        takeTrayShortcut(QString(), QString(), QString());
-        co_return;
-    }
-    // Signals are taken from the process that answered, and none from any other.
-    m_trayShortcut->setSender(answer.answer.sender);
-    takeTrayShortcut(answer.shortcut.route, answer.shortcut.assigned, answer.shortcut.failure);
+    if (self)
+        self->takeTrayAnswer(answer);
 }
 
 QCoro::Task<> AppState::handSettingsToTray() {
     const QPointer<AppState> self(this);
     const RunningInstance::ShortcutAnswer answer = co_await RunningInstance::takeStoredSettings();
-    if (!self)
+    if (!self || self->takeTrayAnswer(answer))
         co_return;
+    Log::write(QStringLiteral("⚠️ The settings are saved, but Pellidor in the tray did not "
+                              "take them: %1")
+                   .arg(answer.answer.error.isEmpty() ? QStringLiteral("no answer")
+                                                      : answer.answer.error));
+    emit trayNotReached();
+}
+
+bool AppState::takeTrayAnswer(const RunningInstance::ShortcutAnswer& answer) {
     if (answer.answer.kind != RunningInstance::Answer::Kind::answered) {
-        Log::write(QStringLiteral("⚠️ The settings are saved, but Pellidor in the tray did not "
-                                  "take them: %1")
-                       .arg(answer.answer.error.isEmpty() ? QStringLiteral("no answer")
-                                                          : answer.answer.error));
         takeTrayShortcut(QString(), QString(), QString());
-        emit trayNotReached();
-        co_return;
+        return false;
     }
+    // Signals are taken from the process that answered, and none from any other.
     m_trayShortcut->setSender(answer.answer.sender);
     takeTrayShortcut(answer.shortcut.route, answer.shortcut.assigned, answer.shortcut.failure);
+    return true;
 }
 
 QCoro::Task<> AppState::handMetadataChoiceToTray() {

@@ -22,7 +22,8 @@
 
 namespace RunningInstance {
 class ShortcutSignal;
-}
+struct ShortcutAnswer;
+} // namespace RunningInstance
 class GlobalKeyGrab;
 class GlobalShortcutsPortal;
 class ScreenshotMonitor;
@@ -243,6 +244,9 @@ private:
     QCoro::Task<> askTrayShortcut();
     QCoro::Task<> handSettingsToTray();
     QCoro::Task<> handMetadataChoiceToTray();
+    // Takes the tray's answer on the shortcut, following its signals from then on; false, with
+    // nothing claimed about the shortcut, when the tray gave none.
+    bool takeTrayAnswer(const RunningInstance::ShortcutAnswer& answer);
     // Takes the tray's word on the shortcut (its route's name, the desktop's keys, why not held).
     void takeTrayShortcut(const QString& route, const QString& assigned, const QString& failure);
     void setLastUploadStatus(const QString& status);
