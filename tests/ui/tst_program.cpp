@@ -55,6 +55,16 @@ int processesWith(const QByteArray& marker) {
 
 const QString settingsTitle = u"Pellidor Settings"_s;
 
+// Settings complete but for the password, for a server on loopback at its usual port.
+UploadSettings loopbackSettings(UploadSettings::ServerType serverType) {
+    UploadSettings settings;
+    settings.serverType = serverType;
+    settings.hostname = u"127.0.0.1"_s;
+    settings.username = u"nobody"_s;
+    settings.publicURLBase = u"https://example.invalid/"_s;
+    return settings;
+}
+
 void askForSettings() {
     QCOMPARE(TestSupport::runProgram(u"gdbus"_s, {u"call"_s, u"--session"_s, u"--dest"_s,
                                                   u"org.pellidor.Pellidor"_s, u"--object-path"_s,
@@ -328,12 +338,7 @@ private slots:
     void watchesFromTheStartWhenChosen() {
         QFETCH(bool, password);
         QFETCH(QString, line);
-        UploadSettings settings;
-        settings.serverType = UploadSettings::ServerType::sftp;
-        settings.hostname = u"127.0.0.1"_s;
-        settings.username = u"nobody"_s;
-        settings.publicURLBase = u"https://example.invalid/"_s;
-        settings.save();
+        loopbackSettings(UploadSettings::ServerType::sftp).save();
         QVERIFY(KeychainHelper::savePassword(password ? u"pw"_s : QString()));
         QVERIFY(StartupWatching::setEnabled(true));
         const auto off = qScopeGuard([] { StartupWatching::setEnabled(false); });
@@ -371,12 +376,7 @@ private slots:
     }
     void idleTrayLeavesTheGlibModuleOut() {
         QFETCH(bool, schema);
-        UploadSettings settings;
-        settings.serverType = UploadSettings::ServerType::sftp;
-        settings.hostname = u"127.0.0.1"_s;
-        settings.username = u"nobody"_s;
-        settings.publicURLBase = u"https://example.invalid/"_s;
-        settings.save();
+        loopbackSettings(UploadSettings::ServerType::sftp).save();
         QVERIFY(KeychainHelper::savePassword(u"pw"_s));
         QVERIFY(StartupWatching::setEnabled(true));
         const auto off = qScopeGuard([] { StartupWatching::setEnabled(false); });
@@ -440,12 +440,8 @@ private slots:
             while (QTcpSocket* socket = silent.nextPendingConnection())
                 held << socket;
         });
-        UploadSettings settings;
-        settings.serverType = serverType;
-        settings.hostname = u"127.0.0.1"_s;
+        UploadSettings settings = loopbackSettings(serverType);
         settings.port = silent.serverPort();
-        settings.username = u"nobody"_s;
-        settings.publicURLBase = u"https://example.invalid/"_s;
         settings.save();
         QVERIFY(KeychainHelper::savePassword(u"pw"_s));
         // The transfer program's command line names the port.
